@@ -1,0 +1,7 @@
+#include "abstractparser.h"
+
+namespace Varnel {
+
+AbstractParser::~AbstractParser() = default;
+
+} // namespace Varnel

@@ -1,0 +1,221 @@
+#include "elementwrapper.h"
+
+#include "namespaces.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QTextStream>
+#include <QUrl>
+
+namespace Varnel {
+
+class ElementWrapper::Private
+{
+public:
+    QDomElement element;
+    QDomDocument ownerDoc;
+    mutable QString xmlBase;
+    mutable bool xmlBaseParsed = false;
+    mutable QString xmlLang;
+    mutable bool xmlLangParsed = false;
+};
+
+ElementWrapper::ElementWrapper()
+    : d(new Private)
+{
+    d->xmlBaseParsed = true;
+    d->xmlLangParsed = true;
+}
+
+ElementWrapper::ElementWrapper(const QDomElement &element)
+    : d(new Private)
+{
+    d->element = element;
+    d->ownerDoc = element.ownerDocument();
+}
+
+ElementWrapper::ElementWrapper(const ElementWrapper &other) = default;
+ElementWrapper::~ElementWrapper() = default;
+ElementWrapper &ElementWrapper::operator=(const ElementWrapper &other) = default;
+
+bool ElementWrapper::operator==(const ElementWrapper &other) const
+{
+    return d->element == other.d->element;
+}
+
+bool ElementWrapper::isNull() const
+{
+    return d->element.isNull();
+}
+
+const QDomElement &ElementWrapper::element() const
+{
+    return d->element;
+}
+
+QString ElementWrapper::xmlBase() const
+{
+    if (!d->xmlBaseParsed) {
+        const QString ns = xmlNamespace();
+        const QString baseName = QStringLiteral("base");
+        QList<QString> bases;
+        QDomNode current = d->element;
+        while (!current.isNull() && current.isElement()) {
+            const QDomElement e = current.toElement();
+            if (e.hasAttributeNS(ns, baseName))
+                bases.append(e.attributeNS(ns, baseName));
+            current = current.parentNode();
+        }
+        QString base;
+        for (auto it = bases.crbegin(); it != bases.crend(); ++it) {
+            const QUrl baseUrl(base, QUrl::TolerantMode);
+            const QUrl relative(*it, QUrl::TolerantMode);
+            base = baseUrl.resolved(relative).url();
+        }
+        d->xmlBase = base;
+        d->xmlBaseParsed = true;
+    }
+    return d->xmlBase;
+}
+
+QString ElementWrapper::completeURI(const QString &uri) const
+{
+    const QUrl resolved = QUrl(xmlBase(), QUrl::TolerantMode).resolved(QUrl(uri, QUrl::TolerantMode));
+    if (resolved.isValid())
+        return resolved.url();
+    return uri;
+}
+
+QString ElementWrapper::xmlLang() const
+{
+    if (!d->xmlLangParsed) {
+        const QString ns = xmlNamespace();
+        const QString langName = QStringLiteral("lang");
+        QString lang;
+        QDomNode current = d->element;
+        while (!current.isNull() && current.isElement()) {
+            const QDomElement e = current.toElement();
+            if (e.hasAttributeNS(ns, langName)) {
+                lang = e.attributeNS(ns, langName);
+                break;
+            }
+            current = current.parentNode();
+        }
+        d->xmlLang = lang;
+        d->xmlLangParsed = true;
+    }
+    return d->xmlLang;
+}
+
+QString ElementWrapper::extractElementText(const QString &tagName) const
+{
+    const QDomElement el = d->element.namedItem(tagName).toElement();
+    if (el.isNull())
+        return QString();
+    return el.text().trimmed();
+}
+
+QString ElementWrapper::extractElementTextNS(const QString &namespaceURI, const QString &localName) const
+{
+    const QDomElement el = firstElementByTagNameNS(namespaceURI, localName);
+    if (el.isNull())
+        return QString();
+    return el.text().trimmed();
+}
+
+QDomElement ElementWrapper::firstElementByTagNameNS(const QString &namespaceURI, const QString &localName) const
+{
+    if (isNull())
+        return QDomElement();
+    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (!n.isElement())
+            continue;
+        const QDomElement e = n.toElement();
+        if (e.localName() == localName && e.namespaceURI() == namespaceURI)
+            return e;
+    }
+    return QDomElement();
+}
+
+QList<QDomElement> ElementWrapper::elementsByTagName(const QString &tagName) const
+{
+    QList<QDomElement> elements;
+    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (!n.isElement())
+            continue;
+        const QDomElement e = n.toElement();
+        if (e.tagName() == tagName)
+            elements.append(e);
+    }
+    return elements;
+}
+
+QList<QDomElement> ElementWrapper::elementsByTagNameNS(const QString &namespaceURI, const QString &localName) const
+{
+    QList<QDomElement> elements;
+    if (isNull())
+        return elements;
+    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (!n.isElement())
+            continue;
+        const QDomElement e = n.toElement();
+        if (e.localName() == localName && e.namespaceURI() == namespaceURI)
+            elements.append(e);
+    }
+    return elements;
+}
+
+QString ElementWrapper::childNodesAsXML() const
+{
+    return childNodesAsXML(d->element);
+}
+
+QString ElementWrapper::childNodesAsXML(const QDomElement &parent)
+{
+    if (parent.isNull())
+        return QString();
+
+    const QString base = ElementWrapper(parent).xmlBase();
+    const QString ns = xmlNamespace();
+    const QString baseName = QStringLiteral("base");
+
+    QString str;
+    QTextStream ts(&str);
+    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement() && !base.isEmpty()) {
+            QDomElement e = n.toElement();
+            if (!e.hasAttributeNS(ns, baseName))
+                e.setAttributeNS(ns, QStringLiteral("xml:base"), base);
+        }
+        ts << n;
+    }
+    ts.flush();
+    return str.trimmed();
+}
+
+QString ElementWrapper::text() const
+{
+    return d->element.text();
+}
+
+QString ElementWrapper::attribute(const QString &name, const QString &defValue) const
+{
+    return d->element.attribute(name, defValue);
+}
+
+QString ElementWrapper::attributeNS(const QString &nsURI, const QString &localName, const QString &defValue) const
+{
+    return d->element.attributeNS(nsURI, localName, defValue);
+}
+
+bool ElementWrapper::hasAttribute(const QString &name) const
+{
+    return d->element.hasAttribute(name);
+}
+
+bool ElementWrapper::hasAttributeNS(const QString &nsURI, const QString &localName) const
+{
+    return d->element.hasAttributeNS(nsURI, localName);
+}
+
+} // namespace Varnel

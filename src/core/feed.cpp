@@ -1,0 +1,40 @@
+#include "feed.h"
+
+#include "dumphelpers_p.h"
+
+namespace Varnel {
+
+Feed::~Feed() = default;
+
+QString Feed::debugInfo() const
+{
+    QString info = impl::banner("Feed", true);
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "link: #", link());
+    impl::appendField(info, "description: #", description());
+    impl::appendField(info, "copyright: #", copyright());
+    impl::appendField(info, "language: #", language());
+
+    const QList<PersonPtr> authorList = authors();
+    for (const PersonPtr &p : authorList)
+        info += p->debugInfo();
+    const QList<CategoryPtr> categoryList = categories();
+    for (const CategoryPtr &c : categoryList)
+        info += c->debugInfo();
+
+    const ImagePtr img = image();
+    if (!img->isNull())
+        info += img->debugInfo();
+    const ImagePtr ico = icon();
+    if (!ico->isNull())
+        info += ico->debugInfo();
+
+    const QList<ItemPtr> itemList = items();
+    for (const ItemPtr &item : itemList)
+        info += item->debugInfo();
+
+    info += impl::banner("Feed", false);
+    return info;
+}
+
+} // namespace Varnel

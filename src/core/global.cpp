@@ -1,0 +1,50 @@
+#include "global.h"
+
+#include "documentsource.h"
+#include "feed.h"
+#include "parsercollectionimpl.h"
+
+#include <QCoreApplication>
+
+// Format parsers and mappers, registered in this order.
+// FORMAT-INCLUDES-BEGIN
+// FORMAT-INCLUDES-END
+
+namespace Varnel {
+
+namespace {
+
+ParserCollectionImpl<Feed> *s_collection = nullptr;
+bool s_collectionCreated = false;
+
+void deleteParserCollection()
+{
+    delete s_collection;
+    s_collection = nullptr;
+}
+
+} // namespace
+
+ParserCollection<Feed> *parserCollection()
+{
+    // Once the application object has run its post routines the collection is gone
+    // for good: recreating it then would leak it past the end of the application.
+    if (!s_collectionCreated) {
+        s_collection = new ParserCollectionImpl<Feed>;
+        qAddPostRoutine(deleteParserCollection);
+        // FORMAT-REGISTRATION-BEGIN
+        // FORMAT-REGISTRATION-END
+        s_collectionCreated = true;
+    }
+    return s_collection;
+}
+
+FeedPtr parse(const DocumentSource &src, const QString &formatHint)
+{
+    ParserCollection<Feed> *collection = parserCollection();
+    if (!collection)
+        return FeedPtr();
+    return collection->parse(src, formatHint);
+}
+
+} // namespace Varnel

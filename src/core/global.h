@@ -1,0 +1,45 @@
+#ifndef VARNEL_CORE_GLOBAL_H
+#define VARNEL_CORE_GLOBAL_H
+
+#include "varnel_export.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace Varnel {
+
+class DocumentSource;
+class Feed;
+template<class T> class ParserCollection;
+
+/** Shared pointer to an abstract feed; null when parsing failed. */
+typedef QSharedPointer<Feed> FeedPtr;
+
+/** Result of parsing or loading. The numbers are part of the interface. */
+enum ErrorCode {
+    NoError = 0,              ///< the last operation succeeded
+    LoadAborted = 1,          ///< the caller aborted a Loader
+    RetrievalFailed = 5,      ///< the data retriever reported failure
+    NotXml = 6,               ///< no parser accepted and the bytes are not well-formed XML
+    NoParserAccepted = 7,     ///< no parser accepted although the bytes are well-formed XML
+    InvalidDocument = 8       ///< a parser accepted, but the parsed document is not valid
+};
+
+/**
+ * Parses @p src with the process-wide parser collection. @p formatHint ("rss2", "atom",
+ * "rdf") is tried first when it names a registered format that accepts the source.
+ * Returns a null FeedPtr on failure; parserCollection()->lastError() tells why.
+ * Must not be called after the application object is destroyed.
+ */
+VARNEL_EXPORT FeedPtr parse(const DocumentSource &src, const QString &formatHint = QString());
+
+/**
+ * The process-wide parser collection, created on first use with the RSS 2, Atom and
+ * RDF parsers registered in that order. Deleted when the application object runs its
+ * post routines; from then on this returns a null pointer.
+ */
+VARNEL_EXPORT ParserCollection<Feed> *parserCollection();
+
+} // namespace Varnel
+
+#endif // VARNEL_CORE_GLOBAL_H

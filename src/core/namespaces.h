@@ -1,0 +1,33 @@
+#ifndef VARNEL_CORE_NAMESPACES_H
+#define VARNEL_CORE_NAMESPACES_H
+
+#include "varnel_export.h"
+
+#include <QString>
+
+namespace Varnel {
+
+/** The XML namespace, bound to the xml prefix. */
+VARNEL_EXPORT QString xmlNamespace();
+
+/** The XHTML namespace. */
+VARNEL_EXPORT QString xhtmlNamespace();
+
+/** The RSS 1.0 content module namespace (content:encoded). */
+VARNEL_EXPORT QString contentNameSpace();
+
+/** The Dublin Core element set 1.1 namespace (dc:). */
+VARNEL_EXPORT QString dublinCoreNamespace();
+
+/** The iTunes podcast namespace (itunes:). */
+VARNEL_EXPORT QString itunesNamespace();
+
+/** The CommentAPI namespace (wfw:). */
+VARNEL_EXPORT QString commentApiNamespace();
+
+/** The RSS 1.0 slash module namespace (slash:). */
+VARNEL_EXPORT QString slashNamespace();
+
+} // namespace Varnel
+
+#endif // VARNEL_CORE_NAMESPACES_H

@@ -1,0 +1,46 @@
+#ifndef VARNEL_CORE_PARSERCOLLECTION_H
+#define VARNEL_CORE_PARSERCOLLECTION_H
+
+#include "global.h"
+#include "mapper.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace Varnel {
+
+class AbstractParser;
+class DocumentSource;
+
+/** A set of parsers with one mapper per format; see parserCollection(). */
+template<class T>
+class ParserCollection
+{
+public:
+    virtual ~ParserCollection() {}
+
+    /**
+     * Parses @p source with the parser named by @p formatHint if it accepts the source,
+     * else with the first registered parser that does. A null pointer on failure.
+     */
+    virtual QSharedPointer<T> parse(const DocumentSource &source, const QString &formatHint = QString()) = 0;
+
+    /** The ErrorCode of the last parse(); NoError until the first failure. */
+    virtual ErrorCode lastError() const = 0;
+
+    /**
+     * Adds @p parser and the @p mapper for its format, taking ownership of both. Returns
+     * false, and takes ownership of neither, when the format is already registered.
+     */
+    virtual bool registerParser(AbstractParser *parser, Mapper<T> *mapper) = 0;
+
+    /**
+     * Makes @p mapper the mapper for @p format, taking ownership of it. The replaced
+     * mapper is not deleted.
+     */
+    virtual void changeMapper(const QString &format, Mapper<T> *mapper) = 0;
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_CORE_PARSERCOLLECTION_H

@@ -1,0 +1,46 @@
+#ifndef VARNEL_CORE_PERSON_H
+#define VARNEL_CORE_PERSON_H
+
+#include "varnel_export.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace Varnel {
+
+class Person;
+
+/** Shared pointer to a person; never null when handed out by the library. */
+typedef QSharedPointer<Person> PersonPtr;
+
+/** An author or contributor of a feed or item. */
+class VARNEL_EXPORT Person
+{
+public:
+    virtual ~Person();
+
+    /** True for an absent person. */
+    virtual bool isNull() const = 0;
+
+    /** The person's name; empty when not set. */
+    virtual QString name() const = 0;
+
+    /** A URI for the person (Atom uri); empty when not set. */
+    virtual QString uri() const = 0;
+
+    /** The e-mail address; empty when not set. */
+    virtual QString email() const = 0;
+
+    /** A text dump of the person, for diagnostics. */
+    virtual QString debugInfo() const;
+
+    /**
+     * True when name, e-mail and URI are equal, compared exactly and case-sensitively;
+     * isNull() is not compared.
+     */
+    virtual bool operator==(const Person &other) const;
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_CORE_PERSON_H

@@ -1,0 +1,7 @@
+#include "specificdocument.h"
+
+namespace Varnel {
+
+SpecificDocument::~SpecificDocument() = default;
+
+} // namespace Varnel

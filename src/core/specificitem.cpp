@@ -1,0 +1,7 @@
+#include "specificitem.h"
+
+namespace Varnel {
+
+SpecificItem::~SpecificItem() = default;
+
+} // namespace Varnel

@@ -1,0 +1,7 @@
+#include "vxcharsets.h"
+
+// Placeholder until the full table lands.
+QString VxCharsets::resolveEntities(const QString &text)
+{
+    return text;
+}
