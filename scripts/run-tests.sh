@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Every test: a warning-free build with its test suite, the installed package used by a
+# stand-alone consumer, and an AddressSanitizer/UndefinedBehaviorSanitizer build running
+# the whole suite again. Installs missing Debian packages first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+"$root/scripts/install-deps.sh"
+
+jobs=$(nproc)
+ctest_jobs=$(( jobs > 8 ? 8 : jobs ))
+export QT_QPA_PLATFORM=offscreen
+
+step() { printf '\n=== %s ===\n' "$*"; }
+
+step "build (warnings are errors)"
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_WERROR=ON >/dev/null
+cmake --build build-ci -j"$jobs"
+
+step "tests"
+ctest --test-dir build-ci --output-on-failure -j"$ctest_jobs"
+
+step "install and build a consumer against the package"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build-ci --prefix "$prefix/usr" >/dev/null
+cmake -S tests/consumer -B "$prefix/consumer-build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/usr" >/dev/null
+cmake --build "$prefix/consumer-build"
+LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/consumer-build/consumer"
+libdir=$(find "$prefix/usr" -name varnel.pc -printf '%h\n' | head -n1)
+# shellcheck disable=SC2046
+g++ -std=c++17 -fPIC tests/consumer/pkgconfig.cpp -o "$prefix/pkgconfig-consumer" \
+    $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs varnel)
+LD_LIBRARY_PATH="$(dirname "$libdir")" "$prefix/pkgconfig-consumer"
+echo "pkg-config consumer ok"
+
+step "sanitizer build (ASan + UBSan) and tests"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEL_SANITIZE=ON -DVARNEL_WERROR=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$ctest_jobs"

@@ -1,0 +1,12 @@
+#include "dataretriever.h"
+
+namespace Varnel {
+
+DataRetriever::DataRetriever()
+    : QObject(nullptr)
+{
+}
+
+DataRetriever::~DataRetriever() = default;
+
+} // namespace Varnel

@@ -1,0 +1,51 @@
+#ifndef VARNEL_LOADER_DATARETRIEVER_H
+#define VARNEL_LOADER_DATARETRIEVER_H
+
+#include "../core/global.h"
+
+#include <QByteArray>
+#include <QObject>
+
+class QUrl;
+
+namespace Varnel {
+
+/**
+ * Fetches the bytes of one URL for a Loader. The library ships no retriever:
+ * applications subclass this for the network, files, caches and so on.
+ *
+ * The Loader deletes the retriever while its dataRetrieved() emission is still
+ * running, so a retriever must not touch its own members after emitting.
+ */
+class VARNEL_EXPORT DataRetriever : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** A retriever without parent; the Loader it is given to owns it. */
+    DataRetriever();
+    ~DataRetriever() override;
+
+    /**
+     * Starts fetching @p url. The outcome is reported, later or at once, by emitting
+     * dataRetrieved() exactly once.
+     */
+    virtual void retrieve(const QUrl &url) = 0;
+
+    /**
+     * A retriever-specific code describing the last fetch (for example an HTTP status
+     * or an errno value). The Loader hands it on unchanged as Loader::retrieverError().
+     */
+    virtual int errorCode() const = 0;
+
+    /** Stops the fetch. Afterwards, and from within, dataRetrieved() must not be emitted. */
+    virtual void abort() = 0;
+
+Q_SIGNALS:
+    /** The whole fetched content @p data, and whether the fetch @p success -fully ended. */
+    void dataRetrieved(const QByteArray &data, bool success);
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_LOADER_DATARETRIEVER_H

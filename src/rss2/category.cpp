@@ -1,0 +1,35 @@
+#include "category.h"
+
+#include "dumphelpers_p.h"
+
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+Category::Category(const QDomElement &element)
+    : ElementWrapper(element)
+{
+}
+
+QString Category::category() const
+{
+    return text().simplified();
+}
+
+QString Category::domain() const
+{
+    return attribute(QStringLiteral("domain"));
+}
+
+QString Category::debugInfo() const
+{
+    QString info = impl::beginBanner("Category");
+    impl::appendField(info, "category: #", category());
+    impl::appendField(info, "domain: #", domain());
+    info += impl::endBanner("Category");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

@@ -1,0 +1,310 @@
+#include "document.h"
+
+#include "category.h"
+#include "cloud.h"
+#include "dumphelpers_p.h"
+#include "handlednames_p.h"
+#include "image.h"
+#include "item.h"
+#include "textinput.h"
+
+#include "../core/datetools.h"
+#include "../core/documentvisitor.h"
+#include "../core/namespaces.h"
+#include "../core/tools.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+// How the feed writes its item titles and descriptions. Feeds are consistent about this
+// within themselves but not with each other, so it is worked out once per document from
+// its first items and then applied to all of them.
+struct Document::ItemFormatCache
+{
+    bool descriptionIsCDATA = false;
+    bool descriptionContainsMarkup = false;
+    bool descriptionProbed = false;
+    bool titleIsCDATA = false;
+    bool titleContainsMarkup = false;
+    bool titleProbed = false;
+
+    // Every relative item link is joined to the channel link; reading it once keeps a
+    // channel without a link (or with the link after its items) from costing a walk over
+    // all channel children per item.
+    QString itemLinkBase;
+    bool itemLinkBaseRead = false;
+};
+
+namespace {
+
+// Enough items to recognise how a feed writes its texts without reading a huge feed.
+const int MaxProbedItems = 10;
+
+const QList<impl::HandledName> &handledChannelNames()
+{
+    static const QList<impl::HandledName> names = [] {
+        const QString dc = dublinCoreNamespace();
+        return QList<impl::HandledName>{
+            {QString(), QStringLiteral("title")},
+            {QString(), QStringLiteral("link")},
+            {QString(), QStringLiteral("description")},
+            {QString(), QStringLiteral("language")},
+            {QString(), QStringLiteral("copyright")},
+            {QString(), QStringLiteral("managingEditor")},
+            {QString(), QStringLiteral("webMaster")},
+            {QString(), QStringLiteral("pubDate")},
+            {QString(), QStringLiteral("lastBuildDate")},
+            {QString(), QStringLiteral("skipDays")},
+            {QString(), QStringLiteral("skipHours")},
+            {QString(), QStringLiteral("item")},
+            {QString(), QStringLiteral("textinput")},
+            {QString(), QStringLiteral("textInput")},
+            {QString(), QStringLiteral("image")},
+            {QString(), QStringLiteral("ttl")},
+            {QString(), QStringLiteral("generator")},
+            {QString(), QStringLiteral("docs")},
+            {QString(), QStringLiteral("cloud")},
+            {dc, QStringLiteral("language")},
+            {dc, QStringLiteral("rights")},
+            {dc, QStringLiteral("date")},
+        };
+    }();
+    return names;
+}
+
+// Works out how the item child @p childName (title or description) is written, from the
+// channel's first items. Returns false when there are no items.
+bool probeItemFormat(const QDomElement &channel, const QString &childName, bool &isCDATA,
+                     bool &containsMarkup)
+{
+    const QString itemName = QStringLiteral("item");
+    QString joined;
+    int count = 0;
+    for (QDomNode n = channel.firstChild(); !n.isNull() && count < MaxProbedItems; n = n.nextSibling()) {
+        if (!n.isElement())
+            continue;
+        const QDomElement e = n.toElement();
+        if (e.localName() != itemName || !e.namespaceURI().isEmpty())
+            continue;
+        const ElementWrapper item(e);
+        if (count == 0)
+            isCDATA = item.firstElementByTagNameNS(QString(), childName).firstChild().isCDATASection();
+        joined += item.extractElementTextNS(QString(), childName);
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    containsMarkup = stringContainsMarkup(joined);
+    return true;
+}
+
+// Probes on first use, then reports the cached flags. A probe that finds no items leaves
+// the caller's values as they are.
+void readItemFormat(const QDomElement &channel, const QString &childName, bool &probed,
+                    bool &cachedIsCDATA, bool &cachedContainsMarkup, bool *isCDATA, bool *containsMarkup)
+{
+    if (!probed) {
+        probed = true;
+        if (!probeItemFormat(channel, childName, cachedIsCDATA, cachedContainsMarkup))
+            return;
+    }
+    if (isCDATA)
+        *isCDATA = cachedIsCDATA;
+    if (containsMarkup)
+        *containsMarkup = cachedContainsMarkup;
+}
+
+} // namespace
+
+Document Document::fromDomDocument(const QDomDocument &document)
+{
+    const QDomElement channel = document.namedItem(QStringLiteral("rss"))
+                                    .namedItem(QStringLiteral("channel"))
+                                    .toElement();
+    return Document(channel);
+}
+
+Document::Document(const QDomElement &element)
+    : ElementWrapper(element)
+    , m_formatCache(new ItemFormatCache)
+{
+}
+
+Document::Document(const Document &other) = default;
+Document::~Document() = default;
+Document &Document::operator=(const Document &other) = default;
+
+bool Document::accept(DocumentVisitor *visitor)
+{
+    return visitor->visitRSS2Document(this);
+}
+
+bool Document::isValid() const
+{
+    return !isNull();
+}
+
+QString Document::title() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("title"));
+}
+
+QString Document::link() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("link"));
+}
+
+QString Document::description() const
+{
+    return normalize(extractElementTextNS(QString(), QStringLiteral("description")));
+}
+
+QString Document::language() const
+{
+    const QString lang = extractElementTextNS(QString(), QStringLiteral("language"));
+    if (!lang.isNull())
+        return lang;
+    return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("language"));
+}
+
+QString Document::copyright() const
+{
+    const QString rights = extractElementTextNS(QString(), QStringLiteral("copyright"));
+    if (!rights.isNull())
+        return rights;
+    return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("rights"));
+}
+
+QString Document::managingEditor() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("managingEditor"));
+}
+
+QString Document::webMaster() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("webMaster"));
+}
+
+uint Document::pubDate() const
+{
+    // dc:date only stands in for a missing pubDate: a broken pubDate is the feed's
+    // statement and is not second-guessed.
+    const QString date = extractElementTextNS(QString(), QStringLiteral("pubDate"));
+    if (date.isNull())
+        return parseDate(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
+    return parseDate(date, RFC822);
+}
+
+uint Document::lastBuildDate() const
+{
+    return parseDate(extractElementTextNS(QString(), QStringLiteral("lastBuildDate")), RFC822);
+}
+
+QList<Category> Document::categories() const
+{
+    QList<Category> list;
+    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("category"));
+    list.reserve(elements.size());
+    for (const QDomElement &e : elements)
+        list.append(Category(e));
+    return list;
+}
+
+Cloud Document::cloud() const
+{
+    return Cloud(firstElementByTagNameNS(QString(), QStringLiteral("cloud")));
+}
+
+Image Document::image() const
+{
+    return Image(firstElementByTagNameNS(QString(), QStringLiteral("image")));
+}
+
+TextInput Document::textInput() const
+{
+    // RSS 0.91 spelled it textinput; both spellings are in use.
+    TextInput input(firstElementByTagNameNS(QString(), QStringLiteral("textInput")));
+    if (input.isNull())
+        input = TextInput(firstElementByTagNameNS(QString(), QStringLiteral("textinput")));
+    return input;
+}
+
+QList<Item> Document::items() const
+{
+    QList<Item> list;
+    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("item"));
+    const QSharedPointer<Document> doc(new Document(*this));
+    list.reserve(elements.size());
+    for (const QDomElement &e : elements)
+        list.append(Item(e, doc));
+    return list;
+}
+
+QList<QDomElement> Document::unhandledElements() const
+{
+    return impl::unhandledChildren(element(), handledChannelNames());
+}
+
+void Document::itemTitleFormat(bool *isCDATA, bool *containsMarkup) const
+{
+    ItemFormatCache &cache = *m_formatCache;
+    readItemFormat(element(), QStringLiteral("title"), cache.titleProbed, cache.titleIsCDATA,
+                   cache.titleContainsMarkup, isCDATA, containsMarkup);
+}
+
+void Document::itemDescriptionFormat(bool *isCDATA, bool *containsMarkup) const
+{
+    ItemFormatCache &cache = *m_formatCache;
+    readItemFormat(element(), QStringLiteral("description"), cache.descriptionProbed,
+                   cache.descriptionIsCDATA, cache.descriptionContainsMarkup, isCDATA, containsMarkup);
+}
+
+QString Document::itemLinkBase() const
+{
+    ItemFormatCache &cache = *m_formatCache;
+    if (!cache.itemLinkBaseRead) {
+        cache.itemLinkBase = link();
+        cache.itemLinkBaseRead = true;
+    }
+    return cache.itemLinkBase;
+}
+
+QString Document::debugInfo() const
+{
+    QString info = impl::beginBanner("Document");
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "description: #", description());
+    impl::appendField(info, "link: #", link());
+    impl::appendField(info, "language: #", language());
+    impl::appendField(info, "copyright: #", copyright());
+    impl::appendField(info, "managingEditor: #", managingEditor());
+    impl::appendField(info, "webMaster: #", webMaster());
+    impl::appendField(info, "pubDate: #", dateTimeToString(pubDate()));
+    impl::appendField(info, "lastBuildDate: #", dateTimeToString(lastBuildDate()));
+
+    const TextInput input = textInput();
+    if (!input.isNull())
+        info += input.debugInfo();
+    const Cloud c = cloud();
+    if (!c.isNull())
+        info += c.debugInfo();
+    const Image img = image();
+    if (!img.isNull())
+        info += img.debugInfo();
+
+    const QList<Category> categoryList = categories();
+    for (const Category &cat : categoryList)
+        info += cat.debugInfo();
+    const QList<Item> itemList = items();
+    for (const Item &item : itemList)
+        info += item.debugInfo();
+
+    info += impl::endBanner("Document");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

@@ -1,0 +1,50 @@
+#include "enclosure.h"
+
+#include "dumphelpers_p.h"
+
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+Enclosure::Enclosure(const QDomElement &element)
+    : ElementWrapper(element)
+{
+}
+
+QString Enclosure::url() const
+{
+    return attribute(QStringLiteral("url"));
+}
+
+int Enclosure::length() const
+{
+    const QString value = attribute(QStringLiteral("length"));
+    if (value.isNull())
+        return 0;
+    bool ok = false;
+    const int length = value.toInt(&ok, 10);
+    return ok ? length : 0;
+}
+
+QString Enclosure::type() const
+{
+    return attribute(QStringLiteral("type"));
+}
+
+QString Enclosure::debugInfo() const
+{
+    QString info = impl::beginBanner("Enclosure");
+    impl::appendField(info, "url: #", url());
+    impl::appendField(info, "type: #", type());
+    // -1 is what some feeds write for "unknown size"; a missing length reads as 0 and
+    // is still printed.
+    const int len = length();
+    if (len != -1)
+        impl::appendNumber(info, "length: #", len);
+    info += impl::endBanner("Enclosure");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

@@ -1,0 +1,82 @@
+#include "image.h"
+
+#include "dumphelpers_p.h"
+
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+namespace {
+
+// The defaults RSS 2 gives an image without explicit size.
+const uint DefaultWidth = 88;
+const uint DefaultHeight = 31;
+
+uint readDimension(const ElementWrapper &image, const QString &name, uint defaultValue)
+{
+    const QString value = image.extractElementTextNS(QString(), name);
+    if (value.isNull())
+        return defaultValue;
+    bool ok = false;
+    const uint number = value.toUInt(&ok, 10);
+    return ok ? number : defaultValue;
+}
+
+} // namespace
+
+Image::Image()
+    : ElementWrapper()
+{
+}
+
+Image::Image(const QDomElement &element)
+    : ElementWrapper(element)
+{
+}
+
+QString Image::url() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("url"));
+}
+
+QString Image::title() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("title"));
+}
+
+QString Image::link() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("link"));
+}
+
+QString Image::description() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("description"));
+}
+
+uint Image::width() const
+{
+    return readDimension(*this, QStringLiteral("width"), DefaultWidth);
+}
+
+uint Image::height() const
+{
+    return readDimension(*this, QStringLiteral("height"), DefaultHeight);
+}
+
+QString Image::debugInfo() const
+{
+    QString info = impl::beginBanner("Image");
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "link: #", link());
+    impl::appendField(info, "description: #", description());
+    impl::appendField(info, "url: #", url());
+    impl::appendNumber(info, "width: #", width());
+    impl::appendNumber(info, "height: #", height());
+    info += impl::endBanner("Image");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

@@ -1,0 +1,35 @@
+#include "source.h"
+
+#include "dumphelpers_p.h"
+
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+Source::Source(const QDomElement &element)
+    : ElementWrapper(element)
+{
+}
+
+QString Source::source() const
+{
+    return text();
+}
+
+QString Source::url() const
+{
+    return attribute(QStringLiteral("url"));
+}
+
+QString Source::debugInfo() const
+{
+    QString info = impl::beginBanner("Source");
+    impl::appendField(info, "source: #", source());
+    impl::appendField(info, "url: #", url());
+    info += impl::endBanner("Source");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

@@ -1,0 +1,120 @@
+#include <varnel/core/documentsource.h>
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Varnel;
+
+class TestDocumentSource : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hash_data();
+    void hash();
+    void defaultSource();
+    void emptyBytes();
+    void domIsSharedByCopies();
+    void malformedWarnsOnce();
+    void namespacesAreProcessed();
+    void whitespaceOnlyTextIsDropped();
+};
+
+void TestDocumentSource::hash_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("empty") << QByteArray() << 0u;
+    QTest::newRow("abc") << QByteArray("abc") << 193485963u;
+    QTest::newRow("single-zero-byte") << QByteArray(1, '\0') << 5381u;
+    QTest::newRow("stops-at-zero") << QByteArray("abc\0def", 7) << 193485963u;
+    // Bytes above 127 count as unsigned values.
+    QTest::newRow("high-byte") << QByteArray("\xff") << (5381u * 33u + 255u);
+    // Long input wraps in 32 bits instead of overflowing.
+    QTest::newRow("wraps") << QByteArray(64, 'z') << [] {
+        quint32 h = 5381;
+        for (int i = 0; i < 64; ++i)
+            h = h * 33u + 'z';
+        return uint(h);
+    }();
+}
+
+void TestDocumentSource::hash()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(uint, expected);
+    const DocumentSource src(bytes, QStringLiteral("http://example.org/feed"));
+    QCOMPARE(src.hash(), expected);
+    QCOMPARE(src.hash(), expected);
+    QCOMPARE(src.size(), int(bytes.size()));
+}
+
+void TestDocumentSource::defaultSource()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const DocumentSource src;
+    QCOMPARE(src.size(), 0);
+    QCOMPARE(src.hash(), 0u);
+    QVERIFY(src.url().isEmpty());
+    QVERIFY(src.asByteArray().isEmpty());
+    QVERIFY(src.asDomDocument().isNull());
+}
+
+void TestDocumentSource::emptyBytes()
+{
+    const DocumentSource src{QByteArray(), QString()};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\".*\" on line \\d+$")));
+    QVERIFY(src.asDomDocument().isNull());
+    QCOMPARE(src.size(), 0);
+    QCOMPARE(src.hash(), 0u);
+}
+
+void TestDocumentSource::domIsSharedByCopies()
+{
+    const DocumentSource original(QByteArray("<rss><channel/></rss>"), QStringLiteral("u"));
+    const DocumentSource copyBefore(original);
+    QDomDocument first = original.asDomDocument();
+    QVERIFY(!first.isNull());
+
+    // A change through one handle is seen through every copy: they share one tree.
+    first.documentElement().setAttribute(QStringLiteral("marker"), QStringLiteral("1"));
+    DocumentSource assigned;
+    assigned = original;
+    QCOMPARE(copyBefore.asDomDocument().documentElement().attribute(QStringLiteral("marker")), QStringLiteral("1"));
+    QCOMPARE(assigned.asDomDocument().documentElement().attribute(QStringLiteral("marker")), QStringLiteral("1"));
+    QCOMPARE(assigned.url(), QStringLiteral("u"));
+}
+
+void TestDocumentSource::malformedWarnsOnce()
+{
+    const DocumentSource src(QByteArray("<rss><channel></rss>"), QString());
+    const DocumentSource copy(src);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\".+\" on line 1$")));
+    QVERIFY(src.asDomDocument().isNull());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(copy.asDomDocument().isNull());
+    QVERIFY(src.asDomDocument().isNull());
+}
+
+void TestDocumentSource::namespacesAreProcessed()
+{
+    const QByteArray xml("<feed xmlns='http://www.w3.org/2005/Atom' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+                         "<dc:title>t</dc:title></feed>");
+    const QDomDocument doc = DocumentSource(xml, QString()).asDomDocument();
+    QVERIFY(!doc.isNull());
+    QCOMPARE(doc.documentElement().namespaceURI(), QStringLiteral("http://www.w3.org/2005/Atom"));
+    const QDomElement child = doc.documentElement().firstChildElement();
+    QCOMPARE(child.namespaceURI(), QStringLiteral("http://purl.org/dc/elements/1.1/"));
+    QCOMPARE(child.localName(), QStringLiteral("title"));
+}
+
+void TestDocumentSource::whitespaceOnlyTextIsDropped()
+{
+    const QDomDocument doc = DocumentSource(QByteArray("<a>\n  <b/>\n</a>"), QString()).asDomDocument();
+    QCOMPARE(doc.documentElement().childNodes().count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentSource)
+#include "tst_documentsource.moc"

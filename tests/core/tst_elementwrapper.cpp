@@ -1,0 +1,221 @@
+#include <varnel/core/elementwrapper.h>
+#include <varnel/core/namespaces.h>
+
+#include <QDomDocument>
+#include <QTest>
+
+using namespace Varnel;
+
+namespace {
+
+QDomDocument parseXml(const QString &xml)
+{
+    QDomDocument doc;
+    const bool ok = bool(doc.setContent(xml, true));
+    Q_ASSERT(ok);
+    Q_UNUSED(ok);
+    return doc;
+}
+
+// The first element below the root whose local name is @p name, at any depth.
+QDomElement find(const QDomDocument &doc, const QString &name)
+{
+    const QDomNodeList list = doc.elementsByTagName(name);
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i).isElement())
+            return list.at(i).toElement();
+    }
+    return QDomElement();
+}
+
+const char *const dc = "http://purl.org/dc/elements/1.1/";
+
+} // namespace
+
+class TestElementWrapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nullWrapper();
+    void textLookups();
+    void prefixedNameNeverMatches();
+    void directChildrenOnly();
+    void xmlBase_data();
+    void xmlBase();
+    void completeURI_data();
+    void completeURI();
+    void xmlLang();
+    void childNodesAsXML();
+    void identity();
+    void namespaceURIs();
+};
+
+void TestElementWrapper::nullWrapper()
+{
+    const ElementWrapper w;
+    QVERIFY(w.isNull());
+    QVERIFY(w.element().isNull());
+    QVERIFY(w.xmlBase().isEmpty());
+    QVERIFY(w.xmlLang().isEmpty());
+    QVERIFY(w.extractElementText(QStringLiteral("title")).isNull());
+    QVERIFY(w.extractElementTextNS(QString(), QStringLiteral("title")).isNull());
+    QVERIFY(w.firstElementByTagNameNS(QString(), QStringLiteral("title")).isNull());
+    QVERIFY(w.elementsByTagName(QStringLiteral("title")).isEmpty());
+    QVERIFY(w.elementsByTagNameNS(QString(), QStringLiteral("title")).isEmpty());
+    QVERIFY(w.childNodesAsXML().isEmpty());
+    QVERIFY(w.text().isEmpty());
+    QVERIFY(!w.hasAttribute(QStringLiteral("a")));
+    QCOMPARE(w.attribute(QStringLiteral("a"), QStringLiteral("def")), QStringLiteral("def"));
+    QCOMPARE(w.completeURI(QString()), QString());
+    QVERIFY(w == ElementWrapper());
+}
+
+void TestElementWrapper::textLookups()
+{
+    const QDomDocument doc = parseXml(QStringLiteral(
+        "<item xmlns:dc='%1'><dc:title> D </dc:title><title>  A  </title><title>B</title></item>").arg(QLatin1String(dc)));
+    const ElementWrapper w(doc.documentElement());
+
+    // The local-name lookup does not look at namespaces: dc:title comes first and wins.
+    QCOMPARE(w.extractElementText(QStringLiteral("title")), QStringLiteral("D"));
+    QCOMPARE(w.elementsByTagName(QStringLiteral("title")).size(), 3);
+    QCOMPARE(w.extractElementTextNS(QLatin1String(dc), QStringLiteral("title")), QStringLiteral("D"));
+    QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("title")), QStringLiteral("A"));
+    QCOMPARE(w.elementsByTagNameNS(QString(), QStringLiteral("title")).size(), 2);
+    QCOMPARE(w.elementsByTagNameNS(QString(), QStringLiteral("title")).at(1).text(), QStringLiteral("B"));
+    QCOMPARE(w.firstElementByTagNameNS(QLatin1String(dc), QStringLiteral("title")).text(), QStringLiteral(" D "));
+    QVERIFY(w.extractElementText(QStringLiteral("missing")).isNull());
+    QVERIFY(w.extractElementTextNS(QLatin1String(dc), QStringLiteral("missing")).isNull());
+}
+
+void TestElementWrapper::prefixedNameNeverMatches()
+{
+    const QDomDocument doc = parseXml(QStringLiteral("<item xmlns:dc='%1'><dc:title>D</dc:title></item>").arg(QLatin1String(dc)));
+    const ElementWrapper w(doc.documentElement());
+    QVERIFY(w.extractElementText(QStringLiteral("dc:title")).isNull());
+    QVERIFY(w.elementsByTagName(QStringLiteral("dc:title")).isEmpty());
+}
+
+void TestElementWrapper::directChildrenOnly()
+{
+    const QDomDocument doc = parseXml(QStringLiteral("<item><group><title>deep</title></group><!-- c --><title>top</title></item>"));
+    const ElementWrapper w(doc.documentElement());
+    QCOMPARE(w.elementsByTagName(QStringLiteral("title")).size(), 1);
+    QCOMPARE(w.elementsByTagNameNS(QString(), QStringLiteral("title")).size(), 1);
+    QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("title")), QStringLiteral("top"));
+}
+
+void TestElementWrapper::xmlBase_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << QStringLiteral("<r><e/></r>") << QString();
+    QTest::newRow("root-absolute-plus-relative-segment")
+        << QStringLiteral("<r xml:base='http://example.org/a/'><e xml:base='b/'/></r>")
+        << QStringLiteral("http://example.org/a/b/");
+    QTest::newRow("own-absolute-wins")
+        << QStringLiteral("<r xml:base='http://example.org/a/'><e xml:base='http://other.example/x'/></r>")
+        << QStringLiteral("http://other.example/x");
+    QTest::newRow("inherited-only")
+        << QStringLiteral("<r xml:base='http://example.org/a/'><m><e/></m></r>")
+        << QStringLiteral("http://example.org/a/");
+    QTest::newRow("three-levels")
+        << QStringLiteral("<r xml:base='http://example.org/a/'><m xml:base='../b/'><e xml:base='c.html'/></m></r>")
+        << QStringLiteral("http://example.org/b/c.html");
+}
+
+void TestElementWrapper::xmlBase()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, expected);
+    const QDomDocument doc = parseXml(xml);
+    const ElementWrapper w(find(doc, QStringLiteral("e")));
+    QCOMPARE(w.xmlBase(), expected);
+    const ElementWrapper copy(w);
+    QCOMPARE(copy.xmlBase(), expected);
+}
+
+void TestElementWrapper::completeURI_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("expected");
+
+    const QString based = QStringLiteral("<r xml:base='http://example.org/blog/'><e/></r>");
+    QTest::newRow("relative-joined") << based << QStringLiteral("post/1") << QStringLiteral("http://example.org/blog/post/1");
+    QTest::newRow("absolute-ignores-base") << based << QStringLiteral("https://x.example/p") << QStringLiteral("https://x.example/p");
+    QTest::newRow("no-base-relative-unchanged") << QStringLiteral("<r><e/></r>") << QStringLiteral("post/1") << QStringLiteral("post/1");
+    QTest::newRow("no-base-empty") << QStringLiteral("<r><e/></r>") << QString() << QString();
+}
+
+void TestElementWrapper::completeURI()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, uri);
+    QFETCH(QString, expected);
+    const QDomDocument doc = parseXml(xml);
+    QCOMPARE(ElementWrapper(find(doc, QStringLiteral("e"))).completeURI(uri), expected);
+}
+
+void TestElementWrapper::xmlLang()
+{
+    const QDomDocument doc = parseXml(QStringLiteral("<r xml:lang='en'><a xml:lang='DE-at'><e/></a><b><e2/></b><c xml:lang=''><e3/></c></r>"));
+    QCOMPARE(ElementWrapper(find(doc, QStringLiteral("e"))).xmlLang(), QStringLiteral("DE-at"));
+    QCOMPARE(ElementWrapper(find(doc, QStringLiteral("a"))).xmlLang(), QStringLiteral("DE-at"));
+    QCOMPARE(ElementWrapper(find(doc, QStringLiteral("e2"))).xmlLang(), QStringLiteral("en"));
+    // An empty xml:lang is a value of its own and stops the walk.
+    QCOMPARE(ElementWrapper(find(doc, QStringLiteral("e3"))).xmlLang(), QString());
+    const QDomDocument none = parseXml(QStringLiteral("<r><e/></r>"));
+    QCOMPARE(ElementWrapper(find(none, QStringLiteral("e"))).xmlLang(), QString());
+}
+
+void TestElementWrapper::childNodesAsXML()
+{
+    {
+        const QDomDocument doc = parseXml(QStringLiteral(
+            "<r xml:base='http://example.org/'><content>  <p>Hi <b>x</b></p> tail &amp; more  </content></r>"));
+        const QDomElement content = find(doc, QStringLiteral("content"));
+        QCOMPARE(ElementWrapper::childNodesAsXML(content),
+                 QStringLiteral("<p xml:base=\"http://example.org/\" xmlns:xml=\"http://www.w3.org/XML/1998/namespace\">Hi <b>x</b>\n </p> tail &amp; more"));
+        // The base was written into the tree itself; the nested b got nothing.
+        QCOMPARE(content.firstChildElement().attributeNS(xmlNamespace(), QStringLiteral("base")), QStringLiteral("http://example.org/"));
+        QVERIFY(!content.firstChildElement().firstChildElement().hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
+    }
+    {
+        const QDomDocument doc = parseXml(QStringLiteral("<content><p>Hi</p> tail</content>"));
+        QCOMPARE(ElementWrapper(doc.documentElement()).childNodesAsXML(), QStringLiteral("<p>Hi</p> tail"));
+    }
+    {
+        const QDomDocument doc = parseXml(QStringLiteral(
+            "<r xml:base='http://example.org/'><content><p xml:base='http://own.example/'>a</p><![CDATA[<x>]]></content></r>"));
+        const QString xml = ElementWrapper::childNodesAsXML(find(doc, QStringLiteral("content")));
+        QCOMPARE(xml, QStringLiteral("<p xml:base=\"http://own.example/\" xmlns:xml=\"http://www.w3.org/XML/1998/namespace\">a</p><![CDATA[<x>]]>"));
+    }
+    QCOMPARE(ElementWrapper::childNodesAsXML(QDomElement()), QString());
+}
+
+void TestElementWrapper::identity()
+{
+    const QDomDocument doc = parseXml(QStringLiteral("<r><e/><e/></r>"));
+    const QDomElement first = doc.documentElement().firstChildElement();
+    const QDomElement second = first.nextSiblingElement();
+    QVERIFY(ElementWrapper(first) == ElementWrapper(first));
+    QVERIFY(!(ElementWrapper(first) == ElementWrapper(second)));
+    QVERIFY(!(ElementWrapper(first) == ElementWrapper()));
+}
+
+void TestElementWrapper::namespaceURIs()
+{
+    QCOMPARE(xmlNamespace(), QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+    QCOMPARE(xhtmlNamespace(), QStringLiteral("http://www.w3.org/1999/xhtml"));
+    QCOMPARE(contentNameSpace(), QStringLiteral("http://purl.org/rss/1.0/modules/content/"));
+    QCOMPARE(dublinCoreNamespace(), QLatin1String(dc));
+    QCOMPARE(itunesNamespace(), QStringLiteral("http://www.itunes.com/dtds/podcast-1.0.dtd"));
+    QCOMPARE(commentApiNamespace(), QStringLiteral("http://wellformedweb.org/CommentAPI/"));
+    QCOMPARE(slashNamespace(), QStringLiteral("http://purl.org/rss/1.0/modules/slash/"));
+}
+
+QTEST_GUILESS_MAIN(TestElementWrapper)
+#include "tst_elementwrapper.moc"
