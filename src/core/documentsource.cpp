@@ -1,9 +1,20 @@
 #include "documentsource.h"
 
+#include "nestingscan_p.h"
+
 #include <QDebug>
 #include <QDomDocument>
 
 namespace Varnel {
+
+namespace {
+
+// No real feed nests elements anywhere near this deep, while the DOM gets slow (and
+// recursive code over it risky) well before hostile depths: deeper documents are
+// refused before the DOM is built and reported as not well-formed.
+constexpr int MaxNestingDepth = 4096;
+
+} // namespace
 
 class DocumentSource::Private
 {
@@ -76,7 +87,12 @@ QDomDocument DocumentSource::asDomDocument() const
     if (!d->parsed) {
         QString errorMsg;
         int errorLine = 0;
-        if (!d->domDoc.setContent(d->array, true, &errorMsg, &errorLine)) {
+        const impl::NestingScan nesting = impl::scanNesting(d->array, MaxNestingDepth);
+        if (nesting.tooDeep) {
+            qWarning() << QStringLiteral("elements nested deeper than %1 levels").arg(MaxNestingDepth)
+                       << "on line" << nesting.line;
+            d->domDoc = QDomDocument();
+        } else if (!d->domDoc.setContent(d->array, true, &errorMsg, &errorLine)) {
             qWarning() << errorMsg << "on line" << errorLine;
             d->domDoc = QDomDocument();
         }

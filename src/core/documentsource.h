@@ -48,8 +48,9 @@ public:
 
     /**
      * The document parsed with namespace processing, parsed on first call and cached.
-     * A null QDomDocument when the bytes are not well-formed XML; the failure is logged
-     * once as a warning. The returned handle shares the cached node tree.
+     * A null QDomDocument when the bytes are not well-formed XML, or nest elements deeper
+     * than 4096 levels; the failure is logged once as a warning. The returned handle
+     * shares the cached node tree.
      */
     QDomDocument asDomDocument() const;
 

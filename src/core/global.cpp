@@ -8,6 +8,8 @@
 
 // Format parsers and mappers, registered in this order.
 // FORMAT-INCLUDES-BEGIN
+#include "../rss2/parser.h"
+#include "../rss2/rss2mapper.h"
 // FORMAT-INCLUDES-END
 
 namespace Varnel {
@@ -33,6 +35,7 @@ ParserCollection<Feed> *parserCollection()
         s_collection = new ParserCollectionImpl<Feed>;
         qAddPostRoutine(deleteParserCollection);
         // FORMAT-REGISTRATION-BEGIN
+        s_collection->registerParser(new RSS2::Parser, new RSS2Mapper);
         // FORMAT-REGISTRATION-END
         s_collectionCreated = true;
     }

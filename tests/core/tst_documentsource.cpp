@@ -19,6 +19,8 @@ private Q_SLOTS:
     void malformedWarnsOnce();
     void namespacesAreProcessed();
     void whitespaceOnlyTextIsDropped();
+    void nestingLimit_data();
+    void nestingLimit();
 };
 
 void TestDocumentSource::hash_data()
@@ -114,6 +116,60 @@ void TestDocumentSource::whitespaceOnlyTextIsDropped()
 {
     const QDomDocument doc = DocumentSource(QByteArray("<a>\n  <b/>\n</a>"), QString()).asDomDocument();
     QCOMPARE(doc.documentElement().childNodes().count(), 1);
+}
+
+namespace {
+
+QByteArray nested(int depth, const QByteArray &open = "<d>", const QByteArray &close = "</d>")
+{
+    return "<rss><channel><item><description>" + open.repeated(depth) + close.repeated(depth)
+        + "</description></item></channel></rss>";
+}
+
+QByteArray utf16(const QByteArray &ascii, bool bigEndian)
+{
+    QByteArray out(bigEndian ? "\xfe\xff" : "\xff\xfe");
+    for (char c : ascii) {
+        if (bigEndian)
+            out.append('\0').append(c);
+        else
+            out.append(c).append('\0');
+    }
+    return out;
+}
+
+} // namespace
+
+void TestDocumentSource::nestingLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+
+    // rss, channel, item and description add four levels.
+    QTest::newRow("at-limit") << nested(4096 - 4) << true;
+    QTest::newRow("one-past-limit") << nested(4096 - 3) << false;
+    QTest::newRow("million-deep") << nested(1000000) << false;
+    QTest::newRow("self-closing-siblings") << nested(1, QByteArray("<x a='1'/>").repeated(10000), "") << true;
+    QTest::newRow("many-shallow-siblings") << nested(1, QByteArray("<p a='x>y' b=\"/\">t</p>").repeated(20000), "") << true;
+    QTest::newRow("markup-in-comment-and-cdata")
+        << nested(1, "<!--" + QByteArray("<d>").repeated(5000) + "--><![CDATA[" + QByteArray("<d>").repeated(5000) + "]]>", "") << true;
+    QTest::newRow("markup-in-doctype")
+        << "<!DOCTYPE rss [ <!ENTITY e '" + QByteArray("<d>").repeated(5000) + "'> ]>" + nested(1) << true;
+    QTest::newRow("utf16le-deep") << utf16(nested(5000), false) << false;
+    QTest::newRow("utf16be-deep") << utf16(nested(5000), true) << false;
+    QTest::newRow("utf16le-wide") << utf16(nested(1, QByteArray("<p>t</p>").repeated(6000), ""), false) << true;
+}
+
+void TestDocumentSource::nestingLimit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    const DocumentSource src(bytes, QString());
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\"elements nested deeper than 4096 levels\" on line 1$")));
+    else
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(src.asDomDocument().isNull(), !accepted);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentSource)
