@@ -28,7 +28,9 @@ public:
 
     /** Shares the other source's bytes and caches. */
     DocumentSource(const DocumentSource &other);
+    /** Drops this handle's reference to the shared bytes and caches. */
     ~DocumentSource();
+    /** Shares the other source's bytes and caches. */
     DocumentSource &operator=(const DocumentSource &other);
 
     /** The bytes, unchanged (an implicitly shared copy). */

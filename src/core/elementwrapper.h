@@ -25,8 +25,11 @@ public:
     ElementWrapper();
     /** Wraps @p element and keeps its owner document alive. */
     ElementWrapper(const QDomElement &element);
+    /** Shares the other wrapper's element and caches. */
     ElementWrapper(const ElementWrapper &other);
+    /** Drops this handle's reference; the DOM lives while any handle refers into it. */
     virtual ~ElementWrapper();
+    /** Shares the other wrapper's element and caches. */
     ElementWrapper &operator=(const ElementWrapper &other);
 
     /** True when both wrap the same DOM node; two null wrappers are equal. */
