@@ -29,9 +29,10 @@ inline QList<QDomElement> unhandledChildren(const QDomElement &parent, const QLi
     for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (!n.isElement())
             continue;
-        const QDomElement e = n.toElement();
-        const QString ns = e.namespaceURI();
-        const QString local = e.localName();
+        // Feeds repeat this walk for every item, so names are compared on the node as it
+        // is; an element handle is only made for what is returned.
+        const QString local = n.localName();
+        const QString ns = n.namespaceURI();
         bool matched = false;
         for (const HandledName &name : handled) {
             if (name.localName == local && name.namespaceURI == ns) {
@@ -40,7 +41,7 @@ inline QList<QDomElement> unhandledChildren(const QDomElement &parent, const QLi
             }
         }
         if (!matched)
-            result.append(e);
+            result.append(n.toElement());
     }
     return result;
 }

@@ -1,0 +1,228 @@
+#include "item.h"
+
+#include "category.h"
+#include "document.h"
+#include "dumphelpers_p.h"
+#include "enclosure.h"
+#include "handlednames_p.h"
+#include "source.h"
+
+#include "../core/datetools.h"
+#include "../core/namespaces.h"
+#include "../core/specificitemvisitor.h"
+#include "../core/tools.h"
+
+#include <QDomElement>
+
+namespace Varnel {
+namespace RSS2 {
+
+class Item::Private
+{
+public:
+    QSharedPointer<Document> document;
+};
+
+namespace {
+
+const QList<impl::HandledName> &handledItemNames()
+{
+    static const QList<impl::HandledName> names = [] {
+        return QList<impl::HandledName>{
+            {QString(), QStringLiteral("title")},
+            {QString(), QStringLiteral("link")},
+            {QString(), QStringLiteral("description")},
+            {QString(), QStringLiteral("pubDate")},
+            {QString(), QStringLiteral("expirationDate")},
+            {QString(), QStringLiteral("rating")},
+            {QString(), QStringLiteral("source")},
+            {QString(), QStringLiteral("guid")},
+            {QString(), QStringLiteral("comments")},
+            {QString(), QStringLiteral("author")},
+            {dublinCoreNamespace(), QStringLiteral("date")},
+        };
+    }();
+    return names;
+}
+
+} // namespace
+
+Item::Item(const QDomElement &element, const QSharedPointer<Document> &document)
+    : ElementWrapper(element)
+    , d(new Private)
+{
+    d->document = document;
+}
+
+Item::Item(const Item &other) = default;
+Item::~Item() = default;
+Item &Item::operator=(const Item &other) = default;
+
+bool Item::accept(SpecificItemVisitor *visitor)
+{
+    return visitor->visitRSS2Item(this);
+}
+
+QString Item::rawTitle() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("title"));
+}
+
+QString Item::title() const
+{
+    if (!d->document)
+        return rawTitle();
+    bool isCDATA = false;
+    bool containsMarkup = false;
+    d->document->itemTitleFormat(&isCDATA, &containsMarkup);
+    return normalize(rawTitle(), isCDATA, containsMarkup);
+}
+
+QString Item::link() const
+{
+    const QString link = extractElementTextNS(QString(), QStringLiteral("link"));
+    if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
+        return link;
+    if (link.isEmpty())
+        return QString();
+
+    // Item links feed the ids that readers store for items without a guid, so the joining
+    // stays this simple on purpose: a smarter URL resolution would change those ids.
+    const QString base = d->document ? d->document->itemLinkBase() : QString();
+    if (base.isEmpty())
+        return link;
+    if (link.startsWith(QLatin1Char('/')) || base.endsWith(QLatin1Char('/')))
+        return base + link;
+    return base + QLatin1Char('/') + link;
+}
+
+QString Item::rawDescription() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("description"));
+}
+
+QString Item::description() const
+{
+    if (!d->document)
+        return rawDescription();
+    bool isCDATA = false;
+    bool containsMarkup = false;
+    d->document->itemDescriptionFormat(&isCDATA, &containsMarkup);
+    return normalize(rawDescription(), isCDATA, containsMarkup);
+}
+
+QString Item::content() const
+{
+    if (isNull())
+        return QString();
+
+    const QDomElement encoded = firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded"));
+    if (!encoded.isNull())
+        return encoded.text().trimmed();
+
+    const QString xhtml = xhtmlNamespace();
+    const QDomElement body = firstElementByTagNameNS(xhtml, QStringLiteral("body"));
+    if (!body.isNull())
+        return childNodesAsXML(body).trimmed();
+    const QDomElement div = firstElementByTagNameNS(xhtml, QStringLiteral("div"));
+    if (!div.isNull())
+        return childNodesAsXML(div).trimmed();
+
+    return QString();
+}
+
+QString Item::author() const
+{
+    const QString author = extractElementTextNS(QString(), QStringLiteral("author"));
+    if (!author.isNull())
+        return author;
+    return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("creator"));
+}
+
+QString Item::comments() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("comments"));
+}
+
+QString Item::guid() const
+{
+    return extractElementTextNS(QString(), QStringLiteral("guid"));
+}
+
+bool Item::guidIsPermaLink() const
+{
+    const QDomElement guid = firstElementByTagNameNS(QString(), QStringLiteral("guid"));
+    if (guid.isNull())
+        return true;
+    // Only the exact value turns it off; anything else a feed writes keeps the default.
+    return guid.attribute(QStringLiteral("isPermaLink")) != QLatin1String("false");
+}
+
+uint Item::pubDate() const
+{
+    const QString date = extractElementTextNS(QString(), QStringLiteral("pubDate"));
+    if (date.isNull())
+        return parseDate(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
+    return parseDate(date, RFC822);
+}
+
+QList<Category> Item::categories() const
+{
+    QList<Category> list;
+    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("category"));
+    list.reserve(elements.size());
+    for (const QDomElement &e : elements)
+        list.append(Category(e));
+    return list;
+}
+
+QList<Enclosure> Item::enclosures() const
+{
+    QList<Enclosure> list;
+    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("enclosure"));
+    list.reserve(elements.size());
+    for (const QDomElement &e : elements)
+        list.append(Enclosure(e));
+    return list;
+}
+
+Source Item::source() const
+{
+    return Source(firstElementByTagNameNS(QString(), QStringLiteral("source")));
+}
+
+QList<QDomElement> Item::unhandledElements() const
+{
+    return impl::unhandledChildren(element(), handledItemNames());
+}
+
+QString Item::debugInfo() const
+{
+    QString info = impl::beginBanner("Item");
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "link: #", link());
+    impl::appendField(info, "description: #", description());
+    impl::appendField(info, "content: #", content());
+    impl::appendField(info, "author: #", author());
+    impl::appendField(info, "comments: #", comments());
+    impl::appendField(info, "pubDate: #", dateTimeToString(pubDate()));
+    impl::appendField(info, "guid: #", guid());
+    if (guidIsPermaLink())
+        info += QLatin1String("guid is PL: #true#\n");
+
+    const Source src = source();
+    if (!src.isNull())
+        info += src.debugInfo();
+    const QList<Category> categoryList = categories();
+    for (const Category &c : categoryList)
+        info += c.debugInfo();
+    const QList<Enclosure> enclosureList = enclosures();
+    for (const Enclosure &e : enclosureList)
+        info += e.debugInfo();
+
+    info += impl::endBanner("Item");
+    return info;
+}
+
+} // namespace RSS2
+} // namespace Varnel

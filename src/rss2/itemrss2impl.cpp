@@ -1,0 +1,153 @@
+#include "itemrss2impl.h"
+
+#include "categoryrss2impl.h"
+#include "enclosurerss2impl.h"
+#include "rss2properties_p.h"
+
+#include "category.h"
+#include "enclosure.h"
+
+#include "../core/datetools.h"
+#include "../core/md5_p.h"
+#include "../core/namespaces.h"
+#include "../core/tools.h"
+
+namespace Varnel {
+
+namespace {
+
+// RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
+QString atomNamespace()
+{
+    return QStringLiteral("http://www.w3.org/2005/Atom");
+}
+
+} // namespace
+
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
+    : m_item(item)
+{
+}
+
+SpecificItemPtr ItemRSS2Impl::specificItem() const
+{
+    return SpecificItemPtr(new RSS2::Item(m_item));
+}
+
+QString ItemRSS2Impl::title() const
+{
+    return m_item.title();
+}
+
+QString ItemRSS2Impl::link() const
+{
+    const QString link = m_item.link();
+    if (!link.isEmpty())
+        return link;
+    if (m_item.guidIsPermaLink())
+        return m_item.guid();
+    return QString();
+}
+
+QString ItemRSS2Impl::description() const
+{
+    return m_item.description();
+}
+
+QString ItemRSS2Impl::content() const
+{
+    return m_item.content();
+}
+
+uint ItemRSS2Impl::datePublished() const
+{
+    return m_item.pubDate();
+}
+
+uint ItemRSS2Impl::dateUpdated() const
+{
+    const QString updated = m_item.extractElementTextNS(atomNamespace(), QStringLiteral("updated"));
+    if (!updated.isEmpty())
+        return parseDate(updated, ISO8601);
+    return datePublished();
+}
+
+QString ItemRSS2Impl::id() const
+{
+    const QString guid = m_item.guid();
+    if (!guid.isEmpty())
+        return guid;
+    // Readers store this id to recognise items they have seen, so its input must stay
+    // exactly these four texts in this order.
+    const QString key = title() + description() + link() + content();
+    return QStringLiteral("hash:%1").arg(md5HexDigest(key));
+}
+
+QList<PersonPtr> ItemRSS2Impl::authors() const
+{
+    QList<PersonPtr> list;
+    const PersonPtr person = personFromString(m_item.author());
+    if (!person->isNull())
+        list.append(person);
+    return list;
+}
+
+QString ItemRSS2Impl::language() const
+{
+    return QString();
+}
+
+QList<EnclosurePtr> ItemRSS2Impl::enclosures() const
+{
+    QList<EnclosurePtr> list;
+    const QList<RSS2::Enclosure> entries = m_item.enclosures();
+    list.reserve(entries.size());
+    for (const RSS2::Enclosure &entry : entries)
+        list.append(EnclosurePtr(new EnclosureRSS2Impl(m_item, entry)));
+    return list;
+}
+
+QList<CategoryPtr> ItemRSS2Impl::categories() const
+{
+    QList<CategoryPtr> list;
+    const QList<RSS2::Category> entries = m_item.categories();
+    list.reserve(entries.size());
+    for (const RSS2::Category &entry : entries)
+        list.append(CategoryPtr(new CategoryRSS2Impl(entry)));
+    return list;
+}
+
+int ItemRSS2Impl::commentsCount() const
+{
+    const QString text = m_item.extractElementTextNS(slashNamespace(), QStringLiteral("comments"));
+    bool ok = false;
+    const int count = text.toInt(&ok, 10);
+    return ok ? count : -1;
+}
+
+QString ItemRSS2Impl::commentsLink() const
+{
+    return m_item.comments();
+}
+
+QString ItemRSS2Impl::commentsFeed() const
+{
+    // Both spellings of the element are found in the wild.
+    const QString ns = commentApiNamespace();
+    const QString feed = m_item.extractElementTextNS(ns, QStringLiteral("commentRss"));
+    if (!feed.isNull())
+        return feed;
+    return m_item.extractElementTextNS(ns, QStringLiteral("commentRSS"));
+}
+
+QString ItemRSS2Impl::commentPostUri() const
+{
+    return m_item.extractElementTextNS(commentApiNamespace(), QStringLiteral("comment"));
+}
+
+QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
+{
+    return impl::propertiesFromElements(m_item.unhandledElements());
+}
+
+} // namespace Varnel

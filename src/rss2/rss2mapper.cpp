@@ -1,0 +1,16 @@
+#include "rss2mapper.h"
+
+#include "document.h"
+#include "feedrss2impl.h"
+
+namespace Varnel {
+
+RSS2Mapper::~RSS2Mapper() = default;
+
+FeedPtr RSS2Mapper::map(SpecificDocumentPtr doc) const
+{
+    // The collection only hands this mapper documents of the RSS 2 parser.
+    return FeedPtr(new FeedRSS2Impl(doc.staticCast<RSS2::Document>()));
+}
+
+} // namespace Varnel
