@@ -127,12 +127,11 @@ QDomElement ElementWrapper::firstElementByTagNameNS(const QString &namespaceURI,
 {
     if (isNull())
         return QDomElement();
+    // Compare on the node itself: building a QDomElement handle per child is a
+    // measurable part of reading a large feed.
     for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QDomElement e = n.toElement();
-        if (e.localName() == localName && e.namespaceURI() == namespaceURI)
-            return e;
+        if (n.isElement() && n.localName() == localName && n.namespaceURI() == namespaceURI)
+            return n.toElement();
     }
     return QDomElement();
 }
@@ -156,11 +155,8 @@ QList<QDomElement> ElementWrapper::elementsByTagNameNS(const QString &namespaceU
     if (isNull())
         return elements;
     for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QDomElement e = n.toElement();
-        if (e.localName() == localName && e.namespaceURI() == namespaceURI)
-            elements.append(e);
+        if (n.isElement() && n.localName() == localName && n.namespaceURI() == namespaceURI)
+            elements.append(n.toElement());
     }
     return elements;
 }
