@@ -42,7 +42,7 @@ public:
     virtual void abort() = 0;
 
 Q_SIGNALS:
-    /** The whole fetched content @p data, and whether the fetch @p success -fully ended. */
+    /** Emitted once with the whole fetched content; @p success is false when the fetch failed. */
     void dataRetrieved(const QByteArray &data, bool success);
 };
 

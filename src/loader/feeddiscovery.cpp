@@ -1,0 +1,402 @@
+#include "feeddiscovery.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+#include <vector>
+
+namespace Varnel {
+
+namespace {
+
+// The heuristics below are the long-standing ones and are kept character for character;
+// the case-insensitive flag on the first three makes their capitals match any case.
+constexpr char linkRssTypePattern[] =
+    R"re((?:REL)[^=]*=[^sAa]*(?:service.feed|ALTERNATE)[^sAa]*[\s]*type[^=]*="application/rss\+xml"[^s]*[\s]*[^s]*(?:HREF)[^=]*?=[^A-Z0-9-_~,./$]*([^'\">\s]*))re";
+constexpr char linkRssTypeLaterHrefPattern[] =
+    R"re((?:REL)[^=]*=[^sAa]*(?:service.feed|ALTERNATE)[^sAa]*[\s]*type[^=]*=\"application/rss\+xml\"[^s][^s](?:[^>]*)[\s]*[^s]*(?:HREF)[^=]*=[^A-Z0-9-_~,./$]*([^'\">\s]*))re";
+constexpr char linkAnyTypePattern[] =
+    R"re((?:REL)[^=]*=[^sAa]*(?:service.feed|ALTERNATE)[\s]*[^s][^s](?:[^>]*)(?:HREF)[^=]*=[^A-Z0-9-_~,./$]*([^'\">\s]*))re";
+constexpr char anchorPattern[] =
+    R"re((?:<A )[^H]*(?:HREF)[^=]*=[^A-Z0-9-_~,./]*([^'\">\s]*))re";
+
+static_assert(sizeof(linkRssTypePattern) - 1 == 149, "pattern altered");
+static_assert(sizeof(linkRssTypeLaterHrefPattern) - 1 == 162, "pattern altered");
+static_assert(sizeof(linkAnyTypePattern) - 1 == 111, "pattern altered");
+static_assert(sizeof(anchorPattern) - 1 == 54, "pattern altered");
+
+// A feed link lies within one tag, so the expressions are applied to one tag at a time
+// (matched over the whole page they run from every "rel" far ahead, quadratic in the
+// page). Tags are cut off at this length, which no real link or anchor element reaches.
+constexpr qsizetype maxTagLength = 2048;
+
+struct Expressions
+{
+    Expressions()
+        : all{QRegularExpression(QLatin1String(linkRssTypePattern),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QRegularExpression(QLatin1String(linkRssTypeLaterHrefPattern),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QRegularExpression(QLatin1String(linkAnyTypePattern),
+                                 QRegularExpression::CaseInsensitiveOption),
+              QRegularExpression(QLatin1String(anchorPattern))}
+    {
+        for (const QRegularExpression &re : all)
+            re.optimize();
+    }
+
+    QRegularExpression all[4];
+};
+
+const Expressions &expressions()
+{
+    static const Expressions instance;
+    return instance;
+}
+
+// Within one tag the expressions still backtrack quadratically, or worse, where they
+// fail after a long run of characters their classes accept (a hostile page is made of
+// such tags). So every start of a link expression is first checked by the scans below,
+// which decide in linear time whether the expression matches from there, and the
+// expression itself runs only anchored at the first start that does. The checks follow
+// the expressions' structure: "rel", the first '=' after it, the alternation at the
+// first s or a after that, and so on; each greedy class stops at the first character it
+// excludes, which fixes where the next literal must be. Tags are Latin-1 text, where
+// caseless matching is ASCII case folding.
+
+bool isS(QChar c)
+{
+    return c == u's' || c == u'S';
+}
+
+bool isSOrA(QChar c)
+{
+    return c == u's' || c == u'S' || c == u'a' || c == u'A';
+}
+
+bool isRegexSpace(QChar c)
+{
+    return c == u' ' || (c.unicode() >= 9 && c.unicode() <= 13);
+}
+
+// @p lower is lower case; letters of the tag compare without regard to case.
+bool equalsAt(QStringView tag, qsizetype pos, QLatin1String lower)
+{
+    if (pos < 0 || pos + lower.size() > tag.size())
+        return false;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        char16_t c = tag[pos + i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != lower[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// For each position, where the next character of a kind is (the tag's size if none).
+class TagIndex
+{
+public:
+    explicit TagIndex(QStringView tag)
+        : m_size(tag.size())
+        , m_nextS(m_size + 1, m_size)
+        , m_nextSOrA(m_size + 1, m_size)
+        , m_nextEquals(m_size + 1, m_size)
+        , m_nextGreater(m_size + 1, m_size)
+        , m_nextHref(m_size + 1, m_size)
+        , m_lastEquals(tag.lastIndexOf(u'='))
+    {
+        for (qsizetype i = m_size - 1; i >= 0; --i) {
+            const QChar c = tag[i];
+            m_nextS[i] = isS(c) ? i : m_nextS[i + 1];
+            m_nextSOrA[i] = isSOrA(c) ? i : m_nextSOrA[i + 1];
+            m_nextEquals[i] = c == u'=' ? i : m_nextEquals[i + 1];
+            m_nextGreater[i] = c == u'>' ? i : m_nextGreater[i + 1];
+            m_nextHref[i] = equalsAt(tag, i, QLatin1String("href")) ? i : m_nextHref[i + 1];
+        }
+    }
+
+    qsizetype size() const { return m_size; }
+    qsizetype nextS(qsizetype i) const { return m_nextS[clamp(i)]; }
+    qsizetype nextSOrA(qsizetype i) const { return m_nextSOrA[clamp(i)]; }
+    qsizetype nextEquals(qsizetype i) const { return m_nextEquals[clamp(i)]; }
+    qsizetype nextGreater(qsizetype i) const { return m_nextGreater[clamp(i)]; }
+    qsizetype nextHref(qsizetype i) const { return m_nextHref[clamp(i)]; }
+    // An href at @p h can be followed by "[^=]*=".
+    bool equalsAfter(qsizetype h) const { return m_lastEquals >= h + 4; }
+
+private:
+    qsizetype clamp(qsizetype i) const { return i < m_size ? i : m_size; }
+
+    qsizetype m_size;
+    std::vector<qsizetype> m_nextS;
+    std::vector<qsizetype> m_nextSOrA;
+    std::vector<qsizetype> m_nextEquals;
+    std::vector<qsizetype> m_nextGreater;
+    std::vector<qsizetype> m_nextHref;
+    qsizetype m_lastEquals;
+};
+
+// After the closing quote of the type (at q): "[^s]*[\s]*[^s]*(?:HREF)[^=]*?=...", an
+// href before the next s with an '=' after it.
+bool rssTypeTailMatches(const TagIndex &ix, qsizetype q)
+{
+    const qsizetype h = ix.nextHref(q);
+    return h < ix.size() && ix.nextS(q) > h && ix.equalsAfter(h);
+}
+
+// After the closing quote of the type (at q): "[^s][^s](?:[^>]*)[\s]*[^s]*(?:HREF)[^=]*=...",
+// two characters, then an href before the next '>' or, past it, before the next s.
+bool rssTypeLaterHrefTailMatches(QStringView tag, const TagIndex &ix, qsizetype q)
+{
+    if (q + 2 > ix.size() || isS(tag[q]) || isS(tag[q + 1]))
+        return false;
+    const qsizetype h = ix.nextHref(q + 2);
+    if (h >= ix.size() || !ix.equalsAfter(h))
+        return false;
+    const qsizetype g = ix.nextGreater(q + 2);
+    return h < g || ix.nextS(g) > h;
+}
+
+// After the alternation (at a): "[\s]*[^s][^s](?:[^>]*)(?:HREF)[^=]*=...".
+bool anyTypeTailMatches(QStringView tag, const TagIndex &ix, qsizetype a)
+{
+    for (qsizetype i = a;; ++i) {
+        if (i + 2 <= ix.size() && !isS(tag[i]) && !isS(tag[i + 1])) {
+            const qsizetype h = ix.nextHref(i + 2);
+            if (h < ix.size() && h < ix.nextGreater(i + 2) && ix.equalsAfter(h))
+                return true;
+        }
+        if (i >= ix.size() || !isRegexSpace(tag[i]))
+            return false;
+    }
+}
+
+// The starts ("rel" positions) from which each link expression matches, in order.
+struct LinkStarts
+{
+    QList<qsizetype> of[3];
+};
+
+LinkStarts linkStarts(QStringView tag)
+{
+    LinkStarts starts;
+    const TagIndex ix(tag);
+
+    // Everything after the alternation depends only on where it is, and that position
+    // only grows with the start, so one result is kept.
+    qsizetype cachedAlternation = -1;
+    bool matches[3] = {false, false, false};
+
+    for (qsizetype p = 0; p + 3 <= tag.size(); ++p) {
+        if (!equalsAt(tag, p, QLatin1String("rel")))
+            continue;
+        // "(?:REL)[^=]*=[^sAa]*(?:service.feed|ALTERNATE)"
+        const qsizetype e = ix.nextEquals(p + 3);
+        if (e >= tag.size())
+            break;
+        const qsizetype b = ix.nextSOrA(e + 1);
+        if (b >= tag.size())
+            break;
+        if (b != cachedAlternation) {
+            cachedAlternation = b;
+            qsizetype a = -1;
+            if (equalsAt(tag, b, QLatin1String("alternate")))
+                a = b + 9;
+            else if (equalsAt(tag, b, QLatin1String("service")) && b + 12 <= tag.size()
+                     && tag[b + 7] != u'\n' && equalsAt(tag, b + 8, QLatin1String("feed")))
+                a = b + 12;
+
+            matches[0] = matches[1] = matches[2] = false;
+            if (a >= 0) {
+                // "[^sAa]*[\s]*type[^=]*=\"application/rss\+xml\"": a "type" before the
+                // next s or a, the first '=' after it, and the quoted type right there.
+                const qsizetype typeLimit = ix.nextSOrA(a);
+                for (qsizetype t = a; t + 4 <= typeLimit; ++t) {
+                    if (!equalsAt(tag, t, QLatin1String("type")))
+                        continue;
+                    const qsizetype eq = ix.nextEquals(t + 4);
+                    if (!equalsAt(tag, eq + 1, QLatin1String("\"application/rss+xml\"")))
+                        continue;
+                    const qsizetype q = eq + 22;
+                    matches[0] = matches[0] || rssTypeTailMatches(ix, q);
+                    matches[1] = matches[1] || rssTypeLaterHrefTailMatches(tag, ix, q);
+                }
+                matches[2] = anyTypeTailMatches(tag, ix, a);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (matches[k])
+                starts.of[k].append(p);
+        }
+    }
+    return starts;
+}
+
+// Cuts the text into tags: from a '<' to the next '>' outside a quoted attribute value,
+// or up to the next '<', whichever comes first, and at most maxTagLength characters.
+// A tag whose quote does not close within that length is read again ignoring quotes up
+// to there, so that a stray quote cannot swallow the tags behind it.
+QList<QStringView> tagSpans(QStringView text)
+{
+    QList<QStringView> spans;
+    const qsizetype size = text.size();
+    qsizetype plainUntil = 0;
+    qsizetype start = text.indexOf(u'<');
+    while (start >= 0) {
+        const bool quoteAware = start >= plainUntil;
+        const qsizetype limit = qMin(size, start + maxTagLength);
+        QChar quote;
+        qsizetype end = -1;
+        for (qsizetype j = start + 1; j < limit; ++j) {
+            const QChar c = text[j];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'>') {
+                end = j + 1;
+                break;
+            } else if (c == u'<') {
+                end = j;
+                break;
+            } else if (quoteAware && (c == u'"' || c == u'\'')) {
+                // Only a quote that opens an attribute value (after '=', perhaps with the
+                // one blank simplified text keeps) hides a '>'; not the one in Bob's.
+                qsizetype k = j - 1;
+                if (text[k] == u' ' && k > start)
+                    --k;
+                if (text[k] == u'=')
+                    quote = c;
+            }
+        }
+        if (end < 0) {
+            if (!quote.isNull()) {
+                plainUntil = limit;
+                continue;
+            }
+            end = limit;
+        }
+        spans.append(text.mid(start, end - start));
+        start = end < size ? text.indexOf(u'<', end) : -1;
+    }
+    return spans;
+}
+
+// Sets @p link and returns true when a candidate was found; an empty link (an empty
+// attribute value) still counts.
+bool findLink(const QList<QStringView> &spans, const QUrl &pageUrl, QString *link)
+{
+    QList<QStringView> relSpans;
+    QList<QStringView> anchorSpans;
+    for (QStringView span : spans) {
+        if (span.contains(u"rel", Qt::CaseInsensitive))
+            relSpans.append(span);
+        if (span.contains(u"<A "))
+            anchorSpans.append(span);
+    }
+
+    using FeedDiscovery::Expression;
+    for (Expression which : {FeedDiscovery::LinkRssType, FeedDiscovery::LinkRssTypeLaterHref,
+                             FeedDiscovery::LinkAnyType}) {
+        for (QStringView span : std::as_const(relSpans)) {
+            const QStringList found = FeedDiscovery::matchesInTag(which, span);
+            if (!found.isEmpty()) {
+                *link = found.first();
+                return true;
+            }
+        }
+    }
+
+    // Anchors are a weaker signal, so only links to feed-like files on the page's own
+    // host are taken; when none qualifies there is no link.
+    const QString pageHost = pageUrl.host(QUrl::FullyDecoded);
+    for (QStringView span : std::as_const(anchorSpans)) {
+        const QStringList found = FeedDiscovery::matchesInTag(FeedDiscovery::Anchor, span);
+        for (const QString &candidate : found) {
+            if (!candidate.endsWith(QLatin1String(".rdf")) && !candidate.endsWith(QLatin1String(".rss"))
+                && !candidate.endsWith(QLatin1String(".xml")))
+                continue;
+            if (QUrl(candidate, QUrl::TolerantMode).host(QUrl::FullyDecoded) == pageHost) {
+                *link = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace FeedDiscovery {
+
+const QRegularExpression &expression(Expression which)
+{
+    return expressions().all[which];
+}
+
+QStringList matchesInTag(Expression which, QStringView tag)
+{
+    const QRegularExpression &re = expression(which);
+    QStringList found;
+
+    if (which != Anchor) {
+        const LinkStarts starts = linkStarts(tag);
+        for (qsizetype p : starts.of[which]) {
+            const QRegularExpressionMatch match =
+                re.match(tag, p, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+            if (match.hasMatch()) {
+                found.append(match.captured(1));
+                break;
+            }
+        }
+        return found;
+    }
+
+    // "(?:<A )[^H]*(?:HREF)[^=]*=": the href must begin at the first H after "<A ".
+    const qsizetype lastEquals = tag.lastIndexOf(u'=');
+    qsizetype from = 0;
+    qsizetype h = -1;
+    qsizetype p;
+    while ((p = tag.indexOf(u"<A ", from)) >= 0) {
+        if (h < p + 3)
+            h = tag.indexOf(u'H', p + 3);
+        if (h < 0)
+            break;
+        if (tag.mid(h).startsWith(u"HREF") && lastEquals >= h + 4) {
+            const QRegularExpressionMatch match =
+                re.match(tag, p, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+            if (match.hasMatch()) {
+                found.append(match.captured(1));
+                from = match.capturedEnd(0);
+                continue;
+            }
+        }
+        from = p + 1;
+    }
+    return found;
+}
+
+} // namespace FeedDiscovery
+
+QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl)
+{
+    const QString text = QString::fromLatin1(data.constData(), qstrnlen(data.constData(), data.size()))
+                             .simplified();
+
+    QString link;
+    if (!findLink(tagSpans(text), pageUrl, &link))
+        return QUrl();
+
+    // Relative links are resolved as a browser resolves them, so "feed.rss" on
+    // /blog/index.html is /blog/feed.rss and "//host/x" takes the page's scheme.
+    const QUrl url(link, QUrl::TolerantMode);
+    if (!url.isRelative())
+        return url;
+    return pageUrl.resolved(url);
+}
+
+} // namespace Varnel

@@ -1,0 +1,147 @@
+#include "loader.h"
+
+#include "dataretriever.h"
+#include "feeddiscovery.h"
+
+#include "../core/documentsource.h"
+#include "../core/parsercollection.h"
+
+#include <QLoggingCategory>
+
+// The library's only logging category; debug output is off unless enabled.
+Q_LOGGING_CATEGORY(varnelLog, "vx.varnel", QtInfoMsg)
+
+namespace Varnel {
+
+class Loader::Private
+{
+public:
+    DataRetriever *retriever = nullptr;
+    ErrorCode lastError = NoError;
+    int retrieverError = 0;
+    QUrl discoveredFeedURL;
+    QUrl url;
+};
+
+namespace {
+
+void registerMetaTypes()
+{
+    // The signal must also work over queued connections, which look the argument
+    // types up by the names written in its signature.
+    static const bool registered = [] {
+        qRegisterMetaType<Varnel::Loader *>("Varnel::Loader*");
+        qRegisterMetaType<Varnel::FeedPtr>("QSharedPointer<Varnel::Feed>");
+        qRegisterMetaType<Varnel::FeedPtr>("Varnel::FeedPtr");
+        qRegisterMetaType<Varnel::ErrorCode>("Varnel::ErrorCode");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+Loader::Loader()
+    : QObject(nullptr)
+    , d(new Private)
+{
+    registerMetaTypes();
+}
+
+Loader::~Loader()
+{
+    delete d->retriever;
+}
+
+Loader *Loader::create()
+{
+    return new Loader;
+}
+
+Loader *Loader::create(QObject *object, const char *slot)
+{
+    Loader *loader = create();
+    connect(loader, "2loadingComplete(Varnel::Loader *, Varnel::FeedPtr, Varnel::ErrorCode)",
+            object, slot);
+    return loader;
+}
+
+void Loader::loadFrom(const QUrl &url, DataRetriever *retriever)
+{
+    if (d->retriever)
+        return;
+
+    d->url = url;
+    d->retriever = retriever;
+    connect(retriever, &DataRetriever::dataRetrieved, this, &Loader::slotRetrieverDone);
+
+    // A retriever may report from within retrieve(): this Loader is then gone when the
+    // call returns, so nothing may follow it.
+    retriever->retrieve(url);
+}
+
+void Loader::abort()
+{
+    if (d->retriever) {
+        d->retriever->abort();
+        delete d->retriever;
+        d->retriever = nullptr;
+    }
+    d->lastError = LoadAborted;
+    Q_EMIT loadingComplete(this, FeedPtr(), LoadAborted);
+    delete this;
+}
+
+ErrorCode Loader::errorCode() const
+{
+    return d->lastError;
+}
+
+int Loader::retrieverError() const
+{
+    return d->retrieverError;
+}
+
+QUrl Loader::discoveredFeedURL() const
+{
+    return d->discoveredFeedURL;
+}
+
+void Loader::slotRetrieverDone(const QByteArray &data, bool success)
+{
+    if (!d->retriever)
+        return;
+    // A retriever typically emits its own member: keep the bytes before deleting it.
+    const QByteArray bytes = data;
+    d->retrieverError = d->retriever->errorCode();
+    // Deleting the sender in its own emission is safe; the retriever's contract is to
+    // touch nothing of itself after emitting.
+    delete d->retriever;
+    d->retriever = nullptr;
+
+    FeedPtr feed;
+    ErrorCode status = NoError;
+
+    if (success) {
+        const DocumentSource source(bytes, d->url.url());
+        feed = parse(source);
+        ParserCollection<Feed> *collection = parserCollection();
+        // Without a collection (the application object is gone) nothing can accept.
+        status = collection ? collection->lastError() : NoParserAccepted;
+        if (status != NoError) {
+            feed.reset();
+            const QUrl candidate = discoverFeedUrl(bytes, d->url);
+            if (!candidate.isEmpty())
+                d->discoveredFeedURL = candidate;
+        }
+    } else {
+        status = RetrievalFailed;
+        qCDebug(varnelLog) << "Retriever error:" << d->retrieverError;
+    }
+
+    d->lastError = status;
+    Q_EMIT loadingComplete(this, feed, status);
+    delete this;
+}
+
+} // namespace Varnel

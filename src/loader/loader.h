@@ -1,0 +1,91 @@
+#ifndef VARNEL_LOADER_LOADER_H
+#define VARNEL_LOADER_LOADER_H
+
+#include "../core/feed.h"
+#include "../core/global.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+namespace Varnel {
+
+class DataRetriever;
+
+/**
+ * Loads one feed in the background: a DataRetriever fetches the bytes, the Loader parses
+ * them and reports the result once through loadingComplete(), then deletes itself.
+ *
+ * When the fetched bytes are not a feed, the Loader looks for a feed link in them (as an
+ * HTML page announces its feed) and offers it as discoveredFeedURL().
+ *
+ * Results are only valid inside slots connected to loadingComplete(), while the signal is
+ * being emitted; over a queued connection the loader argument arrives dangling.
+ */
+class VARNEL_EXPORT Loader : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** A new Loader on the heap, without parent, not loading yet. */
+    static Loader *create();
+
+    /**
+     * create(), then connects loadingComplete() to @p slot of @p object; @p slot is given
+     * in SLOT() form and must take (Varnel::Loader *, Varnel::FeedPtr, Varnel::ErrorCode).
+     */
+    static Loader *create(QObject *object, const char *slot);
+
+    /** Deletes a retriever still held, without aborting it. Loaders delete themselves. */
+    ~Loader() override;
+
+    /**
+     * Starts loading @p url with @p retriever, taking ownership of it (it must not be
+     * null). Ignored, and @p retriever left alone, while a load is running.
+     */
+    void loadFrom(const QUrl &url, DataRetriever *retriever);
+
+    /**
+     * Aborts the running load (if any), emits loadingComplete() with a null feed and
+     * LoadAborted, and deletes the Loader. The way to dispose of an unwanted Loader.
+     */
+    void abort();
+
+    /** The status of the load, as reported by loadingComplete(); NoError before. */
+    ErrorCode errorCode() const;
+
+    /** The retriever's own errorCode() from the finished fetch; 0 if none was captured. */
+    int retrieverError() const;
+
+    /**
+     * The feed URL found in a fetched document that was not a feed (typically an HTML
+     * page); an empty QUrl when nothing was found or the document was a feed.
+     */
+    QUrl discoveredFeedURL() const;
+
+Q_SIGNALS:
+    /**
+     * Emitted exactly once per Loader, at the end of the load or on abort(): @p feed is
+     * the parsed feed, null unless @p error is NoError.
+     */
+    void loadingComplete(Varnel::Loader *loader, Varnel::FeedPtr feed, Varnel::ErrorCode error);
+
+private Q_SLOTS:
+    void slotRetrieverDone(const QByteArray &data, bool success);
+
+private:
+    Loader();
+    Q_DISABLE_COPY(Loader)
+
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Varnel
+
+Q_DECLARE_METATYPE(Varnel::FeedPtr)
+Q_DECLARE_METATYPE(Varnel::ErrorCode)
+
+#endif // VARNEL_LOADER_LOADER_H

@@ -1,0 +1,228 @@
+#include <varnel/loader/feeddiscovery.h>
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Varnel;
+
+class TstFeedDiscovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void discover_data();
+    void discover();
+    void hostilePages_data();
+    void hostilePages();
+    void tagMatchingEqualsExpressions();
+};
+
+void TstFeedDiscovery::discover_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("pageUrl");
+    QTest::addColumn<QString>("expected");
+
+    const QString blog = QStringLiteral("http://example.com/blog/index.html");
+    auto head = [](const QByteArray &inner) {
+        return "<html><head><title>Blog</title>" + inner + "</head><body><p>Text</p></body></html>";
+    };
+
+    // The link elements.
+    QTest::newRow("rss link, absolute href")
+        << head("<link rel=\"alternate\" type=\"application/rss+xml\" title=\"News\" "
+                "href=\"http://feeds.example.org/news.rss\">")
+        << blog << "http://feeds.example.org/news.rss";
+    QTest::newRow("upper-case link, root-relative href")
+        << head("<LINK REL=\"ALTERNATE\" TYPE=\"application/rss+xml\" HREF=\"/rss/all.xml\">")
+        << "http://example.com/a/b/page.html" << "http://example.com/rss/all.xml";
+    QTest::newRow("atom type")
+        << head("<link rel=\"alternate\" type=\"application/atom+xml\" href=\"http://example.com/atom\">")
+        << blog << "http://example.com/atom";
+    QTest::newRow("service.feed")
+        << head("<link rel=\"service.feed\" type=\"application/atom+xml\" href=\"http://example.com/sf\">")
+        << blog << "http://example.com/sf";
+    QTest::newRow("href before rel")
+        << head("<link href=\"http://example.com/feed\" rel=\"alternate\" type=\"application/rss+xml\">")
+        << blog << QString();
+    QTest::newRow("rss link preferred over earlier atom link")
+        << head("<link rel=\"alternate\" type=\"application/atom+xml\" href=\"http://example.com/atom\">"
+                "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"http://example.com/rss\">")
+        << blog << "http://example.com/rss";
+    QTest::newRow("attributes across line breaks")
+        << head("<link\n\trel=\"alternate\"\r\n   type=\"application/rss+xml\"\n href=\"http://example.com/nl\" />")
+        << blog << "http://example.com/nl";
+    QTest::newRow("quoted > before href")
+        << head("<link rel=\"alternate\" type=\"application/rss+xml\" title=\"Tech > Blog\" href=\"/tb\">")
+        << blog << "http://example.com/tb";
+    static const char afterZero[] = "<html>\0<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/x\">";
+    QTest::newRow("bytes after a zero byte are not read")
+        << QByteArray(afterZero, sizeof afterZero - 1) << blog << QString();
+    QTest::newRow("the same without the zero byte")
+        << QByteArray(afterZero, sizeof afterZero - 1).replace('\0', ' ') << blog << "http://example.com/x";
+    QTest::newRow("nothing to find") << head("<link rel=\"stylesheet\" href=\"/s.css\">") << blog << QString();
+    QTest::newRow("empty page") << QByteArray() << blog << QString();
+
+    // Relative links resolve as in a browser.
+    const QByteArray rssLink = "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"%1\">";
+    auto linkTo = [&](const char *href) { return head(QByteArray(rssLink).replace("%1", href)); };
+    QTest::newRow("relative to the page's folder") << linkTo("feed.rss") << blog << "http://example.com/blog/feed.rss";
+    QTest::newRow("dot segments") << linkTo("../feeds/all.rss") << "http://example.com/blog/2024/post.html"
+                                  << "http://example.com/blog/feeds/all.rss";
+    QTest::newRow("root-relative drops query and fragment")
+        << linkTo("/feed") << "http://example.com/blog/index.html?page=2#top" << "http://example.com/feed";
+    QTest::newRow("relative keeps port") << linkTo("feed") << "http://example.com:8080/blog/"
+                                         << "http://example.com:8080/blog/feed";
+    QTest::newRow("network-path takes the page's scheme")
+        << linkTo("//cdn.example.net/feed") << "https://example.com/" << "https://cdn.example.net/feed";
+    QTest::newRow("empty href is the page itself")
+        << linkTo("") << "http://example.com/blog/index.html?page=2" << "http://example.com/blog/index.html?page=2";
+
+    // The anchor fallback.
+    QTest::newRow("capital anchor on the page's host")
+        << head("") + "<A HREF=\"http://example.com/feeds/news.xml\">News</A>" << blog
+        << "http://example.com/feeds/news.xml";
+    QTest::newRow("anchor completed with the page's scheme")
+        << head("") + "<A HREF=\"http://example.com/f.rdf\">RDF</A>" << "https://example.com/"
+        << "https://example.com/f.rdf";
+    QTest::newRow("lower-case anchor")
+        << head("") + "<a href=\"http://example.com/feeds/news.xml\">News</a>" << blog << QString();
+    QTest::newRow("anchor on another host")
+        << head("") + "<A HREF=\"http://other.example.org/news.xml\">News</A>" << blog << QString();
+    QTest::newRow("relative anchor has no host")
+        << head("") + "<A HREF=\"/news.rss\">News</A>" << blog << QString();
+    QTest::newRow("anchor not to a feed file")
+        << head("") + "<A HREF=\"http://example.com/news.html\">News</A>" << blog << QString();
+    QTest::newRow("first anchor on the page's host")
+        << head("") + "<A HREF=\"http://other.example.org/a.xml\">a</A> <A HREF=\"http://example.com/b.rss\">b</A>"
+                      " <A HREF=\"http://example.com/c.xml\">c</A>"
+        << blog << "http://example.com/b.rss";
+    QTest::newRow("link element wins over anchor")
+        << "<A HREF=\"http://example.com/a.xml\">a</A>" + linkTo("/l") << blog << "http://example.com/l";
+}
+
+void TstFeedDiscovery::discover()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, pageUrl);
+    QFETCH(QString, expected);
+
+    const QUrl found = discoverFeedUrl(page, QUrl(pageUrl));
+    QCOMPARE(found.toString(), expected);
+    QCOMPARE(found.isEmpty(), expected.isEmpty());
+}
+
+void TstFeedDiscovery::hostilePages_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("expected");
+
+    // The page of fragments is 1 MB; the others hold a quarter of that, which is enough
+    // to keep the unguarded expressions busy for seconds.
+    const int size = 1 << 20;
+    auto fill = [](const QByteArray &fragment) {
+        const int size = 1 << 18;
+        QByteArray page;
+        page.reserve(size + fragment.size());
+        while (page.size() < size)
+            page += fragment;
+        return page;
+    };
+    const QByteArray realLink = "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/real\">";
+
+    // Each fragment makes the expressions scan far ahead from every start and fail.
+    QByteArray fragments;
+    for (int i = 0; i < 20000; ++i)
+        fragments += "<link rel=\"alternate\"";
+    fragments += QByteArray(size - fragments.size(), ' ');
+    QTest::newRow("link fragments without type or href") << fragments << QString();
+    QTest::newRow("link fragments, then a real link") << fragments + realLink << "http://example.com/real";
+
+    const QByteArray longRun(2000, 'x');
+    QTest::newRow("type, then a long run without href")
+        << fill("<link rel=alternate type=\"application/rss+xml\"" + longRun) << QString();
+    QTest::newRow("type, then hrefs without '='")
+        << fill("<link rel=alternate type=\"application/rss+xml\"" + QByteArray(500, ' ').replace(" ", "HREF"))
+        << QString();
+    QTest::newRow("many rels in one tag") << fill("<link " + fill("rel=alternate ").left(2000)) << QString();
+    QTest::newRow("unterminated quotes") << fill("<a title=\"" + longRun) << QString();
+    QTest::newRow("anchors without href") << fill("<A ") + realLink << "http://example.com/real";
+}
+
+void TstFeedDiscovery::hostilePages()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, expected);
+
+    QCOMPARE(discoverFeedUrl(page, QUrl(QStringLiteral("http://example.com/"))).toString(), expected);
+}
+
+// The guarded matching must find exactly what the expressions find on their own. Tags
+// are built from the pieces the expressions care about, most of them by mutating a real
+// link element, so that every expression matches often and fails in many ways.
+void TstFeedDiscovery::tagMatchingEqualsExpressions()
+{
+    const QStringList pieces = {
+        "rel", "REL", "Rel", "=", "= ", "\"", "'", " ", "  ", "alternate", "ALTERNATE", "altern",
+        "service.feed", "SERVICE-FEED", "servicefeed", "type", "TYPE", "\"application/rss+xml\"",
+        "application/rss+xml", "href", "HREF", "Href", "HRE", ">", "<", "s", "S", "a", "A", "x",
+        "/", "-", "<A ", "<a ", "H", "feed.rss", "http://h/f.xml", "=\"\"", "'x'"};
+    const QStringList realTag = {
+        "<link ", "rel", "=", "\"", "alternate", "\"", " ", "type", "=", "\"application/rss+xml\"",
+        " ", "title=\"t\"", " ", "href", "=", "\"", "/f.rss", "\"", ">"};
+
+    QRandomGenerator random(20240512);
+    int matched[4] = {0, 0, 0, 0};
+    for (int round = 0; round < 20000; ++round) {
+        QStringList parts;
+        if (round % 2) {
+            parts = realTag;
+        } else {
+            for (int i = 1 + random.bounded(25); i > 0; --i)
+                parts << pieces[random.bounded(int(pieces.size()))];
+        }
+        for (int m = random.bounded(6); m > 0; --m) {
+            const int at = random.bounded(int(parts.size()) + 1);
+            switch (random.bounded(3)) {
+            case 0:
+                parts.insert(at, pieces[random.bounded(int(pieces.size()))]);
+                break;
+            case 1:
+                if (at < parts.size())
+                    parts.removeAt(at);
+                break;
+            default:
+                if (at < parts.size())
+                    parts.insert(at, parts[at]);
+            }
+        }
+        const QString tag = parts.join(QString());
+
+        for (int k = 0; k < 4; ++k) {
+            const auto which = FeedDiscovery::Expression(k);
+            const QRegularExpression &re = FeedDiscovery::expression(which);
+            QStringList direct;
+            if (which == FeedDiscovery::Anchor) {
+                QRegularExpressionMatchIterator it = re.globalMatch(tag);
+                while (it.hasNext())
+                    direct << it.next().captured(1);
+            } else if (const QRegularExpressionMatch m = re.match(tag); m.hasMatch()) {
+                direct << m.captured(1);
+            }
+            if (!direct.isEmpty())
+                ++matched[k];
+            const QStringList guarded = FeedDiscovery::matchesInTag(which, tag);
+            if (guarded != direct)
+                QFAIL(qPrintable(QStringLiteral("expression %1 on [%2]: [%3] instead of [%4]")
+                                     .arg(k + 1).arg(tag, guarded.join(u'|'), direct.join(u'|'))));
+        }
+    }
+    // The table must exercise every expression.
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(matched[k] > 100, qPrintable(QString::number(k + 1)));
+}
+
+QTEST_GUILESS_MAIN(TstFeedDiscovery)
+
+#include "tst_feeddiscovery.moc"

@@ -1,0 +1,419 @@
+#include <varnel/core/abstractparser.h>
+#include <varnel/core/documentsource.h>
+#include <varnel/core/feed.h>
+#include <varnel/core/mapper.h>
+#include <varnel/core/parsercollection.h>
+#include <varnel/core/specificdocument.h>
+#include <varnel/loader/dataretriever.h>
+#include <varnel/loader/loader.h>
+
+#include <QDomDocument>
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Varnel;
+
+namespace {
+
+// A format of the test's own, so that loading works end to end without the real
+// parsers: <loadertest title="..."/> is a feed; valid="no" makes it invalid.
+class TestDocument : public SpecificDocument
+{
+public:
+    TestDocument(const QDomElement &root, const QString &url) : root(root), url(url) {}
+    bool accept(DocumentVisitor *) override { return false; }
+    bool isValid() const override { return root.attribute(QStringLiteral("valid")) != QLatin1String("no"); }
+    QString debugInfo() const override { return QString(); }
+
+    QDomElement root;
+    QString url;
+};
+
+class TestFeed : public Feed
+{
+public:
+    explicit TestFeed(SpecificDocumentPtr doc) : doc(doc) {}
+    SpecificDocumentPtr specificDocument() const override { return doc; }
+    QList<ItemPtr> items() const override { return {}; }
+    QList<CategoryPtr> categories() const override { return {}; }
+    QString title() const override { return testDocument()->root.attribute(QStringLiteral("title")); }
+    // The URL the Loader built the document source with.
+    QString link() const override { return testDocument()->url; }
+    QString description() const override { return QString(); }
+    ImagePtr image() const override { return ImagePtr(); }
+    ImagePtr icon() const override { return ImagePtr(); }
+    QList<PersonPtr> authors() const override { return {}; }
+    QString language() const override { return QString(); }
+    QString copyright() const override { return QString(); }
+    QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
+
+private:
+    const TestDocument *testDocument() const { return static_cast<const TestDocument *>(doc.data()); }
+    SpecificDocumentPtr doc;
+};
+
+class TestParser : public AbstractParser
+{
+public:
+    bool accept(const DocumentSource &source) const override
+    {
+        return source.asDomDocument().documentElement().tagName() == QLatin1String("loadertest");
+    }
+    SpecificDocumentPtr parse(const DocumentSource &source) const override
+    {
+        return SpecificDocumentPtr(new TestDocument(source.asDomDocument().documentElement(), source.url()));
+    }
+    QString format() const override { return QStringLiteral("loadertest"); }
+};
+
+class TestMapper : public Mapper<Feed>
+{
+public:
+    FeedPtr map(SpecificDocumentPtr doc) const override { return FeedPtr(new TestFeed(doc)); }
+};
+
+// What happened to one retriever, kept outside it because the Loader deletes it.
+struct RetrieverLog
+{
+    int retrieveCalls = 0;
+    int abortCalls = 0;
+    bool destroyed = false;
+    QUrl url;
+};
+
+// Reports the given outcome from within retrieve() or, when asynchronous, from the
+// event loop.
+class TestRetriever : public DataRetriever
+{
+    Q_OBJECT
+
+public:
+    TestRetriever(RetrieverLog *log, const QByteArray &data, bool success, int code, bool asynchronous)
+        : log(log), data(data), success(success), code(code), asynchronous(asynchronous)
+    {
+    }
+    ~TestRetriever() override { log->destroyed = true; }
+
+    void retrieve(const QUrl &url) override
+    {
+        ++log->retrieveCalls;
+        log->url = url;
+        if (asynchronous)
+            QMetaObject::invokeMethod(this, &TestRetriever::report, Qt::QueuedConnection);
+        else
+            report();
+    }
+    int errorCode() const override { return code; }
+    void abort() override { ++log->abortCalls; }
+
+private:
+    // Emits its own member, as most retrievers do, although the Loader deletes the
+    // retriever during the emission.
+    void report() { Q_EMIT dataRetrieved(data, success); }
+
+    RetrieverLog *log;
+    QByteArray data;
+    bool success;
+    int code;
+    bool asynchronous;
+};
+
+// Records every completion together with what the Loader offered during it.
+class Receiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Completion
+    {
+        FeedPtr feed;
+        ErrorCode status = NoError;
+        ErrorCode errorCode = NoError;
+        int retrieverError = 0;
+        QUrl discovered;
+    };
+    QList<Completion> completions;
+
+public Q_SLOTS:
+    void onComplete(Varnel::Loader *loader, Varnel::FeedPtr feed, Varnel::ErrorCode status)
+    {
+        Completion c;
+        c.feed = feed;
+        c.status = status;
+        c.errorCode = loader->errorCode();
+        c.retrieverError = loader->retrieverError();
+        c.discovered = loader->discoveredFeedURL();
+        completions.append(c);
+    }
+
+    // For queued connections, where the loader pointer arrives dangling.
+    void onQueuedComplete(Varnel::Loader *, Varnel::FeedPtr feed, Varnel::ErrorCode status)
+    {
+        Completion c;
+        c.feed = feed;
+        c.status = status;
+        completions.append(c);
+    }
+};
+
+const char *const completeSlot = SLOT(onComplete(Varnel::Loader*,Varnel::FeedPtr,Varnel::ErrorCode));
+
+QList<QPair<QString, QString>> s_logged;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg)
+        s_logged.append({QString::fromLatin1(context.category), message});
+}
+
+} // namespace
+
+class TstLoader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void meta();
+    void completion_data();
+    void completion();
+    void abortRightAfterCreate();
+    void abortWhileLoading();
+    void secondLoadFromIsIgnored();
+    void queuedConnection();
+    void destructionDeletesRetrieverWithoutAbort();
+    void retrieverErrorDebugLine();
+};
+
+void TstLoader::initTestCase()
+{
+    QVERIFY(parserCollection()->registerParser(new TestParser, new TestMapper));
+}
+
+void TstLoader::meta()
+{
+    QCOMPARE(Loader::staticMetaObject.className(), "Varnel::Loader");
+    QCOMPARE(DataRetriever::staticMetaObject.className(), "Varnel::DataRetriever");
+    const int signal = Loader::staticMetaObject.indexOfSignal(
+        "loadingComplete(Varnel::Loader*,Varnel::FeedPtr,Varnel::ErrorCode)");
+    QVERIFY(signal >= 0);
+    QVERIFY(DataRetriever::staticMetaObject.indexOfSignal("dataRetrieved(QByteArray,bool)") >= 0);
+
+    // Creating a Loader registers the argument types for queued connections.
+    Loader::create()->abort();
+    QVERIFY(QMetaType::fromName("Varnel::Loader*").isValid());
+    QCOMPARE(QMetaType::fromName("QSharedPointer<Varnel::Feed>"), QMetaType::fromType<FeedPtr>());
+    QCOMPARE(QMetaType::fromName("Varnel::ErrorCode"), QMetaType::fromType<ErrorCode>());
+}
+
+void TstLoader::completion_data()
+{
+    QTest::addColumn<bool>("asynchronous");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("retrieverError");
+    QTest::addColumn<QString>("discovered");
+
+    const QByteArray feed = "<loadertest title=\"Hello\"/>";
+    const QByteArray invalid = "<loadertest valid=\"no\"/>";
+    const QByteArray htmlPage = "<html><head><title>Blog</title>"
+                                "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/feed.rss\">"
+                                "</head><body><p>Hi<br></body></html>";
+    const QByteArray xhtmlPage = "<html><head><title>Blog</title>"
+                                 "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"feed.rss\"/>"
+                                 "</head><body/></html>";
+
+    for (bool async : {false, true}) {
+        const char *mode = async ? "async " : "sync ";
+        QTest::newRow(QByteArray(mode + QByteArray("feed")).constData())
+            << async << feed << true << 0 << int(NoError) << "Hello" << 0 << QString();
+        QTest::newRow(QByteArray(mode + QByteArray("invalid document")).constData())
+            << async << invalid << true << 0 << int(InvalidDocument) << QString() << 0 << QString();
+        QTest::newRow(QByteArray(mode + QByteArray("html page links a feed")).constData())
+            << async << htmlPage << true << 0 << int(NotXml) << QString() << 0
+            << "http://example.com/feed.rss";
+        QTest::newRow(QByteArray(mode + QByteArray("xhtml page links a feed")).constData())
+            << async << xhtmlPage << true << 0 << int(NoParserAccepted) << QString() << 0
+            << "http://example.com/blog/feed.rss";
+        QTest::newRow(QByteArray(mode + QByteArray("xml without feed link")).constData())
+            << async << QByteArray("<html><body/></html>") << true << 0 << int(NoParserAccepted)
+            << QString() << 0 << QString();
+        // A failed fetch is not searched for links, whatever it delivered.
+        QTest::newRow(QByteArray(mode + QByteArray("404")).constData())
+            << async << htmlPage << false << 404 << int(RetrievalFailed) << QString() << 404 << QString();
+        QTest::newRow(QByteArray(mode + QByteArray("retriever code on success")).constData())
+            << async << feed << true << 200 << int(NoError) << "Hello" << 200 << QString();
+    }
+}
+
+void TstLoader::completion()
+{
+    QFETCH(bool, asynchronous);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, success);
+    QFETCH(int, code);
+    QFETCH(int, status);
+    QFETCH(QString, title);
+    QFETCH(int, retrieverError);
+    QFETCH(QString, discovered);
+
+    if (status == NotXml)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+
+    Receiver receiver;
+    RetrieverLog log;
+    const QUrl url(QStringLiteral("http://example.com/blog/index.html"));
+    QPointer<Loader> loader = Loader::create(&receiver, completeSlot);
+    loader->loadFrom(url, new TestRetriever(&log, data, success, code, asynchronous));
+
+    if (asynchronous) {
+        QVERIFY(loader);
+        QVERIFY(receiver.completions.isEmpty());
+        QTRY_VERIFY(!loader);
+    } else {
+        // Completed, and gone, before loadFrom returned.
+        QVERIFY(!loader);
+    }
+
+    QCOMPARE(log.retrieveCalls, 1);
+    QCOMPARE(log.url, url);
+    QCOMPARE(log.abortCalls, 0);
+    QVERIFY(log.destroyed);
+
+    QCOMPARE(receiver.completions.size(), 1);
+    const Receiver::Completion &c = receiver.completions.first();
+    QCOMPARE(int(c.status), status);
+    QCOMPARE(int(c.errorCode), status);
+    QCOMPARE(c.retrieverError, retrieverError);
+    QCOMPARE(c.discovered.toString(), discovered);
+    QCOMPARE(c.feed.isNull(), status != NoError);
+    if (c.feed) {
+        QCOMPARE(c.feed->title(), title);
+        QCOMPARE(c.feed->link(), url.url());
+    }
+}
+
+void TstLoader::abortRightAfterCreate()
+{
+    Receiver receiver;
+    QPointer<Loader> loader = Loader::create(&receiver, completeSlot);
+    loader->abort();
+
+    QVERIFY(!loader);
+    QCOMPARE(receiver.completions.size(), 1);
+    QCOMPARE(receiver.completions.first().status, LoadAborted);
+    QCOMPARE(receiver.completions.first().errorCode, LoadAborted);
+    QVERIFY(receiver.completions.first().feed.isNull());
+}
+
+void TstLoader::abortWhileLoading()
+{
+    Receiver receiver;
+    RetrieverLog log;
+    QPointer<Loader> loader = Loader::create(&receiver, completeSlot);
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                     new TestRetriever(&log, "<loadertest/>", true, 0, true));
+    loader->abort();
+
+    QVERIFY(!loader);
+    QCOMPARE(log.abortCalls, 1);
+    QVERIFY(log.destroyed);
+    QCOMPARE(receiver.completions.size(), 1);
+    QCOMPARE(receiver.completions.first().status, LoadAborted);
+
+    // The report the retriever had scheduled died with it.
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.completions.size(), 1);
+}
+
+void TstLoader::secondLoadFromIsIgnored()
+{
+    Receiver receiver;
+    RetrieverLog first;
+    RetrieverLog second;
+    QPointer<Loader> loader = Loader::create(&receiver, completeSlot);
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/first")),
+                     new TestRetriever(&first, "<loadertest title=\"first\"/>", true, 0, true));
+    auto *other = new TestRetriever(&second, "<loadertest title=\"second\"/>", true, 0, false);
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/second")), other);
+
+    QTRY_VERIFY(!loader);
+    QCOMPARE(second.retrieveCalls, 0);
+    QVERIFY(!second.destroyed);
+    QCOMPARE(receiver.completions.size(), 1);
+    QCOMPARE(receiver.completions.first().feed->title(), QStringLiteral("first"));
+    QCOMPARE(receiver.completions.first().feed->link(), QStringLiteral("http://example.com/first"));
+    delete other;
+}
+
+void TstLoader::queuedConnection()
+{
+    Receiver receiver;
+    RetrieverLog log;
+    Loader *loader = Loader::create();
+    QVERIFY(connect(loader, &Loader::loadingComplete, &receiver, &Receiver::onQueuedComplete,
+                    Qt::QueuedConnection));
+    QSignalSpy spy(loader, &Loader::loadingComplete);
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                     new TestRetriever(&log, "<loadertest title=\"queued\"/>", true, 0, false));
+
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(receiver.completions.isEmpty());
+    QTRY_COMPARE(receiver.completions.size(), 1);
+    QCOMPARE(receiver.completions.first().status, NoError);
+    QVERIFY(receiver.completions.first().feed);
+    QCOMPARE(receiver.completions.first().feed->title(), QStringLiteral("queued"));
+}
+
+void TstLoader::destructionDeletesRetrieverWithoutAbort()
+{
+    RetrieverLog log;
+    Loader *loader = Loader::create();
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                     new TestRetriever(&log, QByteArray(), true, 0, true));
+    delete loader;
+
+    QVERIFY(log.destroyed);
+    QCOMPARE(log.abortCalls, 0);
+    QCoreApplication::processEvents();
+}
+
+void TstLoader::retrieverErrorDebugLine()
+{
+    s_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    Receiver receiver;
+    RetrieverLog log;
+
+    // Off by default.
+    Loader::create(&receiver, completeSlot)
+        ->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                   new TestRetriever(&log, QByteArray(), false, 404, false));
+    QVERIFY(s_logged.isEmpty());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("vx.varnel.debug=true"));
+    Loader::create(&receiver, completeSlot)
+        ->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                   new TestRetriever(&log, QByteArray(), false, 404, false));
+    // A successful load logs nothing.
+    Loader::create(&receiver, completeSlot)
+        ->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                   new TestRetriever(&log, "<loadertest/>", true, 0, false));
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(s_logged.size(), 1);
+    QCOMPARE(s_logged.first().first, QStringLiteral("vx.varnel"));
+    QCOMPARE(s_logged.first().second, QStringLiteral("Retriever error: 404"));
+    QCOMPARE(receiver.completions.size(), 3);
+}
+
+QTEST_GUILESS_MAIN(TstLoader)
+
+#include "tst_loader.moc"

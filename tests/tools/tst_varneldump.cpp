@@ -1,0 +1,562 @@
+#include <varnel/core/documentsource.h>
+#include <varnel/core/feed.h>
+#include <varnel/core/global.h>
+#include <varnel/core/specificdocument.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+
+using namespace Varnel;
+
+namespace {
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendLittleEndian(QByteArray *out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out->append(char((value >> (8 * i)) & 0xff));
+}
+
+// A gzip member holding @p data in stored (uncompressed) deflate blocks: a real gzip
+// stream that the client must unpack, without needing a compressor in the test.
+QByteArray gzipStored(const QByteArray &data)
+{
+    QByteArray out = QByteArray::fromHex("1f8b08000000000000ff");
+    qsizetype pos = 0;
+    do {
+        const qsizetype chunk = qMin<qsizetype>(data.size() - pos, 65535);
+        const bool last = pos + chunk == data.size();
+        out.append(char(last ? 1 : 0));
+        appendLittleEndian(&out, quint32(chunk), 2);
+        appendLittleEndian(&out, quint32(~chunk & 0xffff), 2);
+        out.append(data.mid(pos, chunk));
+        pos += chunk;
+    } while (pos < data.size());
+    appendLittleEndian(&out, crc32(data), 4);
+    appendLittleEndian(&out, quint32(data.size()), 4);
+    return out;
+}
+
+// A small HTTP/1.1 server on 127.0.0.1, running in its own thread so that the test can
+// block on the tool. Every answer closes the connection.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QByteArray path;
+        QByteArray userAgent;
+        QByteArray acceptEncoding;
+    };
+
+    HttpServer(const QByteArray &feed, const QByteArray &page) : m_feed(feed), m_page(page) {}
+
+    quint16 port() const { return m_port; }
+
+    QList<Request> requests() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_requests;
+    }
+
+public Q_SLOTS:
+    void start()
+    {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::newConnection, this, &HttpServer::accept);
+        if (m_server->listen(QHostAddress::LocalHost, 0))
+            m_port = m_server->serverPort();
+    }
+
+    void stop()
+    {
+        delete m_server;
+        m_server = nullptr;
+        qDeleteAll(findChildren<QTcpSocket *>());
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        m_buffers.remove(socket);
+
+        Request request;
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        request.path = requestLine.value(1);
+        for (const QByteArray &line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "user-agent")
+                request.userAgent = value;
+            else if (name == "accept-encoding")
+                request.acceptEncoding = value;
+        }
+        {
+            QMutexLocker lock(&m_mutex);
+            m_requests.append(request);
+        }
+        respond(socket, request);
+    }
+
+    void respond(QTcpSocket *socket, const Request &request)
+    {
+        const QByteArray xml = "application/rss+xml";
+        if (request.path == "/feed.rss")
+            send(socket, "200 OK", xml, m_feed);
+        else if (request.path == "/gzip.rss" && request.acceptEncoding.contains("gzip"))
+            send(socket, "200 OK", xml, gzipStored(m_feed), "Content-Encoding: gzip\r\n");
+        else if (request.path == "/gzip.rss")
+            send(socket, "406 Not Acceptable", "text/plain", "gzip only");
+        else if (request.path == "/redirect")
+            send(socket, "302 Found", "text/plain", "moved", "Location: /feed.rss\r\n");
+        else if (request.path == "/loop")
+            send(socket, "302 Found", "text/plain", "moved", "Location: /loop\r\n");
+        else if (request.path == "/page.html")
+            send(socket, "200 OK", "text/html", m_page);
+        else if (request.path == "/slow")
+            return; // never answers; the tool's timeout has to end the wait
+        else
+            send(socket, "404 Not Found", "text/html", "<html><body>Not here</body></html>");
+    }
+
+    static void send(QTcpSocket *socket, const QByteArray &status, const QByteArray &type,
+                     const QByteArray &body, const QByteArray &extraHeaders = QByteArray())
+    {
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders
+                      + "\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QByteArray m_feed;
+    QByteArray m_page;
+    QTcpServer *m_server = nullptr;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    std::atomic<quint16> m_port{0};
+    mutable QMutex m_mutex;
+    QList<Request> m_requests;
+};
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QStringList errorLines;
+};
+
+} // namespace
+
+class TstVarnelDump : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void dumps_data();
+    void dumps();
+    void json();
+    void jsonFormatNames_data();
+    void jsonFormatNames();
+    void sources_data();
+    void sources();
+    void failures_data();
+    void failures();
+    void help();
+    void http_data();
+    void http();
+    void httpRequest();
+
+private:
+    Run run(const QStringList &args, const QByteArray &input = QByteArray());
+    QString fixture(const QString &name) const { return m_dataDir.absoluteFilePath(name); }
+    QString fileUrl(const QString &name) const { return QUrl::fromLocalFile(fixture(name)).url(); }
+    QByteArray readFixture(const QString &name) const;
+    // What the library itself prints for these bytes loaded from this URL.
+    static QByteArray expectedDump(const QByteArray &bytes, const QString &url, bool specific = false);
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()); }
+
+    QDir m_dataDir;
+    QThread m_serverThread;
+    HttpServer *m_server = nullptr;
+};
+
+void TstVarnelDump::initTestCase()
+{
+    QVERIFY(QFileInfo(QStringLiteral(VARNEL_DUMP_PATH)).isExecutable());
+    const QString feed = QFINDTESTDATA("data/feed.rss");
+    QVERIFY(!feed.isEmpty());
+    m_dataDir = QFileInfo(feed).absoluteDir();
+
+    m_server = new HttpServer(readFixture(QStringLiteral("feed.rss")), readFixture(QStringLiteral("page.html")));
+    m_server->moveToThread(&m_serverThread);
+    connect(&m_serverThread, &QThread::finished, m_server, &QObject::deleteLater);
+    m_serverThread.start();
+    QMetaObject::invokeMethod(m_server, "start", Qt::BlockingQueuedConnection);
+    QVERIFY(m_server->port() != 0);
+}
+
+void TstVarnelDump::cleanupTestCase()
+{
+    if (m_server)
+        QMetaObject::invokeMethod(m_server, "stop", Qt::BlockingQueuedConnection);
+    m_serverThread.quit();
+    m_serverThread.wait();
+}
+
+QByteArray TstVarnelDump::readFixture(const QString &name) const
+{
+    QFile file(fixture(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QByteArray TstVarnelDump::expectedDump(const QByteArray &bytes, const QString &url, bool specific)
+{
+    const FeedPtr feed = parse(DocumentSource(bytes, url));
+    if (!feed)
+        return "(no feed)";
+    return (specific ? feed->specificDocument()->debugInfo() : feed->debugInfo()).toUtf8();
+}
+
+Run TstVarnelDump::run(const QStringList &args, const QByteArray &input)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dataDir.absolutePath());
+    process.start(QStringLiteral(VARNEL_DUMP_PATH), args);
+    Run result;
+    if (!process.waitForStarted())
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    result.errorLines = err.split(u'\n');
+    if (result.errorLines.last().isEmpty())
+        result.errorLines.removeLast();
+    return result;
+}
+
+void TstVarnelDump::dumps_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("file");
+
+    for (const char *format : {"text", "specific"}) {
+        for (const char *file : {"feed.rss", "feed.atom", "feed.rdf"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(format, file))) << format << file;
+    }
+}
+
+void TstVarnelDump::dumps()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, file);
+
+    const QStringList args = format == QLatin1String("text")
+        ? QStringList{file} // the default format
+        : QStringList{QStringLiteral("--format"), format, file};
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+    QCOMPARE(r.out, expectedDump(readFixture(file), fileUrl(file), format == QLatin1String("specific")));
+}
+
+void TstVarnelDump::json()
+{
+    const Run r = run({QStringLiteral("--format=json"), QStringLiteral("feed.rss")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(r.out.contains("\n    \"")); // pretty-printed
+    const QJsonObject feed = doc.object();
+
+    QStringList feedKeys = {"format", "title", "link", "description", "language", "copyright",
+                            "image", "icon", "authors", "categories", "additionalProperties", "items"};
+    feedKeys.sort();
+    QCOMPARE(feed.keys(), feedKeys);
+    QCOMPARE(feed["format"].toString(), "rss2");
+    QCOMPARE(feed["title"].toString(), "Varnel News");
+    QCOMPARE(feed["language"].toString(), "en");
+    QCOMPARE(feed["copyright"].toString(), "Public domain");
+    QVERIFY(feed["icon"].isNull());
+    const QJsonObject image = feed["image"].toObject();
+    QCOMPARE(image["url"].toString(), "http://example.com/logo.png");
+    QCOMPARE(image["title"].toString(), "Logo");
+    QCOMPARE(image["description"], QJsonValue(""));
+    QCOMPARE(image["width"].toInt(), 88);
+    QCOMPARE(image["height"].toInt(), 31);
+    QCOMPARE(feed["authors"], QJsonValue(QJsonArray()));
+
+    const QJsonArray items = feed["items"].toArray();
+    QCOMPARE(items.size(), 2);
+    const QJsonObject first = items[0].toObject();
+    QStringList itemKeys = {"id", "title", "link", "description", "content", "datePublished",
+                            "dateUpdated", "authors", "language", "enclosures", "categories",
+                            "commentsCount", "commentsLink", "commentsFeed", "commentPostUri",
+                            "additionalProperties"};
+    itemKeys.sort();
+    QCOMPARE(first.keys(), itemKeys);
+    QCOMPARE(first["title"].toString(), "First release");
+    QCOMPARE(first["id"].toString(), "http://example.com/first");
+    QCOMPARE(first["datePublished"].toString(), "2004-05-12T08:30:00Z");
+    QCOMPARE(first["commentsCount"], QJsonValue(3));
+    QCOMPARE(first["content"], QJsonValue(""));
+    const QJsonObject enclosure = first["enclosures"].toArray().at(0).toObject();
+    QCOMPARE(enclosure["url"].toString(), "http://example.com/first.mp3");
+    QCOMPARE(enclosure["type"].toString(), "audio/mpeg");
+    QCOMPARE(enclosure["length"], QJsonValue(12345));
+    QCOMPARE(enclosure["duration"], QJsonValue(0));
+    QCOMPARE(enclosure["title"], QJsonValue(""));
+    const QJsonObject category = first["categories"].toArray().at(0).toObject();
+    QCOMPARE(category["term"].toString(), "releases");
+    QCOMPARE(category["scheme"].toString(), "http://example.com/cats");
+    const QJsonArray rating = first["additionalProperties"].toObject()["http://example.com/extrating"].toArray();
+    QCOMPARE(rating.size(), 1);
+    QVERIFY2(rating[0].toString().startsWith("<ext:rating") && rating[0].toString().contains("value=\"5\"")
+                 && rating[0].toString().endsWith(">great</ext:rating>"),
+             qPrintable(rating[0].toString()));
+
+    const QJsonObject second = items[1].toObject();
+    QCOMPARE(second.keys(), itemKeys);
+    QCOMPARE(second["title"].toString(), QString::fromUtf8("Ünïcödé title"));
+    QVERIFY(second["datePublished"].isNull());
+    QVERIFY(second["dateUpdated"].isNull());
+    QVERIFY(second["commentsCount"].isNull());
+    QCOMPARE(second["link"], QJsonValue(""));
+}
+
+void TstVarnelDump::jsonFormatNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("rss2") << "feed.rss" << "rss2" << QString();
+    QTest::newRow("atom") << "feed.atom" << "atom" << "http://example.com/icon.png";
+    QTest::newRow("rdf") << "feed.rdf" << "rdf" << QString();
+}
+
+void TstVarnelDump::jsonFormatNames()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    QFETCH(QString, icon);
+
+    const Run r = run({QStringLiteral("--format"), QStringLiteral("json"), file});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject feed = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(feed["format"].toString(), format);
+    if (icon.isEmpty())
+        QVERIFY(feed["icon"].isNull());
+    else
+        QCOMPARE(feed["icon"].toObject()["url"].toString(), icon);
+}
+
+void TstVarnelDump::sources_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("standardInput");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QStringList>("errorLines");
+
+    QTest::newRow("relative path") << QStringList{"feed.rss"} << false << fileUrl("feed.rss") << QStringList();
+    QTest::newRow("absolute path") << QStringList{fixture("feed.rss")} << false << fileUrl("feed.rss")
+                                   << QStringList();
+    QTest::newRow("file URL") << QStringList{fileUrl("feed.rss")} << false << fileUrl("feed.rss") << QStringList();
+    QTest::newRow("standard input") << QStringList{"-"} << true << QString() << QStringList();
+    QTest::newRow("follow the page's link")
+        << QStringList{"--follow", "page.html"} << false << fileUrl("feed.rss")
+        << QStringList{"varnel-dump: feed link found: " + fileUrl("feed.rss")};
+}
+
+void TstVarnelDump::sources()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, standardInput);
+    QFETCH(QString, url);
+    QFETCH(QStringList, errorLines);
+
+    const QByteArray feed = readFixture(QStringLiteral("feed.rss"));
+    const Run r = run(args, standardInput ? feed : QByteArray());
+    QCOMPARE(r.errorLines, errorLines);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, expectedDump(feed, url));
+}
+
+void TstVarnelDump::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errorLines"); // regular expressions, one per line
+
+    QTest::newRow("not xml") << QStringList{"notxml.txt"} << 6
+                             << QStringList{"varnel-dump: notxml\\.txt: not well-formed XML \\(6\\)"};
+    QTest::newRow("xml but no feed") << QStringList{"notafeed.xml"} << 7
+                                     << QStringList{"varnel-dump: notafeed\\.xml: .* \\(7\\)"};
+    QTest::newRow("invalid document") << QStringList{"--format", "json", "invalid.rss"} << 8
+                                      << QStringList{"varnel-dump: invalid\\.rss: invalid feed document \\(8\\)"};
+    QTest::newRow("page naming a feed")
+        << QStringList{"page.html"} << 6
+        << QStringList{"varnel-dump: page\\.html: not well-formed XML \\(6\\)",
+                       "varnel-dump: feed link found: " + QRegularExpression::escape(fileUrl("feed.rss"))};
+    QTest::newRow("not xml from standard input")
+        << QStringList{"-"} << 6 << QStringList{"varnel-dump: -: not well-formed XML \\(6\\)"};
+    QTest::newRow("missing file") << QStringList{"missing.rss"} << 2
+                                  << QStringList{"varnel-dump: missing\\.rss: cannot read: .+ \\(errno 2\\)"};
+    QTest::newRow("directory") << QStringList{"."} << 2
+                               << QStringList{"varnel-dump: \\.: cannot read: .+ \\(errno 21\\)"};
+    QTest::newRow("unsupported scheme") << QStringList{"ftp://example.com/feed.rss"} << 2
+                                        << QStringList{"varnel-dump: ftp://example\\.com/feed\\.rss: unsupported URL scheme \"ftp\""};
+
+    const QString usage = QStringLiteral("usage: varnel-dump .*SOURCE");
+    QTest::newRow("no source") << QStringList() << 2 << QStringList{"varnel-dump: no SOURCE given", usage};
+    QTest::newRow("two sources") << QStringList{"feed.rss", "feed.atom"} << 2
+                                 << QStringList{"varnel-dump: only one SOURCE can be given", usage};
+    QTest::newRow("unknown format") << QStringList{"--format", "xml", "feed.rss"} << 2
+                                    << QStringList{"varnel-dump: unknown format \"xml\".*", usage};
+    QTest::newRow("format without value") << QStringList{"feed.rss", "--format"} << 2
+                                          << QStringList{"varnel-dump: --format needs a value", usage};
+    QTest::newRow("zero timeout") << QStringList{"--timeout", "0", "feed.rss"} << 2
+                                  << QStringList{"varnel-dump: invalid timeout \"0\".*", usage};
+    QTest::newRow("unknown option") << QStringList{"--verbose", "feed.rss"} << 2
+                                    << QStringList{"varnel-dump: unknown option --verbose", usage};
+}
+
+void TstVarnelDump::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errorLines);
+
+    const Run r = run(args, "not xml at all");
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.errorLines.size(), errorLines.size());
+    for (qsizetype i = 0; i < errorLines.size(); ++i) {
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(errorLines[i]));
+        QVERIFY2(expected.match(r.errorLines[i]).hasMatch(), qPrintable(r.errorLines[i]));
+    }
+}
+
+void TstVarnelDump::help()
+{
+    const Run r = run({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+    for (const char *word : {"--format text|specific|json", "--timeout SECONDS", "--follow", "errno",
+                             "HTTP 404", "Exit status", "varnel-dump/" VARNEL_DUMP_VERSION})
+        QVERIFY2(r.out.contains(word), word);
+}
+
+void TstVarnelDump::http_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("feedUrl"); // the URL the printed feed was loaded from; none if empty
+    QTest::addColumn<QStringList>("errorLines"); // regular expressions, one per line
+
+    const QString url = QRegularExpression::escape(base());
+    QTest::newRow("feed") << QStringList{"%1/feed.rss"} << 0 << "%1/feed.rss" << QStringList();
+    QTest::newRow("gzip") << QStringList{"%1/gzip.rss"} << 0 << "%1/gzip.rss" << QStringList();
+    QTest::newRow("redirect") << QStringList{"%1/redirect"} << 0 << "%1/redirect" << QStringList();
+    QTest::newRow("404") << QStringList{"%1/missing"} << 5 << QString()
+                         << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404 \\(5\\)"};
+    QTest::newRow("redirect loop")
+        << QStringList{"%1/loop"} << 5 << QString()
+        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: network error -\\d+ \\(TooManyRedirectsError\\) \\(5\\)"};
+    QTest::newRow("page naming a feed")
+        << QStringList{"%1/page.html"} << 6 << QString()
+        << QStringList{"varnel-dump: " + url + "/page\\.html: not well-formed XML \\(6\\)",
+                       "varnel-dump: feed link found: " + url + "/feed\\.rss"};
+    QTest::newRow("follow the page's link")
+        << QStringList{"--follow", "%1/page.html"} << 0 << "%1/feed.rss"
+        << QStringList{"varnel-dump: feed link found: " + url + "/feed\\.rss"};
+    QTest::newRow("slower than the timeout")
+        << QStringList{"--timeout", "1", "%1/slow"} << 1 << QString()
+        << QStringList{"varnel-dump: " + url + "/slow: no answer within 1 s, load aborted \\(1\\)"};
+}
+
+void TstVarnelDump::http()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, feedUrl);
+    QFETCH(QStringList, errorLines);
+
+    for (QString &arg : args)
+        arg.replace(QLatin1String("%1"), base());
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.errorLines.size(), errorLines.size());
+    for (qsizetype i = 0; i < errorLines.size(); ++i) {
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(errorLines[i]));
+        QVERIFY2(expected.match(r.errorLines[i]).hasMatch(), qPrintable(r.errorLines[i]));
+    }
+    if (feedUrl.isEmpty())
+        QCOMPARE(r.out, QByteArray());
+    else
+        QCOMPARE(r.out, expectedDump(readFixture(QStringLiteral("feed.rss")), QString(feedUrl).replace("%1", base())));
+}
+
+void TstVarnelDump::httpRequest()
+{
+    const Run r = run({base() + QStringLiteral("/feed.rss")});
+    QCOMPARE(r.exitCode, 0);
+    const QList<HttpServer::Request> requests = m_server->requests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.last().path, QByteArray("/feed.rss"));
+    QCOMPARE(requests.last().userAgent, QByteArray("varnel-dump/" VARNEL_DUMP_VERSION));
+    QVERIFY2(requests.last().acceptEncoding.contains("gzip"), requests.last().acceptEncoding.constData());
+}
+
+QTEST_GUILESS_MAIN(TstVarnelDump)
+
+#include "tst_varneldump.moc"
