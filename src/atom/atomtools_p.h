@@ -1,0 +1,73 @@
+#ifndef VARNEL_ATOM_ATOMTOOLS_P_H
+#define VARNEL_ATOM_ATOMTOOLS_P_H
+
+// Internal: not exported, not installed. Helpers shared by the Atom format classes.
+
+#include <QDomElement>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace Varnel {
+
+class ElementWrapper;
+
+namespace Atom {
+
+/**
+ * The text construct that is @p parent's first Atom 1.0 child named @p localName, as
+ * HTML: "text" escaped, "html" as written, "xhtml" serialised. Empty when the child is
+ * absent or its type is none of the three.
+ */
+QString extractAtomText(const ElementWrapper &parent, const QString &localName);
+
+namespace impl {
+
+/** A (namespace URI, local name) pair naming a child element a class interprets. */
+typedef QPair<QString, QString> HandledPair;
+
+/** The rel attribute of a link element; "alternate" when it is absent. */
+QString linkRelation(const QDomElement &link);
+
+/** "### <name>: " followed by nineteen '#' and a line feed. */
+QString dumpBegin(const char *className);
+
+/** "### <name> end " followed by sixteen '#' and a line feed. */
+QString dumpEnd(const char *className);
+
+/** Appends "label" + value + "#\n", also when @p value is empty. */
+void appendLine(QString &out, const char *label, const QString &value);
+
+/** Appends "label" + value + "#\n" when @p value is not empty. */
+void appendNonEmpty(QString &out, const char *label, const QString &value);
+
+/** Appends "label" + the rendered date + "#\n" when @p date is not 0. */
+void appendDate(QString &out, const char *label, uint date);
+
+/** The direct child elements of @p parent whose pair is not in @p handled, in order. */
+QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<HandledPair> &handled);
+
+/** One T per element of @p elements, in order. */
+template<class T>
+QList<T> wrapAll(const QList<QDomElement> &elements)
+{
+    QList<T> list;
+    list.reserve(elements.size());
+    for (const QDomElement &e : elements)
+        list.append(T(e));
+    return list;
+}
+
+/** Appends the dump of every object of @p list. */
+template<class T>
+void appendDumps(QString &out, const QList<T> &list)
+{
+    for (const T &t : list)
+        out += t.debugInfo();
+}
+
+} // namespace impl
+} // namespace Atom
+} // namespace Varnel
+
+#endif // VARNEL_ATOM_ATOMTOOLS_P_H

@@ -1,0 +1,155 @@
+#include "content.h"
+
+#include "atomtools_p.h"
+
+#include "../core/tools.h"
+
+#include <QDomElement>
+#include <QStringList>
+
+namespace Varnel {
+namespace Atom {
+
+class Content::ContentPrivate
+{
+public:
+    Format format = PlainText;
+    bool formatIdentified = false;
+};
+
+Content::Content()
+    : ElementWrapper()
+    , d(new ContentPrivate)
+{
+}
+
+Content::Content(const QDomElement &element)
+    : ElementWrapper(element)
+    , d(new ContentPrivate)
+{
+}
+
+Content::Content(const Content &other) = default;
+Content::~Content() = default;
+Content &Content::operator=(const Content &other) = default;
+
+QString Content::type() const
+{
+    return attribute(QStringLiteral("type"));
+}
+
+QString Content::src() const
+{
+    // Resolving a missing src against xml:base would invent an out-of-line reference
+    // (the base itself) and turn inline text without a type into unreadable binary.
+    const QString value = attribute(QStringLiteral("src"));
+    if (value.isNull())
+        return QString();
+    return completeURI(value);
+}
+
+bool Content::isContained() const
+{
+    return src().isEmpty();
+}
+
+Content::Format Content::format() const
+{
+    if (!d->formatIdentified) {
+        d->format = mapTypeToFormat(type(), src());
+        d->formatIdentified = true;
+    }
+    return d->format;
+}
+
+bool Content::isPlainText() const
+{
+    return format() == PlainText;
+}
+
+bool Content::isEscapedHTML() const
+{
+    return format() == EscapedHTML;
+}
+
+bool Content::isXML() const
+{
+    return format() == XML;
+}
+
+bool Content::isBinary() const
+{
+    return format() == Binary;
+}
+
+QString Content::asString() const
+{
+    switch (format()) {
+    case XML:
+        return childNodesAsXML().trimmed();
+    case EscapedHTML:
+        return text().trimmed();
+    case PlainText:
+        return plainTextToHtml(text()).trimmed();
+    case Binary:
+        break;
+    }
+    return QString();
+}
+
+QByteArray Content::asByteArray() const
+{
+    if (format() != Binary)
+        return QByteArray();
+    return QByteArray::fromBase64(text().trimmed().toLatin1());
+}
+
+Content::Format Content::mapTypeToFormat(const QString &typep, const QString &src)
+{
+    // A missing type means text, unless the content lives elsewhere: then nothing is
+    // known about it and it is treated as opaque data.
+    const QString type = (typep.isNull() && src.isEmpty()) ? QStringLiteral("text") : typep;
+
+    if (type == QLatin1String("text/html") || type == QLatin1String("html"))
+        return EscapedHTML;
+    if (type == QLatin1String("text"))
+        return PlainText;
+    if (type.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)
+        && !type.startsWith(QLatin1String("text/xml"), Qt::CaseInsensitive))
+        return PlainText;
+
+    static const QStringList xmlTypes = {
+        QStringLiteral("xhtml"),
+        QStringLiteral("application/xhtml+xml"),
+        QStringLiteral("text/xml"),
+        QStringLiteral("application/xml"),
+        QStringLiteral("text/xml-external-parsed-entity"),
+        QStringLiteral("application/xml-external-parsed-entity"),
+        QStringLiteral("application/xml-dtd"),
+        QStringLiteral("text/x-dtd"),
+    };
+    if (xmlTypes.contains(type)
+        || type.endsWith(QLatin1String("+xml"), Qt::CaseInsensitive)
+        || type.endsWith(QLatin1String("/xml"), Qt::CaseInsensitive))
+        return XML;
+
+    return Binary;
+}
+
+QString Content::debugInfo() const
+{
+    QString info = impl::dumpBegin("Content");
+    impl::appendLine(info, "type: #", type());
+    const QString source = src();
+    if (!source.isNull())
+        impl::appendLine(info, "src: #", source);
+    if (format() == Binary)
+        impl::appendLine(info, "binary length: #", QString::number(asByteArray().size()));
+    else
+        impl::appendLine(info, "content: #", asString());
+    info += impl::dumpEnd("Content");
+    return info;
+}
+
+} // namespace Atom
+} // namespace Varnel

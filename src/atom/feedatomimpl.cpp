@@ -1,0 +1,87 @@
+#include "feedatomimpl.h"
+
+#include "categoryatomimpl.h"
+#include "constants.h"
+#include "feeddocument.h"
+#include "imageatomimpl.h"
+#include "itematomimpl.h"
+#include "mappinghelpers_p.h"
+
+namespace Varnel {
+
+FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
+    : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
+{
+}
+
+SpecificDocumentPtr FeedAtomImpl::specificDocument() const
+{
+    return m_doc;
+}
+
+QList<ItemPtr> FeedAtomImpl::items() const
+{
+    const QList<Atom::Entry> entries = m_doc->entries();
+    QList<ItemPtr> list;
+    list.reserve(entries.size());
+    for (const Atom::Entry &entry : entries)
+        list.append(ItemPtr(new ItemAtomImpl(entry)));
+    return list;
+}
+
+QList<CategoryPtr> FeedAtomImpl::categories() const
+{
+    const QList<Atom::Category> cats = m_doc->categories();
+    QList<CategoryPtr> list;
+    list.reserve(cats.size());
+    for (const Atom::Category &cat : cats)
+        list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    return list;
+}
+
+QString FeedAtomImpl::title() const
+{
+    return m_doc->title();
+}
+
+QString FeedAtomImpl::link() const
+{
+    return AtomMapping::alternateLink(m_doc->elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
+}
+
+QString FeedAtomImpl::description() const
+{
+    return m_doc->subtitle();
+}
+
+ImagePtr FeedAtomImpl::image() const
+{
+    return ImagePtr(new ImageAtomImpl(m_doc->logo()));
+}
+
+ImagePtr FeedAtomImpl::icon() const
+{
+    return ImagePtr(new ImageAtomImpl(m_doc->icon()));
+}
+
+QList<PersonPtr> FeedAtomImpl::authors() const
+{
+    return AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors());
+}
+
+QString FeedAtomImpl::language() const
+{
+    return m_doc->xmlLang();
+}
+
+QString FeedAtomImpl::copyright() const
+{
+    return m_doc->rights();
+}
+
+QMultiMap<QString, QDomElement> FeedAtomImpl::additionalProperties() const
+{
+    return AtomMapping::propertiesFromElements(m_doc->unhandledElements());
+}
+
+} // namespace Varnel

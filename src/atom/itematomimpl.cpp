@@ -1,0 +1,127 @@
+#include "itematomimpl.h"
+
+#include "atomtools_p.h"
+#include "categoryatomimpl.h"
+#include "constants.h"
+#include "enclosureatomimpl.h"
+#include "mappinghelpers_p.h"
+
+#include "../core/md5_p.h"
+#include "../core/namespaces.h"
+
+namespace Varnel {
+
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
+    : m_entry(entry)
+{
+}
+
+SpecificItemPtr ItemAtomImpl::specificItem() const
+{
+    return SpecificItemPtr(new Atom::Entry(m_entry));
+}
+
+QString ItemAtomImpl::title() const
+{
+    return m_entry.title();
+}
+
+QString ItemAtomImpl::link() const
+{
+    return AtomMapping::alternateLink(m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
+}
+
+QString ItemAtomImpl::description() const
+{
+    return m_entry.summary();
+}
+
+QString ItemAtomImpl::content() const
+{
+    const Atom::Content c = m_entry.content();
+    if (c.isNull())
+        return QString();
+    return c.asString();
+}
+
+uint ItemAtomImpl::datePublished() const
+{
+    const uint published = m_entry.published();
+    return published != 0 ? published : m_entry.updated();
+}
+
+uint ItemAtomImpl::dateUpdated() const
+{
+    const uint updated = m_entry.updated();
+    return updated != 0 ? updated : m_entry.published();
+}
+
+QString ItemAtomImpl::id() const
+{
+    const QString entryId = m_entry.id();
+    if (!entryId.isEmpty())
+        return entryId;
+    // Without an id the entry is known by its texts, so the same entry gets the same id
+    // on every fetch of the feed.
+    return QStringLiteral("hash:%1").arg(md5HexDigest(title() + description() + link() + content()));
+}
+
+QList<PersonPtr> ItemAtomImpl::authors() const
+{
+    return AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors());
+}
+
+QString ItemAtomImpl::language() const
+{
+    return m_entry.xmlLang();
+}
+
+QList<EnclosurePtr> ItemAtomImpl::enclosures() const
+{
+    const QList<QDomElement> links = m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link"));
+    QList<EnclosurePtr> list;
+    for (const QDomElement &link : links) {
+        if (Atom::impl::linkRelation(link) == QLatin1String("enclosure"))
+            list.append(EnclosurePtr(new EnclosureAtomImpl(Atom::Link(link))));
+    }
+    return list;
+}
+
+QList<CategoryPtr> ItemAtomImpl::categories() const
+{
+    const QList<Atom::Category> cats = m_entry.categories();
+    QList<CategoryPtr> list;
+    list.reserve(cats.size());
+    for (const Atom::Category &cat : cats)
+        list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    return list;
+}
+
+int ItemAtomImpl::commentsCount() const
+{
+    bool ok = false;
+    const int count = m_entry.extractElementTextNS(slashNamespace(), QStringLiteral("comments")).toInt(&ok, 10);
+    return ok ? count : -1;
+}
+
+QString ItemAtomImpl::commentsLink() const
+{
+    return QString();
+}
+
+QString ItemAtomImpl::commentsFeed() const
+{
+    return m_entry.extractElementTextNS(commentApiNamespace(), QStringLiteral("commentRss"));
+}
+
+QString ItemAtomImpl::commentPostUri() const
+{
+    return m_entry.extractElementTextNS(commentApiNamespace(), QStringLiteral("comment"));
+}
+
+QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
+{
+    return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+}
+
+} // namespace Varnel

@@ -1,0 +1,42 @@
+#include "mappinghelpers_p.h"
+
+#include "atomtools_p.h"
+
+#include "../core/personimpl.h"
+
+namespace Varnel {
+namespace AtomMapping {
+
+QString alternateLink(const QList<QDomElement> &links)
+{
+    // Only the exact relation counts; other relations (self, related, enclosure) never
+    // stand in for the page the feed or entry is about. A Link is made for the chosen
+    // element only: wrappers are not free, and entries carry several links.
+    for (const QDomElement &link : links) {
+        if (Atom::impl::linkRelation(link) == QLatin1String("alternate"))
+            return Atom::Link(link).href();
+    }
+    return QString();
+}
+
+QList<PersonPtr> mapPersons(const QList<Atom::Person> &authors, const QList<Atom::Person> &contributors)
+{
+    QList<PersonPtr> list;
+    list.reserve(authors.size() + contributors.size());
+    for (const Atom::Person &p : authors)
+        list.append(PersonPtr(new PersonImpl(p.name(), p.uri(), p.email())));
+    for (const Atom::Person &p : contributors)
+        list.append(PersonPtr(new PersonImpl(p.name(), p.uri(), p.email())));
+    return list;
+}
+
+QMultiMap<QString, QDomElement> propertiesFromElements(const QList<QDomElement> &elements)
+{
+    QMultiMap<QString, QDomElement> properties;
+    for (const QDomElement &e : elements)
+        properties.insert(e.namespaceURI() + e.localName(), e);
+    return properties;
+}
+
+} // namespace AtomMapping
+} // namespace Varnel

@@ -1,0 +1,411 @@
+#include "atomtestutil.h"
+
+#include <varnel/atom/entry.h>
+#include <varnel/core/documentsource.h>
+#include <varnel/core/enclosure.h>
+#include <varnel/core/feed.h>
+#include <varnel/core/global.h>
+#include <varnel/core/image.h>
+#include <varnel/core/item.h>
+#include <varnel/core/namespaces.h>
+#include <varnel/core/parsercollection.h>
+#include <varnel/core/specificitemvisitor.h>
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace Varnel;
+using AtomTest::feedXml;
+
+namespace {
+
+FeedPtr feedOf(const QString &body, const QString &attributes = QString())
+{
+    const FeedPtr feed = Varnel::parse(DocumentSource(feedXml(body, attributes).toUtf8(), QString()), QStringLiteral("atom"));
+    if (!feed)
+        qWarning("feed did not parse, error %d", int(parserCollection()->lastError()));
+    return feed;
+}
+
+ItemPtr itemOf(const QString &entryBody, const QString &feedBody = QString(), const QString &attributes = QString())
+{
+    const FeedPtr feed = feedOf(feedBody + QStringLiteral("<entry>%1</entry>").arg(entryBody), attributes);
+    if (!feed || feed->items().isEmpty())
+        return ItemPtr();
+    return feed->items().first();
+}
+
+QStringList describe(const QList<PersonPtr> &persons)
+{
+    QStringList list;
+    for (const PersonPtr &p : persons)
+        list.append(p->name() + QLatin1Char('|') + p->uri() + QLatin1Char('|') + p->email());
+    return list;
+}
+
+class EntryGrabber : public SpecificItemVisitor
+{
+public:
+    bool visitAtomEntry(Atom::Entry *item) override
+    {
+        entry = item;
+        return true;
+    }
+    Atom::Entry *entry = nullptr;
+};
+
+} // namespace
+
+class TestAtomMapping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void feedLink_data();
+    void feedLink();
+    void itemLinkAndEnclosures();
+    void persons();
+    void itemAuthorsFallBackToFeed();
+    void dates_data();
+    void dates();
+    void idFallback();
+    void content_data();
+    void content();
+    void comments_data();
+    void comments();
+    void imageAndIcon_data();
+    void imageAndIcon();
+    void language();
+    void categories();
+    void additionalProperties();
+    void feedFields();
+    void specificObjects();
+    void itemsOutliveFeed();
+};
+
+void TestAtomMapping::feedLink_data()
+{
+    QTest::addColumn<QString>("links");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("missing rel counts as alternate")
+        << "<link rel=\"self\" href=\"http://a/self\"/><link href=\"http://a/page\"/><link rel=\"alternate\" href=\"http://a/alt\"/>"
+        << "http://a/page";
+    QTest::newRow("explicit alternate")
+        << "<link rel=\"related\" href=\"http://a/rel\"/><link rel=\"alternate\" href=\"http://a/alt\"/>" << "http://a/alt";
+    QTest::newRow("no fallback to other relations") << "<link rel=\"self\" href=\"http://a/self\"/>" << QString();
+    QTest::newRow("relation is compared exactly") << "<link rel=\"Alternate\" href=\"http://a/A\"/>" << QString();
+    QTest::newRow("relative link resolved") << "<link href=\"page\" xml:base=\"http://b/dir/\"/>" << "http://b/dir/page";
+    QTest::newRow("no links") << QString() << QString();
+}
+
+void TestAtomMapping::feedLink()
+{
+    QFETCH(QString, links);
+    QFETCH(QString, link);
+
+    const FeedPtr feed = feedOf(links);
+    QVERIFY(feed);
+    QCOMPARE(feed->link(), link);
+    const ItemPtr item = itemOf(links);
+    QVERIFY(item);
+    QCOMPARE(item->link(), link);
+}
+
+void TestAtomMapping::itemLinkAndEnclosures()
+{
+    const ItemPtr item = itemOf(QStringLiteral(
+        "<link rel=\"enclosure\" href=\"a.mp3\" type=\"audio/mpeg\" length=\"1234\" title=\"Part 1\"/>"
+        "<link rel=\"Enclosure\" href=\"ignored.mp3\"/>"
+        "<link href=\"post\"/>"
+        "<link rel=\"enclosure\" href=\"b.ogg\" length=\"junk\"/>"),
+        QString(), QStringLiteral("xml:base=\"http://example.org/\""));
+    QVERIFY(item);
+    QCOMPARE(item->link(), QStringLiteral("http://example.org/post"));
+    const QList<EnclosurePtr> enclosures = item->enclosures();
+    QCOMPARE(enclosures.size(), 2);
+    QVERIFY(!enclosures.at(0)->isNull());
+    QCOMPARE(enclosures.at(0)->url(), QStringLiteral("http://example.org/a.mp3"));
+    QCOMPARE(enclosures.at(0)->type(), QStringLiteral("audio/mpeg"));
+    QCOMPARE(enclosures.at(0)->title(), QStringLiteral("Part 1"));
+    QCOMPARE(enclosures.at(0)->length(), 1234);
+    QCOMPARE(enclosures.at(0)->duration(), 0u);
+    QCOMPARE(enclosures.at(1)->url(), QStringLiteral("http://example.org/b.ogg"));
+    QCOMPARE(enclosures.at(1)->length(), 0);
+}
+
+void TestAtomMapping::persons()
+{
+    const FeedPtr feed = feedOf(QStringLiteral(
+        "<contributor><name>C1</name></contributor>"
+        "<author><name>A1</name><email>a1@x.org</email><uri>http://x.org/a1</uri></author>"
+        "<author><name>A1</name><email>a1@x.org</email><uri>http://x.org/a1</uri></author>"
+        "<author/>"));
+    QVERIFY(feed);
+    const QList<PersonPtr> persons = feed->authors();
+    QCOMPARE(describe(persons), (QStringList{"A1|http://x.org/a1|a1@x.org", "A1|http://x.org/a1|a1@x.org", "||", "C1||"}));
+    // An empty author element still yields a person, and nothing is deduplicated.
+    QVERIFY(!persons.at(2)->isNull());
+    QVERIFY(persons.at(0) != persons.at(1));
+}
+
+void TestAtomMapping::itemAuthorsFallBackToFeed()
+{
+    const QString feedPeople = QStringLiteral("<author><name>Feed A</name></author><contributor><name>Feed C</name></contributor>");
+    const ItemPtr inherited = itemOf(QStringLiteral("<contributor><name>Entry C</name></contributor>"), feedPeople);
+    QVERIFY(inherited);
+    QCOMPARE(describe(inherited->authors()), (QStringList{"Feed A||", "Entry C||"}));
+
+    const ItemPtr fromSource = itemOf(QStringLiteral("<source><author><name>Src</name></author></source>"), feedPeople);
+    QCOMPARE(describe(fromSource->authors()), QStringList{"Src||"});
+
+    const ItemPtr own = itemOf(QStringLiteral("<author><name>Own</name></author>"), feedPeople);
+    QCOMPARE(describe(own->authors()), QStringList{"Own||"});
+}
+
+void TestAtomMapping::dates_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<uint>("published");
+    QTest::addColumn<uint>("updated");
+
+    QTest::newRow("both") << "<published>2004-05-12T08:30:00Z</published><updated>2004-05-12T10:30:00Z</updated>"
+                          << 1084350600u << 1084357800u;
+    QTest::newRow("only updated") << "<updated>2004-05-12T10:30:00Z</updated>" << 1084357800u << 1084357800u;
+    QTest::newRow("only published") << "<published>2004-05-12T08:30:00Z</published>" << 1084350600u << 1084350600u;
+    QTest::newRow("unreadable published") << "<published>soon</published><updated>2004-05-12T10:30:00Z</updated>"
+                                          << 1084357800u << 1084357800u;
+    QTest::newRow("neither") << QString() << 0u << 0u;
+}
+
+void TestAtomMapping::dates()
+{
+    QFETCH(QString, body);
+    QFETCH(uint, published);
+    QFETCH(uint, updated);
+
+    const ItemPtr item = itemOf(body);
+    QVERIFY(item);
+    QCOMPARE(item->datePublished(), published);
+    QCOMPARE(item->dateUpdated(), updated);
+}
+
+void TestAtomMapping::idFallback()
+{
+    const ItemPtr withId = itemOf(QStringLiteral("<id> urn:uuid:1 </id><title>T</title>"));
+    QCOMPARE(withId->id(), QStringLiteral("urn:uuid:1"));
+
+    const QString body = QStringLiteral("<title>Caf\u00e9</title><summary>S</summary><link href=\"http://x/p\"/>"
+                                        "<content type=\"html\">&lt;p&gt;C&lt;/p&gt;</content>");
+    const ItemPtr item = itemOf(body);
+    const QString id = item->id();
+    QVERIFY2(QRegularExpression(QStringLiteral("^hash:[0-9a-f]{32}$")).match(id).hasMatch(), qPrintable(id));
+    // The digest covers title, description, link and content in that order, as UTF-8.
+    const QByteArray digest = QCryptographicHash::hash(QStringLiteral("Caf\u00e9Shttp://x/p<p>C</p>").toUtf8(),
+                                                       QCryptographicHash::Md5).toHex();
+    QCOMPARE(id, QStringLiteral("hash:") + QString::fromLatin1(digest));
+
+    QCOMPARE(itemOf(body)->id(), id);
+    QVERIFY(itemOf(QString(body).replace(QLatin1String("Caf"), QLatin1String("Bar")))->id() != id);
+    QVERIFY(itemOf(QStringLiteral("<id></id>") + body)->id().startsWith(QLatin1String("hash:")));
+}
+
+void TestAtomMapping::content_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("content");
+
+    QTest::newRow("none") << "<summary>only a summary</summary>" << QString();
+    QTest::newRow("html") << "<content type=\"html\">&lt;p&gt;Hi &amp;amp; bye&lt;/p&gt;</content>" << "<p>Hi &amp; bye</p>";
+    QTest::newRow("plain") << "<content>a &lt; b\nc</content>" << "a &lt; b<br/>c";
+    QTest::newRow("binary") << "<content type=\"image/png\">AAAA</content>" << QString();
+    QTest::newRow("out of line") << "<content type=\"text/html\" src=\"http://x/full\"/>" << QString();
+}
+
+void TestAtomMapping::content()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, content);
+
+    const ItemPtr item = itemOf(body);
+    QVERIFY(item);
+    QCOMPARE(item->content(), content);
+}
+
+void TestAtomMapping::comments_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("count");
+
+    const QString slash = QStringLiteral("xmlns:slash=\"http://purl.org/rss/1.0/modules/slash/\"");
+    QTest::newRow("number") << QStringLiteral("<slash:comments %1> 12 </slash:comments>").arg(slash) << 12;
+    QTest::newRow("zero") << QStringLiteral("<slash:comments %1>0</slash:comments>").arg(slash) << 0;
+    QTest::newRow("word") << QStringLiteral("<slash:comments %1>twelve</slash:comments>").arg(slash) << -1;
+    QTest::newRow("absent") << QString() << -1;
+    QTest::newRow("atom comments element is not slash") << QStringLiteral("<comments>5</comments>") << -1;
+}
+
+void TestAtomMapping::comments()
+{
+    QFETCH(QString, body);
+    QFETCH(int, count);
+
+    const QString wfw = QStringLiteral("xmlns:wfw=\"http://wellformedweb.org/CommentAPI/\"");
+    const ItemPtr item = itemOf(body + QStringLiteral("<link rel=\"replies\" href=\"http://x/c\"/>"
+                                                      "<wfw:commentRss %1>http://x/c.atom</wfw:commentRss>"
+                                                      "<wfw:comment %1>http://x/post</wfw:comment>").arg(wfw));
+    QVERIFY(item);
+    QCOMPARE(item->commentsCount(), count);
+    QVERIFY(item->commentsLink().isEmpty());
+    QCOMPARE(item->commentsFeed(), QStringLiteral("http://x/c.atom"));
+    QCOMPARE(item->commentPostUri(), QStringLiteral("http://x/post"));
+}
+
+void TestAtomMapping::imageAndIcon_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("neither") << QString() << QString() << QString() << QString();
+    QTest::newRow("both") << "<logo>http://x/logo.png</logo><icon>http://x/i.ico</icon>" << QString()
+                          << "http://x/logo.png" << "http://x/i.ico";
+    QTest::newRow("relative under base") << "<logo>logo.png</logo><icon>i.ico</icon>" << "xml:base=\"http://b/\""
+                                         << "http://b/logo.png" << "http://b/i.ico";
+    QTest::newRow("empty icon under base") << "<icon>  </icon>" << "xml:base=\"http://b/\"" << "http://b/" << QString();
+}
+
+void TestAtomMapping::imageAndIcon()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, attributes);
+    QFETCH(QString, image);
+    QFETCH(QString, icon);
+
+    const FeedPtr feed = feedOf(body, attributes);
+    QVERIFY(feed);
+    const ImagePtr img = feed->image();
+    QVERIFY(img);
+    QCOMPARE(img->isNull(), image.isEmpty());
+    QCOMPARE(img->url(), image);
+    QVERIFY(img->title().isEmpty() && img->link().isEmpty() && img->description().isEmpty());
+    QCOMPARE(img->width(), 0u);
+    QCOMPARE(img->height(), 0u);
+    const ImagePtr ico = feed->icon();
+    QVERIFY(ico);
+    QCOMPARE(ico->isNull(), icon.isEmpty());
+    QCOMPARE(ico->url(), icon);
+}
+
+void TestAtomMapping::language()
+{
+    const FeedPtr feed = feedOf(QStringLiteral("<entry><id>1</id></entry><entry xml:lang=\"fr\"><id>2</id></entry>"),
+                                QStringLiteral("xml:lang=\"en-GB\""));
+    QVERIFY(feed);
+    QCOMPARE(feed->language(), QStringLiteral("en-GB"));
+    const QList<ItemPtr> items = feed->items();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->language(), QStringLiteral("en-GB"));
+    QCOMPARE(items.at(1)->language(), QStringLiteral("fr"));
+    QVERIFY(feedOf(QString())->language().isEmpty());
+}
+
+void TestAtomMapping::categories()
+{
+    const FeedPtr feed = feedOf(QStringLiteral(
+        "<category term=\"f\" scheme=\"http://s/\" label=\"F\"/>"
+        "<entry><category term=\"e1\"/><category term=\"e2\" label=\"E 2\"/></entry>"));
+    QVERIFY(feed);
+    const QList<CategoryPtr> feedCats = feed->categories();
+    QCOMPARE(feedCats.size(), 1);
+    QVERIFY(!feedCats.first()->isNull());
+    QCOMPARE(feedCats.first()->term(), QStringLiteral("f"));
+    QCOMPARE(feedCats.first()->scheme(), QStringLiteral("http://s/"));
+    QCOMPARE(feedCats.first()->label(), QStringLiteral("F"));
+    const QList<CategoryPtr> itemCats = feed->items().first()->categories();
+    QCOMPARE(itemCats.size(), 2);
+    QCOMPARE(itemCats.at(1)->term(), QStringLiteral("e2"));
+    QCOMPARE(itemCats.at(1)->label(), QStringLiteral("E 2"));
+}
+
+void TestAtomMapping::additionalProperties()
+{
+    const QString dc = QStringLiteral("xmlns:dc=\"http://purl.org/dc/elements/1.1/\"");
+    const FeedPtr feed = feedOf(QStringLiteral(
+        "<title>t</title><dc:publisher %1>P</dc:publisher><plain xmlns=\"\">p</plain>"
+        "<entry><title>e</title><dc:subject %1>one</dc:subject><dc:subject %1>two</dc:subject><extra>x</extra></entry>").arg(dc));
+    QVERIFY(feed);
+
+    const QMultiMap<QString, QDomElement> feedProps = feed->additionalProperties();
+    QCOMPARE(feedProps.size(), 2);
+    QCOMPARE(feedProps.value(dublinCoreNamespace() + QStringLiteral("publisher")).text(), QStringLiteral("P"));
+    QCOMPARE(feedProps.value(QStringLiteral("plain")).text(), QStringLiteral("p"));
+
+    const QMultiMap<QString, QDomElement> itemProps = feed->items().first()->additionalProperties();
+    QCOMPARE(itemProps.size(), 3);
+    const QList<QDomElement> subjects = itemProps.values(dublinCoreNamespace() + QStringLiteral("subject"));
+    QStringList texts;
+    for (const QDomElement &e : subjects)
+        texts.append(e.text());
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"one", "two"}));
+    QVERIFY(itemProps.contains(Atom::atom1Namespace() + QStringLiteral("extra")));
+}
+
+void TestAtomMapping::feedFields()
+{
+    const FeedPtr feed = feedOf(QStringLiteral(
+        "<title type=\"html\">&lt;b&gt;T&lt;/b&gt;</title><subtitle>S &amp; s</subtitle>"
+        "<rights type=\"html\">&amp;copy; R</rights>"
+        "<entry><title>E</title><summary type=\"html\">&lt;i&gt;sum&lt;/i&gt;</summary></entry>"));
+    QVERIFY(feed);
+    QCOMPARE(feed->title(), QStringLiteral("<b>T</b>"));
+    QCOMPARE(feed->description(), QStringLiteral("S &amp; s"));
+    QCOMPARE(feed->copyright(), QStringLiteral("&copy; R"));
+    const ItemPtr item = feed->items().first();
+    QCOMPARE(item->title(), QStringLiteral("E"));
+    QCOMPARE(item->description(), QStringLiteral("<i>sum</i>"));
+    QVERIFY(feed->additionalProperties().isEmpty());
+    QVERIFY(item->additionalProperties().isEmpty());
+}
+
+void TestAtomMapping::specificObjects()
+{
+    const FeedPtr feed = feedOf(QStringLiteral("<author><name>FA</name></author><entry><id>x</id></entry>"));
+    QVERIFY(feed);
+    QCOMPARE(feed->specificDocument(), feed->specificDocument());
+    QVERIFY(feed->specificDocument()->isValid());
+
+    const ItemPtr item = feed->items().first();
+    const SpecificItemPtr first = item->specificItem();
+    const SpecificItemPtr second = item->specificItem();
+    QVERIFY(first != second);
+    EntryGrabber grabber;
+    QVERIFY(grabber.visit(first.data()));
+    QVERIFY(grabber.entry);
+    QCOMPARE(grabber.entry->id(), QStringLiteral("x"));
+    QCOMPARE(grabber.entry->authors().size(), 1);
+    QCOMPARE(grabber.entry->authors().first().name(), QStringLiteral("FA"));
+}
+
+void TestAtomMapping::itemsOutliveFeed()
+{
+    QList<ItemPtr> items;
+    {
+        const FeedPtr feed = feedOf(QStringLiteral("<author><name>FA</name></author>"
+                                                   "<entry><title>kept</title><category term=\"c\"/>"
+                                                   "<link rel=\"enclosure\" href=\"http://x/a\"/></entry>"));
+        QVERIFY(feed);
+        items = feed->items();
+    }
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->title(), QStringLiteral("kept"));
+    QCOMPARE(items.first()->authors().first()->name(), QStringLiteral("FA"));
+    QCOMPARE(items.first()->categories().first()->term(), QStringLiteral("c"));
+    QCOMPARE(items.first()->enclosures().first()->url(), QStringLiteral("http://x/a"));
+}
+
+QTEST_GUILESS_MAIN(TestAtomMapping)
+#include "tst_mapping.moc"
