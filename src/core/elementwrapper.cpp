@@ -80,7 +80,11 @@ QString ElementWrapper::xmlBase() const
 
 QString ElementWrapper::completeURI(const QString &uri) const
 {
-    const QUrl resolved = QUrl(xmlBase(), QUrl::TolerantMode).resolved(QUrl(uri, QUrl::TolerantMode));
+    // An absolute reference resolves to itself whatever the base: skip building the base.
+    const QUrl reference(uri, QUrl::TolerantMode);
+    if (!reference.isRelative())
+        return reference.isValid() ? reference.url() : uri;
+    const QUrl resolved = QUrl(xmlBase(), QUrl::TolerantMode).resolved(reference);
     if (resolved.isValid())
         return resolved.url();
     return uri;

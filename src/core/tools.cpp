@@ -13,15 +13,56 @@ QString resolveEntities(const QString &str)
     return VxCharsets::resolveEntities(str);
 }
 
+namespace {
+
+// One pass over the text replacing each special character by its entity. Equivalent to
+// the replacements one character at a time with '&' first (entities produced for the
+// later characters are never escaped again), but without five scans and copies.
+QString escapeChars(const QString &str, bool withGtAndApos)
+{
+    qsizetype extra = 0;
+    for (const QChar c : str) {
+        switch (c.unicode()) {
+        case '&': extra += 4; break;
+        case '"': extra += 5; break;
+        case '<': extra += 3; break;
+        case '>': if (withGtAndApos) extra += 3; break;
+        case '\'': if (withGtAndApos) extra += 5; break;
+        default: break;
+        }
+    }
+    if (extra == 0)
+        return str;
+    QString out;
+    out.reserve(str.size() + extra);
+    for (const QChar c : str) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>':
+            if (withGtAndApos)
+                out += QLatin1String("&gt;");
+            else
+                out += c;
+            break;
+        case '\'':
+            if (withGtAndApos)
+                out += QLatin1String("&apos;");
+            else
+                out += c;
+            break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString escapeSpecialCharacters(const QString &strp)
 {
-    QString str(strp);
-    str.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    str.replace(QLatin1Char('\"'), QLatin1String("&quot;"));
-    str.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    str.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    str.replace(QLatin1Char('\''), QLatin1String("&apos;"));
-    return str.trimmed();
+    return escapeChars(strp, true).trimmed();
 }
 
 QString convertNewlines(const QString &strp)
@@ -33,10 +74,7 @@ QString convertNewlines(const QString &strp)
 
 QString plainTextToHtml(const QString &plainText)
 {
-    QString str(plainText);
-    str.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    str.replace(QLatin1Char('\"'), QLatin1String("&quot;"));
-    str.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    QString str = escapeChars(plainText, false);
     str.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
     return str.trimmed();
 }
@@ -98,11 +136,14 @@ PersonPtr personFromString(const QString &strp)
     QString uri;
     QString email;
 
-    static const QRegularExpression emailRe(QStringLiteral("<?([^@\\s<]+@[^>\\s]+)>?"));
-    const QRegularExpressionMatch match = emailRe.match(str);
-    if (match.hasMatch()) {
-        email = match.captured(1);
-        str.remove(match.captured(0));
+    // Most author fields are bare names: without an '@' the address pattern cannot match.
+    if (str.contains(QLatin1Char('@'))) {
+        static const QRegularExpression emailRe(QStringLiteral("<?([^@\\s<]+@[^>\\s]+)>?"));
+        const QRegularExpressionMatch match = emailRe.match(str);
+        if (match.hasMatch()) {
+            email = match.captured(1);
+            str.remove(match.captured(0));
+        }
     }
 
     email.remove(QStringLiteral("mailto:"));
