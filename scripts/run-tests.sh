@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test: a warning-free build with its test suite, the installed package used by a
-# stand-alone consumer, and an AddressSanitizer/UndefinedBehaviorSanitizer build running
-# the whole suite again. Installs missing Debian packages first.
+# stand-alone consumer, and a clang AddressSanitizer/UndefinedBehaviorSanitizer build
+# running the whole suite again and then each fuzz target for a short while.
+# Installs missing Debian packages first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 step() { printf '\n=== %s ===\n' "$*"; }
 
 step "build (warnings are errors)"
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_WERROR=ON >/dev/null
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_WERROR=ON >/dev/null
 cmake --build build-ci -j"$jobs"
 
 step "tests"
@@ -33,9 +34,24 @@ g++ -std=c++17 -fPIC tests/consumer/pkgconfig.cpp -o "$prefix/pkgconfig-consumer
     $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs varnel)
 LD_LIBRARY_PATH="$(dirname "$libdir")" "$prefix/pkgconfig-consumer"
 echo "pkg-config consumer ok"
+# Every installed header must compile on its own.
+count=0
+while IFS= read -r header; do
+    rel=${header#"$prefix/usr/include/"}
+    echo "#include <$rel>" | g++ -std=c++17 -fPIC -fsyntax-only -x c++ - \
+        $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags varnel) || { echo "header $rel does not compile alone"; exit 1; }
+    count=$((count + 1))
+done < <(find "$prefix/usr/include/varnel" -name '*.h' | sort)
+echo "$count installed headers compile on their own"
 
-step "sanitizer build (ASan + UBSan) and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEL_SANITIZE=ON -DVARNEL_WERROR=ON >/dev/null
+step "sanitizer build (clang, ASan + UBSan, with the fuzz targets) and tests"
+export CC=clang CXX=clang++
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_SANITIZE=ON \
+    -DVARNEL_FUZZ=ON -DVARNEL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$ctest_jobs"
+
+step "short fuzz runs (${VARNEL_FUZZ_SECONDS:-30} s per target)"
+FUZZ_BUILD_DIR="$root/build-asan" FUZZ_BUILD_TYPE=RelWithDebInfo \
+    "$root/scripts/run-fuzz.sh" "${VARNEL_FUZZ_SECONDS:-30}"

@@ -1,7 +1,7 @@
 #ifndef VARNEL_ATOM_CONSTANTS_H
 #define VARNEL_ATOM_CONSTANTS_H
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QString>
 

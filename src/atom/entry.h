@@ -9,7 +9,7 @@
 
 #include "../core/elementwrapper.h"
 #include "../core/specificitem.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QDomElement>
 #include <QList>

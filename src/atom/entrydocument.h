@@ -5,7 +5,7 @@
 
 #include "../core/elementwrapper.h"
 #include "../core/specificdocument.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QString>
 

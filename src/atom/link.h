@@ -2,7 +2,7 @@
 #define VARNEL_ATOM_LINK_H
 
 #include "../core/elementwrapper.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QString>
 

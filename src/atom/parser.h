@@ -3,7 +3,7 @@
 
 #include "../core/abstractparser.h"
 #include "../core/specificdocument.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "person.h"
 
 #include "../core/elementwrapper.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QList>
 #include <QString>
