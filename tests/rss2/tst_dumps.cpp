@@ -1,7 +1,8 @@
 // Whole dumps compared with golden files. Every data/<case>.xml is parsed through the
-// parse entry and its dump compared with data/<case>.expected. The expected file's first
-// line says which dump it holds: "# Feed begin ..." for the feed, "### Document: ..." for
-// the RSS 2 document behind it. Adding a case needs no code.
+// parse entry and its dump compared with data/<case>.expected, or with each of
+// data/<case>.<dump>.expected when one fixture is checked through both dumps. An
+// expected file's first line says which dump it holds: "# Feed begin ..." for the feed,
+// "### Document: ..." for the RSS 2 document behind it. Adding a case needs no code.
 
 #include "rss2testhelpers.h"
 
@@ -63,7 +64,15 @@ void TestRss2Dumps::golden_data()
     QVERIFY2(!cases.isEmpty(), "no golden cases");
     for (const QString &xml : cases) {
         const QString base = xml.chopped(4);
-        QTest::newRow(qPrintable(base)) << dir.filePath(xml) << dir.filePath(base + QStringLiteral(".expected"));
+        QStringList expected = dir.entryList({base + QStringLiteral(".expected"), base + QStringLiteral(".*.expected")},
+                                             QDir::Files, QDir::Name);
+        // A fixture without any expected file is a mistake, not a case to skip.
+        if (expected.isEmpty())
+            expected.append(base + QStringLiteral(".expected"));
+        for (const QString &e : expected) {
+            const QString row = e.chopped(int(qstrlen(".expected")));
+            QTest::newRow(qPrintable(row)) << dir.filePath(xml) << dir.filePath(e);
+        }
     }
 }
 
