@@ -3,6 +3,7 @@
 #include "dumprunner.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QLoggingCategory>
 #include <QStringList>
 
@@ -67,6 +68,11 @@ int usageError(const QString &problem)
 
 int main(int argc, char **argv)
 {
+    // Qt's DOM keeps attributes in a hash, and serialised XHTML content lists them in
+    // hash order. A fixed seed makes that order, and so every dump and every "hash:" id
+    // built from such content, the same from one run to the next. It must be set before
+    // the first hash exists.
+    QHashSeed::setDeterministicGlobalSeed();
     QCoreApplication app(argc, argv);
     // The library warns about malformed XML through Qt's default category; the tool
     // reports the outcome itself, in one line. QT_LOGGING_RULES can still turn it on.
