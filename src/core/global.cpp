@@ -10,6 +10,10 @@
 // FORMAT-INCLUDES-BEGIN
 #include "../rss2/parser.h"
 #include "../rss2/rss2mapper.h"
+#include "../atom/atommapper.h"
+#include "../atom/parser.h"
+#include "../rdf/parser.h"
+#include "../rdf/rdfmapper.h"
 // FORMAT-INCLUDES-END
 
 namespace Varnel {
@@ -36,6 +40,8 @@ ParserCollection<Feed> *parserCollection()
         qAddPostRoutine(deleteParserCollection);
         // FORMAT-REGISTRATION-BEGIN
         s_collection->registerParser(new RSS2::Parser, new RSS2Mapper);
+        s_collection->registerParser(new Atom::Parser, new AtomMapper);
+        s_collection->registerParser(new RDF::Parser, new RDFMapper);
         // FORMAT-REGISTRATION-END
         s_collectionCreated = true;
     }

@@ -1,0 +1,783 @@
+// varnel-bench: what the library costs on top of the DOM it is built on.
+//
+// For each format and feed size it times, side by side and as the median of several runs:
+//   (a) the floor: QDomDocument::setContent(bytes, true) and destruction;
+//   (b) Varnel::parse() of a fresh DocumentSource, and destruction;
+//   (c) the full read: parse() and then every accessor of the feed and of every item,
+//       enclosure, category, person and image, and destruction;
+// plus the pre-parse nesting scan on its own, and the peak memory of (a) and (c), each
+// in a process of its own that only reads the input file and does that one job.
+//
+//   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf] [--runs N]
+//                [--no-peak] [--cpu-time] [--csv] [--quick]
+//   varnel-bench --peak a|b|c FILE      (the child mode: prints "peak-kb N")
+//
+// --quick runs 10-item feeds once: a check that the harness works and that every
+// registered format parses, with no timing judged. The exit status is 1 when a
+// registered format fails to parse, 2 on a usage error.
+
+#include "feedgen.h"
+
+#include <varnel/core/abstractparser.h>
+#include <varnel/core/documentsource.h>
+#include <varnel/core/documentvisitor.h>
+#include <varnel/core/feed.h>
+#include <varnel/core/global.h>
+#include <varnel/core/mapper.h>
+#include <varnel/core/nestingscan_p.h>
+#include <varnel/core/parsercollection.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace VarnelBench;
+
+namespace {
+
+// The library refuses deeper documents; the scan is timed with the same limit.
+constexpr int NestingLimit = 4096;
+
+const QString FeedUrl = QStringLiteral("https://blog.example.com/feed/");
+
+// What one full read saw. The counts check that the generated feed was read as meant;
+// the checksum keeps every accessor's result in use.
+struct Census
+{
+    qint64 items = 0;
+    qint64 titles = 0;
+    qint64 links = 0;
+    qint64 contents = 0;
+    qint64 ids = 0;
+    qint64 dated = 0;
+    qint64 authors = 0;
+    qint64 categories = 0;
+    qint64 enclosures = 0;
+    quint64 checksum = 0;
+};
+
+void use(Census &c, const QString &s)
+{
+    c.checksum = c.checksum * 31 + quint64(s.size());
+}
+
+void use(Census &c, quint64 n)
+{
+    c.checksum = c.checksum * 31 + n;
+}
+
+void readPerson(Census &c, const Varnel::PersonPtr &p)
+{
+    use(c, p->isNull());
+    use(c, p->name());
+    use(c, p->uri());
+    use(c, p->email());
+}
+
+void readCategory(Census &c, const Varnel::CategoryPtr &cat)
+{
+    use(c, cat->isNull());
+    use(c, cat->term());
+    use(c, cat->scheme());
+    use(c, cat->label());
+}
+
+void readEnclosure(Census &c, const Varnel::EnclosurePtr &e)
+{
+    use(c, e->isNull());
+    use(c, e->url());
+    use(c, e->title());
+    use(c, e->type());
+    use(c, quint64(e->length()));
+    use(c, e->duration());
+}
+
+void readImage(Census &c, const Varnel::ImagePtr &i)
+{
+    use(c, i->isNull());
+    use(c, i->url());
+    use(c, i->title());
+    use(c, i->link());
+    use(c, i->description());
+    use(c, i->width());
+    use(c, i->height());
+}
+
+void readProperties(Census &c, const QMultiMap<QString, QDomElement> &properties)
+{
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        use(c, it.key());
+        use(c, it.value().isNull());
+    }
+}
+
+void readItem(Census &c, const Varnel::Item &item)
+{
+    ++c.items;
+    use(c, !item.specificItem().isNull());
+    const QString title = item.title();
+    const QString link = item.link();
+    use(c, title);
+    use(c, link);
+    use(c, item.description());
+    const QString content = item.content();
+    use(c, content);
+    const uint published = item.datePublished();
+    use(c, published);
+    use(c, item.dateUpdated());
+    const QString id = item.id();
+    use(c, id);
+    const QList<Varnel::PersonPtr> authors = item.authors();
+    for (const Varnel::PersonPtr &p : authors)
+        readPerson(c, p);
+    use(c, item.language());
+    const QList<Varnel::EnclosurePtr> enclosures = item.enclosures();
+    for (const Varnel::EnclosurePtr &e : enclosures)
+        readEnclosure(c, e);
+    const QList<Varnel::CategoryPtr> categories = item.categories();
+    for (const Varnel::CategoryPtr &cat : categories)
+        readCategory(c, cat);
+    use(c, quint64(item.commentsCount()));
+    use(c, item.commentsLink());
+    use(c, item.commentsFeed());
+    use(c, item.commentPostUri());
+    readProperties(c, item.additionalProperties());
+
+    c.titles += !title.isEmpty();
+    c.links += !link.isEmpty();
+    c.contents += !content.isEmpty();
+    c.ids += !id.isEmpty();
+    c.dated += published != 0;
+    c.authors += !authors.isEmpty();
+    c.categories += !categories.isEmpty();
+    c.enclosures += !enclosures.isEmpty();
+}
+
+void readFeed(Census &c, const Varnel::Feed &feed)
+{
+    use(c, !feed.specificDocument().isNull());
+    const QList<Varnel::ItemPtr> items = feed.items();
+    for (const Varnel::CategoryPtr &cat : feed.categories())
+        readCategory(c, cat);
+    use(c, feed.title());
+    use(c, feed.link());
+    use(c, feed.description());
+    readImage(c, feed.image());
+    readImage(c, feed.icon());
+    for (const Varnel::PersonPtr &p : feed.authors())
+        readPerson(c, p);
+    use(c, feed.language());
+    use(c, feed.copyright());
+    readProperties(c, feed.additionalProperties());
+    for (const Varnel::ItemPtr &item : items)
+        readItem(c, *item);
+}
+
+enum class Job { Floor, Parse, FullRead };
+
+// One measured job, destruction included. False when the bytes did not parse.
+bool runJob(Job job, const QByteArray &bytes, Census *census)
+{
+    switch (job) {
+    case Job::Floor: {
+        QDomDocument doc;
+        return doc.setContent(bytes, true);
+    }
+    case Job::Parse:
+        return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
+    case Job::FullRead: {
+        const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
+        if (!feed)
+            return false;
+        Census local;
+        readFeed(census ? *census : local, *feed);
+        return true;
+    }
+    }
+    return false;
+}
+
+// ---- peak memory, in a child process per job --------------------------------------
+
+// VmHWM (peak resident set) of this process in KB, or -1.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:")) {
+            bool ok = false;
+            const qint64 kb = line.mid(6).trimmed().split(' ').value(0).toLongLong(&ok);
+            return ok ? kb : -1;
+        }
+    }
+    return -1;
+}
+
+// Lowers the peak to the current resident set (Linux 4.0 and later), so that what the
+// start-up and the reading of the input touched does not count.
+void resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+int runPeakChild(const QString &mode, const QString &path)
+{
+    Job job;
+    if (mode == QLatin1String("a"))
+        job = Job::Floor;
+    else if (mode == QLatin1String("b"))
+        job = Job::Parse;
+    else if (mode == QLatin1String("c"))
+        job = Job::FullRead;
+    else {
+        std::fputs("varnel-bench: --peak takes a, b or c\n", stderr);
+        return 2;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "varnel-bench: cannot read %s\n", qPrintable(path));
+        return 2;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // The collection is created on first use; create it now so it is not counted.
+    Varnel::parserCollection();
+    resetPeak();
+    const qint64 before = peakResidentKb();
+    const bool ok = runJob(job, bytes, nullptr);
+    const qint64 after = peakResidentKb();
+    if (!ok) {
+        std::fprintf(stderr, "varnel-bench: %s did not parse\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("peak-kb %lld\n", (before < 0 || after < 0) ? -1LL : static_cast<long long>(after - before));
+    return 0;
+}
+
+// Runs this program again in --peak mode; the peak in KB, or -1 on failure.
+qint64 measurePeak(const char *mode, const QString &path)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--peak"), QString::fromLatin1(mode), path });
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return -1;
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    bool ok = false;
+    const qint64 kb = words.size() == 2 && words[0] == "peak-kb" ? words[1].toLongLong(&ok) : -1;
+    return ok ? kb : -1;
+}
+
+// ---- registration check --------------------------------------------------------------
+
+// Stands in for a format that has no parser: it accepts nothing, so keeping it
+// registered changes no parse result.
+class ProbeParser : public Varnel::AbstractParser
+{
+public:
+    explicit ProbeParser(const QString &format) : m_format(format) {}
+    bool accept(const Varnel::DocumentSource &) const override { return false; }
+    Varnel::SpecificDocumentPtr parse(const Varnel::DocumentSource &) const override { return {}; }
+    QString format() const override { return m_format; }
+
+private:
+    QString m_format;
+};
+
+class ProbeMapper : public Varnel::Mapper<Varnel::Feed>
+{
+public:
+    Varnel::FeedPtr map(Varnel::SpecificDocumentPtr) const override { return {}; }
+};
+
+// A format is registered exactly when registering another parser under its name fails.
+bool formatRegistered(const QString &format)
+{
+    auto *parser = new ProbeParser(format);
+    auto *mapper = new ProbeMapper;
+    if (Varnel::parserCollection()->registerParser(parser, mapper))
+        return false;
+    delete parser;
+    delete mapper;
+    return true;
+}
+
+// Which kind of document a feed was mapped from, so that a feed taken by the wrong
+// parser is noticed.
+class FormatVisitor : public Varnel::DocumentVisitor
+{
+public:
+    QString format;
+    bool visitRSS2Document(Varnel::RSS2::Document *) override { format = QStringLiteral("rss2"); return true; }
+    bool visitRDFDocument(Varnel::RDF::Document *) override { format = QStringLiteral("rdf"); return true; }
+    bool visitAtomFeedDocument(Varnel::Atom::FeedDocument *) override { format = QStringLiteral("atom"); return true; }
+    bool visitAtomEntryDocument(Varnel::Atom::EntryDocument *) override { format = QStringLiteral("atom entry"); return true; }
+};
+
+const char *errorName(Varnel::ErrorCode code)
+{
+    switch (code) {
+    case Varnel::NoError: return "NoError";
+    case Varnel::LoadAborted: return "LoadAborted";
+    case Varnel::RetrievalFailed: return "RetrievalFailed";
+    case Varnel::NotXml: return "NotXml";
+    case Varnel::NoParserAccepted: return "NoParserAccepted";
+    case Varnel::InvalidDocument: return "InvalidDocument";
+    }
+    return "unknown error";
+}
+
+// Parses @p bytes once and checks that the right parser took it and that every item
+// came through. An empty string when all is well, else what went wrong.
+QString checkFeed(FeedFormat format, const QByteArray &bytes, int items)
+{
+    const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
+    if (!feed) {
+        return QStringLiteral("parse() returned no feed (lastError %1)")
+            .arg(QLatin1String(errorName(Varnel::parserCollection()->lastError())));
+    }
+    FormatVisitor visitor;
+    if (Varnel::SpecificDocumentPtr doc = feed->specificDocument())
+        doc->accept(&visitor);
+    if (visitor.format != feedFormatName(format))
+        return QStringLiteral("parsed as \"%1\"").arg(visitor.format);
+    Census census;
+    readFeed(census, *feed);
+    if (census.items != items)
+        return QStringLiteral("%1 items read of %2").arg(census.items).arg(items);
+    return QString();
+}
+
+// ---- timing ----------------------------------------------------------------------------
+
+// Wall time by default; with --cpu-time the CPU time of this thread (user and system),
+// which a machine busy with other work disturbs less.
+bool g_cpuTime = false;
+
+qint64 nowNs()
+{
+    if (g_cpuTime) {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+template<class F>
+qint64 elapsedNs(F &&f)
+{
+    const qint64 start = nowNs();
+    f();
+    return nowNs() - start;
+}
+
+template<class T>
+T median(std::vector<T> v)
+{
+    if (v.empty())
+        return T();
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Median of the ratios of paired runs: the jobs of one run follow each other closely,
+// so a slow spell of the machine tends to hit both sides of a ratio.
+double medianRatio(const std::vector<qint64> &numerator, const std::vector<qint64> &denominator)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < numerator.size() && i < denominator.size(); ++i) {
+        if (denominator[i] > 0)
+            ratios.push_back(double(numerator[i]) / double(denominator[i]));
+    }
+    return median(ratios);
+}
+
+// Small feeds are quick and noisy, large ones slow and steady.
+int defaultRuns(int items)
+{
+    if (items <= 10)
+        return 201;
+    if (items <= 100)
+        return 51;
+    if (items <= 1000)
+        return 21;
+    if (items <= 10000)
+        return 5;
+    return 3;
+}
+
+struct Row
+{
+    QString format;
+    int items = 0;
+    qint64 bytes = 0;
+    int runs = 0;
+    qint64 floorNs = 0;
+    qint64 parseNs = 0;
+    qint64 fullNs = 0;
+    qint64 scanNs = 0;
+    qint64 peakFloorKb = -1;
+    qint64 peakFullKb = -1;
+    double parseOverFloor = 0; // medians of the per-run ratios
+    double fullOverFloor = 0;
+    Census census;
+
+    double scanPercent() const { return floorNs ? 100.0 * double(scanNs) / double(floorNs) : 0; }
+    double megabytesPerSecond() const { return fullNs ? double(bytes) * 1e3 / double(fullNs) : 0; }
+    double nsPerItem() const { return items ? double(fullNs) / items : 0; }
+    double peakRatio() const
+    {
+        return peakFloorKb > 0 && peakFullKb >= 0 ? double(peakFullKb) / double(peakFloorKb) : 0;
+    }
+};
+
+// Times one format at one size. False (with @p error set) when a run failed to parse.
+bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *error)
+{
+    bool ok = true;
+    Census census;
+    if (warmUp) {
+        ok = runJob(Job::Floor, bytes, nullptr) && runJob(Job::Parse, bytes, nullptr)
+            && runJob(Job::FullRead, bytes, nullptr);
+    }
+    std::vector<qint64> floorNs, parseNs, fullNs, scanNs;
+    bool tooDeep = false;
+    for (int i = 0; i < runs && ok && !tooDeep; ++i) {
+        // Each run starts with the next job, so that no job always follows the same
+        // one and inherits its state of the allocator and caches.
+        for (int k = 0; k < 4; ++k) {
+            switch ((i + k) % 4) {
+            case 0:
+                floorNs.push_back(elapsedNs([&] { ok = runJob(Job::Floor, bytes, nullptr) && ok; }));
+                break;
+            case 1:
+                parseNs.push_back(elapsedNs([&] { ok = runJob(Job::Parse, bytes, nullptr) && ok; }));
+                break;
+            case 2: {
+                Census c;
+                fullNs.push_back(elapsedNs([&] { ok = runJob(Job::FullRead, bytes, &c) && ok; }));
+                if (i == 0)
+                    census = c;
+                break;
+            }
+            case 3:
+                scanNs.push_back(elapsedNs([&] { tooDeep = Varnel::impl::scanNesting(bytes, NestingLimit).tooDeep; }));
+                break;
+            }
+        }
+    }
+    if (tooDeep) {
+        *error = QStringLiteral("the nesting scan found the feed too deep");
+        return false;
+    }
+    if (!ok) {
+        *error = QStringLiteral("a timed run failed to parse");
+        return false;
+    }
+    row.runs = runs;
+    row.floorNs = median(floorNs);
+    row.parseNs = median(parseNs);
+    row.fullNs = median(fullNs);
+    row.scanNs = median(scanNs);
+    row.parseOverFloor = medianRatio(parseNs, floorNs);
+    row.fullOverFloor = medianRatio(fullNs, floorNs);
+    row.census = census;
+    return true;
+}
+
+// ---- output --------------------------------------------------------------------------
+
+QByteArray fixed(double v, int decimals)
+{
+    return QByteArray::number(v, 'f', decimals);
+}
+
+QByteArray kbOrNa(qint64 kb)
+{
+    return kb < 0 ? QByteArray("n/a") : QByteArray::number(kb);
+}
+
+void printTable(const std::vector<Row> &rows)
+{
+    const QList<QByteArray> header = {
+        "format", "items", "bytes", "a ns", "b ns", "c ns", "scan ns", "scan/a %",
+        "c MB/s", "c ns/item", "b/a", "c/a", "peak a KB", "peak c KB", "peak c/a",
+    };
+    QList<QList<QByteArray>> cells;
+    cells.append(header);
+    for (const Row &r : rows) {
+        cells.append({
+            r.format.toUtf8(), QByteArray::number(r.items), QByteArray::number(r.bytes),
+            QByteArray::number(r.floorNs), QByteArray::number(r.parseNs), QByteArray::number(r.fullNs),
+            QByteArray::number(r.scanNs), fixed(r.scanPercent(), 2), fixed(r.megabytesPerSecond(), 1),
+            QByteArray::number(qint64(r.nsPerItem() + 0.5)), fixed(r.parseOverFloor, 3),
+            fixed(r.fullOverFloor, 3), kbOrNa(r.peakFloorKb), kbOrNa(r.peakFullKb),
+            r.peakRatio() > 0 ? fixed(r.peakRatio(), 3) : QByteArray("n/a"),
+        });
+    }
+    std::vector<int> width(header.size(), 0);
+    for (const QList<QByteArray> &line : std::as_const(cells)) {
+        for (int i = 0; i < line.size(); ++i)
+            width[i] = std::max(width[i], int(line[i].size()));
+    }
+    for (const QList<QByteArray> &line : std::as_const(cells)) {
+        QByteArray out;
+        for (int i = 0; i < line.size(); ++i) {
+            if (i)
+                out.append("  ");
+            // The format name to the left, the numbers to the right.
+            out.append(i == 0 ? line[i].leftJustified(width[i]) : line[i].rightJustified(width[i]));
+        }
+        std::printf("%s\n", out.constData());
+    }
+}
+
+void printCsv(const std::vector<Row> &rows)
+{
+    std::printf("format,items,bytes,runs,a_ns,b_ns,c_ns,scan_ns,scan_pct_of_a,c_mb_per_s,"
+                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a\n");
+    for (const Row &r : rows) {
+        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f\n",
+                    qPrintable(r.format), r.items, static_cast<long long>(r.bytes), r.runs,
+                    static_cast<long long>(r.floorNs), static_cast<long long>(r.parseNs),
+                    static_cast<long long>(r.fullNs), static_cast<long long>(r.scanNs), r.scanPercent(),
+                    r.megabytesPerSecond(), r.nsPerItem(), r.parseOverFloor, r.fullOverFloor,
+                    static_cast<long long>(r.peakFloorKb), static_cast<long long>(r.peakFullKb),
+                    r.peakRatio());
+    }
+}
+
+const Row *findRow(const std::vector<Row> &rows, const QString &format, int items)
+{
+    for (const Row &r : rows) {
+        if (r.format == format && r.items == items)
+            return &r;
+    }
+    return nullptr;
+}
+
+// The goals the library is held to, set against what was measured. Informative only.
+void printTargets(const std::vector<Row> &rows, const QStringList &formats)
+{
+    std::printf("\ntargets (informative):\n");
+    auto line = [](const QString &format, const QByteArray &what, double value, double limit) {
+        std::printf("  %-5s %-38s %7.3f  <= %.2f  %s\n", qPrintable(format), what.constData(), value,
+                    limit, value <= limit ? "ok" : "MISSED");
+    };
+    for (const QString &format : formats) {
+        const bool rdf = format == QLatin1String("rdf");
+        for (const int items : { 1000, 10000 }) {
+            if (const Row *r = findRow(rows, format, items))
+                line(format, "c/a at " + QByteArray::number(items) + " items", r->fullOverFloor, rdf ? 1.6 : 1.3);
+        }
+        const Row *small = findRow(rows, format, 1000);
+        const Row *large = findRow(rows, format, 100000);
+        if (small && large && small->fullOverFloor > 0)
+            line(format, "(c/a at 100000) / (c/a at 1000)", large->fullOverFloor / small->fullOverFloor, 1.15);
+        for (const Row &r : rows) {
+            if (r.format == format && r.items >= 1000 && r.peakRatio() > 0)
+                line(format, "peak c/a at " + QByteArray::number(r.items) + " items", r.peakRatio(), rdf ? 1.5 : 1.1);
+        }
+        for (const Row &r : rows) {
+            if (r.format == format && r.items >= 1000)
+                line(format, "scan/a % at " + QByteArray::number(r.items) + " items", r.scanPercent(), 3.0);
+        }
+    }
+}
+
+// ---- command line ----------------------------------------------------------------------
+
+struct Options
+{
+    QList<int> sizes = { 10, 1000, 10000, 100000 };
+    QList<FeedFormat> formats = allFeedFormats();
+    int runs = 0; // 0: by size
+    bool quick = false;
+    bool csv = false;
+    bool peak = true;
+};
+
+void usage()
+{
+    std::fputs("usage: varnel-bench [--sizes N,N,...] [--formats rss2,atom,rdf] [--runs N]\n"
+               "                    [--no-peak] [--cpu-time] [--csv] [--quick]\n"
+               "       varnel-bench --peak a|b|c FILE\n",
+               stderr);
+}
+
+bool parseOptions(const QStringList &args, Options *o)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--quick")) {
+            o->quick = true;
+        } else if (arg == QLatin1String("--csv")) {
+            o->csv = true;
+        } else if (arg == QLatin1String("--cpu-time")) {
+            g_cpuTime = true;
+        } else if (arg == QLatin1String("--no-peak")) {
+            o->peak = false;
+        } else if (arg == QLatin1String("--runs") && hasValue) {
+            bool ok = false;
+            o->runs = args[++i].toInt(&ok);
+            if (!ok || o->runs < 1)
+                return false;
+        } else if (arg == QLatin1String("--sizes") && hasValue) {
+            o->sizes.clear();
+            for (const QString &s : args[++i].split(QLatin1Char(','))) {
+                bool ok = false;
+                const int n = s.toInt(&ok);
+                if (!ok || n < 0)
+                    return false;
+                o->sizes.append(n);
+            }
+        } else if (arg == QLatin1String("--formats") && hasValue) {
+            o->formats.clear();
+            for (const QString &s : args[++i].split(QLatin1Char(','))) {
+                FeedFormat f;
+                if (!feedFormatFromName(s, &f))
+                    return false;
+                o->formats.append(f);
+            }
+        } else {
+            return false;
+        }
+    }
+    if (o->quick) {
+        o->sizes = { 10 };
+        o->runs = 1;
+    }
+    return !o->sizes.isEmpty() && !o->formats.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+
+    if (args.size() >= 2 && args[1] == QLatin1String("--peak")) {
+        if (args.size() != 4) {
+            usage();
+            return 2;
+        }
+        return runPeakChild(args[2], args[3]);
+    }
+
+    Options options;
+    if (!parseOptions(args, &options)) {
+        usage();
+        return 2;
+    }
+
+    QTemporaryDir inputs;
+    if (options.peak && !inputs.isValid()) {
+        std::fprintf(stderr, "varnel-bench: no temporary directory for the peak runs; skipping them\n");
+        options.peak = false;
+    }
+
+    std::vector<Row> rows;
+    QStringList measured;
+    int failures = 0;
+    for (const FeedFormat format : std::as_const(options.formats)) {
+        const QString name = feedFormatName(format);
+        if (!formatRegistered(name)) {
+            std::fprintf(stderr, "%s: no parser is registered for this format yet; skipped\n", qPrintable(name));
+            continue;
+        }
+        const QString sampleError = checkFeed(format, generateFeed(format, 3), 3);
+        if (!sampleError.isEmpty()) {
+            std::fprintf(stderr, "%s: FAILED on a 3-item sample: %s\n", qPrintable(name), qPrintable(sampleError));
+            ++failures;
+            continue;
+        }
+        measured.append(name);
+
+        for (const int items : std::as_const(options.sizes)) {
+            if (!options.csv && !options.quick)
+                std::fprintf(stderr, "%s, %d items...\n", qPrintable(name), items);
+            const QByteArray bytes = generateFeed(format, items);
+            Row row;
+            row.format = name;
+            row.items = items;
+            row.bytes = bytes.size();
+
+            const int runs = options.runs ? options.runs : defaultRuns(items);
+            QString error;
+            if (!measure(row, bytes, runs, !options.quick && items <= 1000, &error)) {
+                std::fprintf(stderr, "%s, %d items: FAILED: %s\n", qPrintable(name), items, qPrintable(error));
+                ++failures;
+                continue;
+            }
+            if (row.census.items != items) {
+                std::fprintf(stderr, "%s, %d items: FAILED: %lld items read\n", qPrintable(name), items,
+                             static_cast<long long>(row.census.items));
+                ++failures;
+                continue;
+            }
+            if (options.quick) {
+                const Census &c = row.census;
+                std::printf("%s: %lld items read; with title %lld, link %lld, content %lld, id %lld, "
+                            "date %lld, author %lld, category %lld, enclosure %lld\n",
+                            qPrintable(name), static_cast<long long>(c.items), static_cast<long long>(c.titles),
+                            static_cast<long long>(c.links), static_cast<long long>(c.contents),
+                            static_cast<long long>(c.ids), static_cast<long long>(c.dated),
+                            static_cast<long long>(c.authors), static_cast<long long>(c.categories),
+                            static_cast<long long>(c.enclosures));
+            }
+
+            if (options.peak) {
+                const QString path = QDir(inputs.path()).filePath(QStringLiteral("%1-%2.xml").arg(name).arg(items));
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                    std::fprintf(stderr, "varnel-bench: cannot write %s\n", qPrintable(path));
+                    ++failures;
+                } else {
+                    file.close();
+                    row.peakFloorKb = measurePeak("a", path);
+                    row.peakFullKb = measurePeak("c", path);
+                    if (row.peakFloorKb < 0 || row.peakFullKb < 0) {
+                        std::fprintf(stderr, "%s, %d items: FAILED: a peak-memory run failed\n",
+                                     qPrintable(name), items);
+                        ++failures;
+                    }
+                }
+                QFile::remove(path);
+            }
+            rows.push_back(row);
+        }
+    }
+
+    if (options.csv) {
+        printCsv(rows);
+    } else {
+        printTable(rows);
+        if (!options.quick)
+            printTargets(rows, measured);
+    }
+    if (failures)
+        std::fprintf(stderr, "varnel-bench: %d failure(s)\n", failures);
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,83 @@
+#include "feedrdfimpl.h"
+
+#include "document.h"
+#include "dublincore.h"
+#include "image.h"
+#include "imagerdfimpl.h"
+#include "item.h"
+#include "itemrdfimpl.h"
+#include "personsrdf_p.h"
+
+namespace Varnel {
+
+FeedRDFImpl::FeedRDFImpl(const QSharedPointer<RDF::Document> &doc)
+    : m_doc(doc)
+{
+}
+
+SpecificDocumentPtr FeedRDFImpl::specificDocument() const
+{
+    return m_doc;
+}
+
+QList<ItemPtr> FeedRDFImpl::items() const
+{
+    const QList<RDF::Item> entries = m_doc->items();
+    QList<ItemPtr> items;
+    items.reserve(entries.size());
+    for (const RDF::Item &entry : entries)
+        items.append(ItemPtr(new ItemRDFImpl(entry)));
+    return items;
+}
+
+QList<CategoryPtr> FeedRDFImpl::categories() const
+{
+    return QList<CategoryPtr>();
+}
+
+QString FeedRDFImpl::title() const
+{
+    return m_doc->title();
+}
+
+QString FeedRDFImpl::link() const
+{
+    return m_doc->link();
+}
+
+QString FeedRDFImpl::description() const
+{
+    return m_doc->description();
+}
+
+ImagePtr FeedRDFImpl::image() const
+{
+    return ImagePtr(new ImageRDFImpl(m_doc->image()));
+}
+
+ImagePtr FeedRDFImpl::icon() const
+{
+    return ImagePtr(new ImageRDFImpl(RDF::Image()));
+}
+
+QList<PersonPtr> FeedRDFImpl::authors() const
+{
+    return impl::personsOf(m_doc->dublinCore());
+}
+
+QString FeedRDFImpl::language() const
+{
+    return m_doc->dublinCore().language();
+}
+
+QString FeedRDFImpl::copyright() const
+{
+    return m_doc->dublinCore().rights();
+}
+
+QMultiMap<QString, QDomElement> FeedRDFImpl::additionalProperties() const
+{
+    return QMultiMap<QString, QDomElement>();
+}
+
+} // namespace Varnel

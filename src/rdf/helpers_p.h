@@ -1,0 +1,47 @@
+#ifndef VARNEL_RDF_HELPERS_P_H
+#define VARNEL_RDF_HELPERS_P_H
+
+// Internal: shared pieces of the RSS 1.0 document classes. Not installed.
+
+#include "property.h"
+#include "resource.h"
+#include "statement.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace Varnel {
+namespace RDF {
+namespace impl {
+
+/** The text of @p resource's first @p property statement; a null string when absent or not a literal. */
+inline QString stringOf(const ResourcePtr &resource, const PropertyPtr &property)
+{
+    return resource->property(property)->asString();
+}
+
+/** "### <name>: " and 19 '#', plus a line feed. */
+inline QString beginBanner(const char *name)
+{
+    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(": ###################\n");
+}
+
+/** "### <name> end " and 16 '#', plus a line feed. */
+inline QString endBanner(const char *name)
+{
+    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(" end ################\n");
+}
+
+/** Appends "label" + value + "#\n", also for an empty value. */
+inline void appendLine(QString &out, const char *label, const QString &value)
+{
+    out += QLatin1String(label);
+    out += value;
+    out += QLatin1String("#\n");
+}
+
+} // namespace impl
+} // namespace RDF
+} // namespace Varnel
+
+#endif // VARNEL_RDF_HELPERS_P_H

@@ -1,0 +1,135 @@
+#include "itemrdfimpl.h"
+
+#include "dublincore.h"
+#include "helpers_p.h"
+#include "personsrdf_p.h"
+#include "property.h"
+
+#include "../core/md5_p.h"
+#include "../core/namespaces.h"
+
+namespace Varnel {
+
+namespace {
+
+const QString &slashCommentsURI()
+{
+    static const QString uri = slashNamespace() + QLatin1String("comments");
+    return uri;
+}
+
+const QString &commentRssURI()
+{
+    static const QString uri = commentApiNamespace() + QLatin1String("commentRss");
+    return uri;
+}
+
+const QString &commentURI()
+{
+    static const QString uri = commentApiNamespace() + QLatin1String("comment");
+    return uri;
+}
+
+} // namespace
+
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item)
+    : m_item(item)
+{
+}
+
+SpecificItemPtr ItemRDFImpl::specificItem() const
+{
+    return SpecificItemPtr(new RDF::Item(m_item));
+}
+
+QString ItemRDFImpl::title() const
+{
+    return m_item.title();
+}
+
+QString ItemRDFImpl::link() const
+{
+    return m_item.link();
+}
+
+QString ItemRDFImpl::description() const
+{
+    return m_item.description();
+}
+
+QString ItemRDFImpl::content() const
+{
+    return m_item.encodedContent();
+}
+
+uint ItemRDFImpl::datePublished() const
+{
+    return m_item.dublinCore().date();
+}
+
+uint ItemRDFImpl::dateUpdated() const
+{
+    return datePublished();
+}
+
+QString ItemRDFImpl::id() const
+{
+    const RDF::ResourcePtr resource = m_item.resource();
+    if (!resource->isAnon())
+        return resource->uri();
+    return QLatin1String("hash:") + md5HexDigest(title() + description() + link() + content());
+}
+
+QList<PersonPtr> ItemRDFImpl::authors() const
+{
+    return impl::personsOf(m_item.dublinCore());
+}
+
+QString ItemRDFImpl::language() const
+{
+    return m_item.dublinCore().language();
+}
+
+QList<EnclosurePtr> ItemRDFImpl::enclosures() const
+{
+    return QList<EnclosurePtr>();
+}
+
+QList<CategoryPtr> ItemRDFImpl::categories() const
+{
+    return QList<CategoryPtr>();
+}
+
+int ItemRDFImpl::commentsCount() const
+{
+    // The module properties are matched against the graph by URI, so nodes of no model
+    // do; the vocabularies of this library do not cover these modules.
+    const RDF::PropertyPtr comments(new RDF::Property(slashCommentsURI()));
+    bool ok = false;
+    const int count = RDF::impl::stringOf(m_item.resource(), comments).toInt(&ok, 10);
+    return ok ? count : -1;
+}
+
+QString ItemRDFImpl::commentsLink() const
+{
+    return QString();
+}
+
+QString ItemRDFImpl::commentsFeed() const
+{
+    const RDF::PropertyPtr commentRss(new RDF::Property(commentRssURI()));
+    return RDF::impl::stringOf(m_item.resource(), commentRss);
+}
+
+QString ItemRDFImpl::commentPostUri() const
+{
+    const RDF::PropertyPtr comment(new RDF::Property(commentURI()));
+    return RDF::impl::stringOf(m_item.resource(), comment);
+}
+
+QMultiMap<QString, QDomElement> ItemRDFImpl::additionalProperties() const
+{
+    return QMultiMap<QString, QDomElement>();
+}
+
+} // namespace Varnel

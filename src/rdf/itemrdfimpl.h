@@ -1,0 +1,57 @@
+#ifndef VARNEL_RDF_ITEMRDFIMPL_H
+#define VARNEL_RDF_ITEMRDFIMPL_H
+
+// Internal: not exported, not installed.
+
+#include "item.h"
+
+#include "../core/item.h"
+
+namespace Varnel {
+
+/** An Item computed on each call from an RSS 0.9/1.0 item. */
+class ItemRDFImpl : public Varnel::Item
+{
+public:
+    /** Wraps a copy of @p item, sharing its resource, graph and document. */
+    explicit ItemRDFImpl(const RDF::Item &item);
+
+    /** A new RDF::Item copied from the wrapped one, on every call. */
+    SpecificItemPtr specificItem() const override;
+    QString title() const override;
+    QString link() const override;
+    QString description() const override;
+    /** content:encoded, unchanged. */
+    QString content() const override;
+    /** dc:date. */
+    uint datePublished() const override;
+    /** dc:date, as for datePublished(). */
+    uint dateUpdated() const override;
+    /** rdf:about; for an anonymous item "hash:" and the MD5 of title, description, link and content. */
+    QString id() const override;
+    /** The persons of dc:creator, then of dc:contributor. */
+    QList<PersonPtr> authors() const override;
+    /** dc:language. */
+    QString language() const override;
+    /** Always empty. */
+    QList<EnclosurePtr> enclosures() const override;
+    /** Always empty. */
+    QList<CategoryPtr> categories() const override;
+    /** slash:comments; -1 when missing or not a number. */
+    int commentsCount() const override;
+    /** Always empty. */
+    QString commentsLink() const override;
+    /** wfw:commentRss. */
+    QString commentsFeed() const override;
+    /** wfw:comment. */
+    QString commentPostUri() const override;
+    /** Always empty. */
+    QMultiMap<QString, QDomElement> additionalProperties() const override;
+
+private:
+    RDF::Item m_item;
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_RDF_ITEMRDFIMPL_H

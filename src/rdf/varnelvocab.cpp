@@ -1,0 +1,68 @@
+#include "varnelvocab.h"
+
+#include <QCoreApplication>
+
+namespace Varnel {
+namespace RDF {
+
+class VarnelVocab::VarnelVocabPrivate
+{
+public:
+    QString namespaceURI;
+    PropertyPtr updatePeriod;
+    PropertyPtr updateFrequency;
+    PropertyPtr updateBase;
+};
+
+namespace {
+
+VarnelVocab *s_instance = nullptr;
+
+void deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+} // namespace
+
+VarnelVocab *VarnelVocab::self()
+{
+    if (!s_instance) {
+        s_instance = new VarnelVocab;
+        qAddPostRoutine(deleteInstance);
+    }
+    return s_instance;
+}
+
+VarnelVocab::VarnelVocab()
+    : d(new VarnelVocabPrivate)
+{
+    d->namespaceURI = QStringLiteral("http://purl.org/rss/1.0/modules/syndication/");
+    d->updatePeriod = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updatePeriod")));
+    d->updateFrequency = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updateFrequency")));
+    d->updateBase = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updateBase")));
+}
+
+VarnelVocab::~VarnelVocab()
+{
+    delete d;
+}
+
+PropertyPtr VarnelVocab::updatePeriod() const
+{
+    return d->updatePeriod;
+}
+
+PropertyPtr VarnelVocab::updateFrequency() const
+{
+    return d->updateFrequency;
+}
+
+PropertyPtr VarnelVocab::updateBase() const
+{
+    return d->updateBase;
+}
+
+} // namespace RDF
+} // namespace Varnel
