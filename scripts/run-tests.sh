@@ -15,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 step() { printf '\n=== %s ===\n' "$*"; }
 
 step "build (warnings are errors)"
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_WERROR=ON >/dev/null
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_WERROR=ON -DVARNEL_DOCS_WERROR=ON >/dev/null
 cmake --build build-ci -j"$jobs"
 
 step "tests"
@@ -43,6 +43,10 @@ while IFS= read -r header; do
     count=$((count + 1))
 done < <(find "$prefix/usr/include/varnel" -name '*.h' | sort)
 echo "$count installed headers compile on their own"
+
+step "API reference (any Doxygen warning, undocumented API included, fails)"
+cmake --build build-ci --target docs
+echo "API reference built: build-ci/docs/html/index.html"
 
 step "sanitizer build (clang, ASan + UBSan, with the fuzz targets) and tests"
 export CC=clang CXX=clang++

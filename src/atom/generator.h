@@ -24,7 +24,7 @@ public:
     /** The element's text, untrimmed; empty when the element is empty. */
     QString name() const;
 
-    /** The uri attribute resolved against xml:base. */
+    /** The uri attribute resolved against xml:base; the base itself (or empty) when absent. */
     QString uri() const;
 
     /** The version attribute; empty when absent. */

@@ -21,7 +21,7 @@ public:
     /** Wraps a link @p element. */
     explicit Link(const QDomElement &element);
 
-    /** The href attribute resolved against xml:base. */
+    /** The href attribute resolved against xml:base; the base itself (or empty) when absent. */
     QString href() const;
 
     /** The rel attribute; "alternate" when it is absent. */

@@ -13,7 +13,10 @@ class Category;
 /** Shared pointer to a category; never null when handed out by the library. */
 typedef QSharedPointer<Category> CategoryPtr;
 
-/** A category (tag) of a feed or item. */
+/**
+ * A category (tag) of a feed or item: RSS 2 category elements and Atom category
+ * elements. RSS 1.0 feeds have no categories in this model.
+ */
 class VARNEL_EXPORT Category
 {
 public:
@@ -22,13 +25,16 @@ public:
     /** True for an absent category. */
     virtual bool isNull() const = 0;
 
-    /** The category itself (RSS: the element text; Atom: term; RDF: dc:subject). */
+    /**
+     * The category itself; empty when not set. RSS 2: the element text, whitespace
+     * simplified; Atom: the term attribute.
+     */
     virtual QString term() const = 0;
 
-    /** The categorisation scheme (RSS: domain; Atom: scheme); empty when not set. */
+    /** The categorisation scheme; empty when not set. RSS 2: domain; Atom: scheme. */
     virtual QString scheme() const = 0;
 
-    /** A human-readable label (Atom only); empty when not set. */
+    /** A human-readable label; empty when not set. Atom: label; RSS 2: always empty. */
     virtual QString label() const = 0;
 
     /** A text dump of the category, for diagnostics. */

@@ -17,6 +17,8 @@ namespace Varnel {
  *
  * Copies share the element and the lazily computed base and language. A null wrapper
  * answers every query with an empty string, a null element, an empty list or false.
+ * The shared caches are not synchronised: a wrapper and its copies belong to one thread
+ * at a time.
  */
 class VARNEL_EXPORT ElementWrapper
 {

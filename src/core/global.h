@@ -12,7 +12,7 @@ class DocumentSource;
 class Feed;
 template<class T> class ParserCollection;
 
-/** Shared pointer to an abstract feed; null when parsing failed. */
+/** Shared pointer to an abstract feed; null when parsing failed. The feed owns its document. */
 typedef QSharedPointer<Feed> FeedPtr;
 
 /** Result of parsing or loading. The numbers are part of the interface. */
@@ -29,7 +29,8 @@ enum ErrorCode {
  * Parses @p src with the process-wide parser collection. @p formatHint ("rss2", "atom",
  * "rdf") is tried first when it names a registered format that accepts the source.
  * Returns a null FeedPtr on failure; parserCollection()->lastError() tells why.
- * Must not be called after the application object is destroyed.
+ * Must not be called after the application object is destroyed. The collection and
+ * its last error are shared and unlocked: parse on one thread at a time.
  */
 VARNEL_EXPORT FeedPtr parse(const DocumentSource &src, const QString &formatHint = QString());
 

@@ -12,7 +12,10 @@ namespace Varnel {
 class AbstractParser;
 class DocumentSource;
 
-/** A set of parsers with one mapper per format; see parserCollection(). */
+/**
+ * A set of parsers with one mapper per format; see parserCollection(). It owns what is
+ * registered in it and takes no locks: use it from one thread at a time.
+ */
 template<class T>
 class ParserCollection
 {
@@ -25,7 +28,7 @@ public:
      */
     virtual QSharedPointer<T> parse(const DocumentSource &source, const QString &formatHint = QString()) = 0;
 
-    /** The ErrorCode of the last parse(); NoError until the first failure. */
+    /** The ErrorCode of the last parse(), which resets it first; NoError before any parse. */
     virtual ErrorCode lastError() const = 0;
 
     /**

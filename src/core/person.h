@@ -13,7 +13,10 @@ class Person;
 /** Shared pointer to a person; never null when handed out by the library. */
 typedef QSharedPointer<Person> PersonPtr;
 
-/** An author or contributor of a feed or item. */
+/**
+ * An author or contributor of a feed or item. Atom persons come from their name, uri and
+ * email children; RSS 2 and RSS 1.0 persons are read from text with personFromString().
+ */
 class VARNEL_EXPORT Person
 {
 public:
@@ -25,7 +28,7 @@ public:
     /** The person's name; empty when not set. */
     virtual QString name() const = 0;
 
-    /** A URI for the person (Atom uri); empty when not set. */
+    /** A URI for the person; empty when not set. Atom: uri; RSS 2 and RSS 1.0: always empty. */
     virtual QString uri() const = 0;
 
     /** The e-mail address; empty when not set. */

@@ -22,7 +22,11 @@ class DataRetriever;
  * HTML page announces its feed) and offers it as discoveredFeedURL().
  *
  * Results are only valid inside slots connected to loadingComplete(), while the signal is
- * being emitted; over a queued connection the loader argument arrives dangling.
+ * being emitted; over a queued connection the loader argument arrives dangling. Read
+ * errorCode(), retrieverError() and discoveredFeedURL() there, and never keep the pointer.
+ *
+ * A Loader lives in the thread that created it and receives its retriever's signal there;
+ * the retriever must belong to the same thread.
  */
 class VARNEL_EXPORT Loader : public QObject
 {

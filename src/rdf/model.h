@@ -15,6 +15,7 @@ namespace RDF {
  * An RDF graph: it creates nodes (one per URI and kind), stores statements and answers
  * lookups by hash. Copies share one graph, which lives as long as any handle does; nodes
  * and statements refer to it only weakly.
+ * The graph is not synchronised: a model and its nodes belong to one thread at a time.
  */
 class VARNEL_EXPORT Model
 {

@@ -40,8 +40,10 @@ public:
 
     /** Wraps a channel element; a null element makes an invalid document. */
     explicit Document(const QDomElement &element);
+    /** A copy that shares the channel element and the item format record with @p other. */
     Document(const Document &other);
     ~Document() override;
+    /** Makes this document share @p other's channel element and item format record. */
     Document &operator=(const Document &other);
 
     /** Calls visitor->visitRSS2Document(this) and returns its result. */

@@ -33,8 +33,10 @@ public:
     /** Wraps an item element of @p document; without a document texts stay raw. */
     explicit Item(const QDomElement &element,
                   const QSharedPointer<Document> &document = QSharedPointer<Document>());
+    /** A copy that shares the element and the document with @p other. */
     Item(const Item &other);
     ~Item() override;
+    /** Makes this item share @p other's element and document. */
     Item &operator=(const Item &other);
 
     /** Calls visitor->visitRSS2Item(this) and returns its result. */
