@@ -7,8 +7,11 @@
 
 namespace Varnel {
 
-/** Which date family a caller expects first. */
-enum DateFormat {
+/**
+ * Which date family a caller expects first. The underlying type is fixed so that any int
+ * is a valid value: values other than RFC822 behave like ISO8601.
+ */
+enum DateFormat : int {
     ISO8601 = 0, ///< try ISO 8601 first, RFC 822 second
     RFC822 = 1   ///< try RFC 822 first, ISO 8601 second
 };
