@@ -39,6 +39,7 @@ public:
         if (m_reply) {
             m_reply->disconnect(this);
             m_reply->abort();
+            m_reply->deleteLater(); // nobody else will: we never hear from it again
         }
     }
 
