@@ -29,6 +29,8 @@ private Q_SLOTS:
     void contentAsString();
     void binaryContent();
     void outOfLineContent();
+    void contentSource_data();
+    void contentSource();
     void contentFormatCacheIsShared();
     void textConstruct_data();
     void textConstruct();
@@ -175,6 +177,55 @@ void TestAtomConstructs::outOfLineContent()
                             "src: #http://example.org/media/talk.ogv#\n"
                             "binary length: #0#\n"
                             "### Content end ################\n"));
+}
+
+void TestAtomConstructs::contentSource_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<bool>("contained");
+    QTest::addColumn<Atom::Content::Format>("format");
+
+    const QString base = QStringLiteral("xml:base=\"http://example.org/films/\" ");
+    // Only a missing attribute means inline content; a present one is a reference even
+    // when empty, and an empty reference names the base itself.
+    QTest::newRow("absent, no base") << QString() << QString() << true << Atom::Content::PlainText;
+    QTest::newRow("absent, base") << base << QString() << true << Atom::Content::PlainText;
+    QTest::newRow("empty, no base") << QStringLiteral("src=\"\"") << QStringLiteral("") << true
+                                    << Atom::Content::PlainText;
+    QTest::newRow("empty, base") << base + QStringLiteral("src=\"\"") << QStringLiteral("http://example.org/films/")
+                                 << false << Atom::Content::Binary;
+    QTest::newRow("relative, base") << base + QStringLiteral("src=\"../trailer.mkv\"")
+                                    << QStringLiteral("http://example.org/trailer.mkv") << false
+                                    << Atom::Content::Binary;
+    QTest::newRow("absolute ignores base") << base + QStringLiteral("src=\"https://cdn.example.net/a.mkv\"")
+                                           << QStringLiteral("https://cdn.example.net/a.mkv") << false
+                                           << Atom::Content::Binary;
+    // The type decides before the reference does: out-of-line html is still html.
+    QTest::newRow("html type with src") << base + QStringLiteral("type=\"text/html\" src=\"notes.html\"")
+                                        << QStringLiteral("http://example.org/films/notes.html") << false
+                                        << Atom::Content::EscapedHTML;
+}
+
+void TestAtomConstructs::contentSource()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, src);
+    QFETCH(bool, contained);
+    QFETCH(Atom::Content::Format, format);
+
+    const Atom::Content content(rootOf(QStringLiteral("<content %1 %2/>").arg(atomNs(), attributes)));
+    QCOMPARE(content.src(), src);
+    QCOMPARE(content.src().isNull(), src.isNull());
+    QCOMPARE(content.isContained(), contained);
+    QCOMPARE(content.format(), format);
+
+    // The dump lists src whenever the attribute gave one, empty or not.
+    const QString dump = content.debugInfo();
+    QCOMPARE(dump.contains(QLatin1String("\nsrc: #")), !src.isNull());
+    if (!src.isNull())
+        QVERIFY(dump.contains(QStringLiteral("\nsrc: #%1#\n").arg(src)));
+    QCOMPARE(dump.contains(QLatin1String("\nbinary length: #0#\n")), format == Atom::Content::Binary);
 }
 
 void TestAtomConstructs::contentFormatCacheIsShared()

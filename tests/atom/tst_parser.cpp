@@ -1,5 +1,6 @@
 #include "atomtestutil.h"
 
+#include <varnel/atom/content.h>
 #include <varnel/atom/entrydocument.h>
 #include <varnel/atom/feeddocument.h>
 #include <varnel/atom/parser.h>
@@ -7,10 +8,13 @@
 #include <varnel/core/documentvisitor.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
+#include <varnel/core/item.h>
 #include <varnel/core/namespaces.h>
 #include <varnel/core/parsercollection.h>
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(Varnel::Atom::Content::Format)
 
 using namespace Varnel;
 
@@ -103,6 +107,9 @@ private Q_SLOTS:
     void textConstructTypes_data();
     void textConstructTypes();
     void atom1FeedWithVersion03();
+    void atom03ContentModes_data();
+    void atom03ContentModes();
+    void atom03UnrenamedEntryElements();
     void conversionLeavesSourceUnchanged();
     void deepNesting();
     void deepestAdmittedNestingConverts();
@@ -295,6 +302,65 @@ void TestAtomParser::atom1FeedWithVersion03()
     QCOMPARE(kind.feed->rights(), QStringLiteral("r"));
     QVERIFY(kind.feed->updated() == 0);
     QCOMPARE(kind.feed->unhandledElements().size(), 1);
+}
+
+void TestAtomParser::atom03ContentModes_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<Atom::Content::Format>("format");
+    QTest::addColumn<QString>("asString");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The mode attribute comes along but is never read: the MIME type alone decides.
+    QTest::newRow("escaped html") << "type=\"text/html\" mode=\"escaped\"" << "&lt;p&gt;a &amp;amp; b&lt;/p&gt;"
+                                  << Atom::Content::EscapedHTML << "<p>a &amp; b</p>" << QByteArray();
+    QTest::newRow("base64 gif") << "type=\"image/gif\" mode=\"base64\""
+                                << "\n  R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\n"
+                                << Atom::Content::Binary << QString()
+                                << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                              ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 35);
+    QTest::newRow("base64 without type is text") << "mode=\"base64\"" << "aGk="
+                                                 << Atom::Content::PlainText << "aGk=" << QByteArray();
+    QTest::newRow("xml") << "type=\"application/xhtml+xml\" mode=\"xml\""
+                         << "<div xmlns=\"http://www.w3.org/1999/xhtml\">x</div>"
+                         << Atom::Content::XML << "<div xmlns=\"http://www.w3.org/1999/xhtml\">x</div>" << QByteArray();
+}
+
+void TestAtomParser::atom03ContentModes()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, body);
+    QFETCH(Atom::Content::Format, format);
+    QFETCH(QString, asString);
+    QFETCH(QByteArray, bytes);
+
+    const QString xml = QStringLiteral("<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\">"
+                                       "<entry><content %1>%2</content></entry></feed>").arg(attributes, body);
+    const DocumentKind kind(Atom::Parser().parse(sourceOf(xml)));
+    QVERIFY(kind.feed);
+    const Atom::Content content = kind.feed->entries().first().content();
+    QCOMPARE(content.element().namespaceURI(), Atom::atom1Namespace());
+    QCOMPARE(content.format(), format);
+    QCOMPARE(content.asString(), asString);
+    QCOMPARE(content.asByteArray(), bytes);
+}
+
+void TestAtomParser::atom03UnrenamedEntryElements()
+{
+    // created has no Atom 1.0 counterpart: it moves into the Atom 1.0 namespace under its
+    // own name and reaches the item as an additional property, not as a date.
+    const FeedPtr feed = Varnel::parse(sourceOf(QStringLiteral(
+        "<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\"><entry>"
+        "<created>2004-02-09T08:00:00Z</created><modified>2004-02-10T06:00:00Z</modified>"
+        "</entry></feed>")));
+    QVERIFY(feed);
+    const ItemPtr item = feed->items().first();
+    QCOMPARE(item->datePublished(), 1076392800u);
+    QCOMPARE(item->dateUpdated(), 1076392800u);
+    const QMultiMap<QString, QDomElement> props = item->additionalProperties();
+    QCOMPARE(props.keys(), QStringList{Atom::atom1Namespace() + QStringLiteral("created")});
+    QCOMPARE(props.first().text(), QStringLiteral("2004-02-09T08:00:00Z"));
 }
 
 void TestAtomParser::conversionLeavesSourceUnchanged()
