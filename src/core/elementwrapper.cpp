@@ -1,4 +1,5 @@
 #include "elementwrapper.h"
+#include "elementwrapper_p.h"
 
 #include "namespaces.h"
 
@@ -9,6 +10,20 @@
 
 namespace Varnel {
 
+QString impl::elementText(const QDomElement &element)
+{
+    // QDomElement::text() appends every piece of text to a new string, so even a single
+    // piece is copied: feed elements mostly hold just one, and a content:encoded runs to
+    // kilobytes.
+    const QDomNode child = element.firstChild();
+    if (!child.isNull() && child.nextSibling().isNull() && (child.isText() || child.isCDATASection())) {
+        QString value = child.nodeValue();
+        if (!value.isNull())
+            return value;
+    }
+    return element.text();
+}
+
 class ElementWrapper::Private
 {
 public:
@@ -18,17 +33,42 @@ public:
     mutable bool xmlBaseParsed = false;
     mutable QString xmlLang;
     mutable bool xmlLangParsed = false;
+
+    // The element children with their names, in document order, read on the first
+    // namespace-aware lookup. A format class asks one element for a dozen or more of its
+    // children, each lookup a walk over all child nodes (text between the elements
+    // included) until now; the library itself never adds or removes children of an
+    // element it has wrapped (childNodesAsXML only sets attributes), so one walk serves
+    // every lookup.
+    mutable std::vector<impl::ChildElement> children;
+    mutable bool childrenIndexed = false;
+
+    const std::vector<impl::ChildElement> &childIndex() const
+    {
+        if (!childrenIndexed) {
+            childrenIndexed = true;
+            for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+                if (n.isElement()) {
+                    if (children.empty())
+                        children.reserve(16);
+                    children.emplace_back(n);
+                }
+            }
+        }
+        return children;
+    }
 };
 
 ElementWrapper::ElementWrapper()
-    : d(new Private)
+    : d(QSharedPointer<Private>::create())
 {
     d->xmlBaseParsed = true;
     d->xmlLangParsed = true;
+    d->childrenIndexed = true;
 }
 
 ElementWrapper::ElementWrapper(const QDomElement &element)
-    : d(new Private)
+    : d(QSharedPointer<Private>::create())
 {
     d->element = element;
     d->ownerDoc = element.ownerDocument();
@@ -116,7 +156,7 @@ QString ElementWrapper::extractElementText(const QString &tagName) const
     const QDomElement el = d->element.namedItem(tagName).toElement();
     if (el.isNull())
         return QString();
-    return el.text().trimmed();
+    return impl::elementText(el).trimmed();
 }
 
 QString ElementWrapper::extractElementTextNS(const QString &namespaceURI, const QString &localName) const
@@ -124,18 +164,15 @@ QString ElementWrapper::extractElementTextNS(const QString &namespaceURI, const 
     const QDomElement el = firstElementByTagNameNS(namespaceURI, localName);
     if (el.isNull())
         return QString();
-    return el.text().trimmed();
+    return impl::elementText(el).trimmed();
 }
 
 QDomElement ElementWrapper::firstElementByTagNameNS(const QString &namespaceURI, const QString &localName) const
 {
-    if (isNull())
-        return QDomElement();
-    // Compare on the node itself: building a QDomElement handle per child is a
-    // measurable part of reading a large feed.
-    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement() && n.localName() == localName && n.namespaceURI() == namespaceURI)
-            return n.toElement();
+    const quint64 key = impl::childNameKey(localName, namespaceURI);
+    for (const impl::ChildElement &c : d->childIndex()) {
+        if (c.matches(key, localName, namespaceURI))
+            return c.element;
     }
     return QDomElement();
 }
@@ -156,11 +193,10 @@ QList<QDomElement> ElementWrapper::elementsByTagName(const QString &tagName) con
 QList<QDomElement> ElementWrapper::elementsByTagNameNS(const QString &namespaceURI, const QString &localName) const
 {
     QList<QDomElement> elements;
-    if (isNull())
-        return elements;
-    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement() && n.localName() == localName && n.namespaceURI() == namespaceURI)
-            elements.append(n.toElement());
+    const quint64 key = impl::childNameKey(localName, namespaceURI);
+    for (const impl::ChildElement &c : d->childIndex()) {
+        if (c.matches(key, localName, namespaceURI))
+            elements.append(c.element);
     }
     return elements;
 }
@@ -195,7 +231,7 @@ QString ElementWrapper::childNodesAsXML(const QDomElement &parent)
 
 QString ElementWrapper::text() const
 {
-    return d->element.text();
+    return impl::elementText(d->element);
 }
 
 QString ElementWrapper::attribute(const QString &name, const QString &defValue) const
@@ -211,6 +247,11 @@ QString ElementWrapper::attributeNS(const QString &nsURI, const QString &localNa
 bool ElementWrapper::hasAttribute(const QString &name) const
 {
     return d->element.hasAttribute(name);
+}
+
+const std::vector<impl::ChildElement> &ElementWrapperChildren::of(const ElementWrapper &wrapper)
+{
+    return wrapper.d->childIndex();
 }
 
 bool ElementWrapper::hasAttributeNS(const QString &nsURI, const QString &localName) const

@@ -15,8 +15,11 @@ namespace Varnel {
  * A cheap, shared handle on one DOM element with the child lookups, xml:base and
  * xml:lang inheritance and URI completion that the format classes build on.
  *
- * Copies share the element and the lazily computed base and language. A null wrapper
- * answers every query with an empty string, a null element, an empty list or false.
+ * Copies share the element and the lazily computed base, language and list of child
+ * elements. The namespace-aware child lookups see the children the element had at the
+ * first such lookup; children added or removed through the DOM later are seen by a new
+ * wrapper. A null wrapper answers every query with an empty string, a null element, an
+ * empty list or false.
  * The shared caches are not synchronised: a wrapper and its copies belong to one thread
  * at a time.
  */
@@ -107,6 +110,7 @@ public:
     bool hasAttributeNS(const QString &nsURI, const QString &localName) const;
 
 private:
+    friend class ElementWrapperChildren;
     class Private;
     QSharedPointer<Private> d;
 };

@@ -1,12 +1,29 @@
 #include "tools.h"
 
 #include "personimpl.h"
+#include "tools_p.h"
 
 #include <vxcharsets.h>
 
 #include <QRegularExpression>
 
 namespace Varnel {
+
+QString impl::simplified(const QString &str)
+{
+    // QString::simplified() writes a new string even when nothing changes, and most
+    // names and category terms are already simple.
+    bool previousIsSpace = true;
+    for (const QChar c : str) {
+        const bool space = c.isSpace();
+        if (space && (previousIsSpace || c != QLatin1Char(' ')))
+            return str.simplified();
+        previousIsSpace = space;
+    }
+    if (previousIsSpace && !str.isEmpty())
+        return str.simplified();
+    return str;
+}
 
 QString resolveEntities(const QString &str)
 {
@@ -129,7 +146,7 @@ PersonPtr personFromString(const QString &strp)
 {
     QString str = strp.trimmed();
     if (str.isEmpty())
-        return PersonPtr(new PersonImpl);
+        return QSharedPointer<PersonImpl>::create();
 
     str = resolveEntities(str);
     QString name;
@@ -146,17 +163,25 @@ PersonPtr personFromString(const QString &strp)
         }
     }
 
-    email.remove(QStringLiteral("mailto:"));
-    static const QRegularExpression parens(QStringLiteral("[()]"));
-    email.remove(parens);
+    // The expressions below only change texts holding the characters they look for;
+    // running them on every author would cost more than the rest of the work.
+    if (!email.isEmpty()) {
+        email.remove(QStringLiteral("mailto:"));
+        if (email.contains(QLatin1Char('(')) || email.contains(QLatin1Char(')'))) {
+            static const QRegularExpression parens(QStringLiteral("[()]"));
+            email.remove(parens);
+        }
+    }
 
-    name = str.simplified();
+    name = impl::simplified(str);
 
     // "jane@example.org (Jane Doe)" leaves "(Jane Doe)" behind.
-    static const QRegularExpression nameParens(QRegularExpression::anchoredPattern(QStringLiteral("^\\(([^)]*)\\)")));
-    const QRegularExpressionMatch nameMatch = nameParens.match(name);
-    if (nameMatch.hasMatch())
-        name = nameMatch.captured(1);
+    if (name.startsWith(QLatin1Char('('))) {
+        static const QRegularExpression nameParens(QRegularExpression::anchoredPattern(QStringLiteral("^\\(([^)]*)\\)")));
+        const QRegularExpressionMatch nameMatch = nameParens.match(name);
+        if (nameMatch.hasMatch())
+            name = nameMatch.captured(1);
+    }
 
     if (name.isEmpty())
         name = QString();
@@ -166,8 +191,8 @@ PersonPtr personFromString(const QString &strp)
         uri = QString();
 
     if (name.isEmpty() && email.isEmpty() && uri.isEmpty())
-        return PersonPtr(new PersonImpl);
-    return PersonPtr(new PersonImpl(name, uri, email));
+        return QSharedPointer<PersonImpl>::create();
+    return QSharedPointer<PersonImpl>::create(name, uri, email);
 }
 
 } // namespace Varnel

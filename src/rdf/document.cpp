@@ -5,6 +5,7 @@
 #include "image.h"
 #include "item.h"
 #include "model.h"
+#include "model_p.h"
 #include "rssvocab.h"
 #include "sequence.h"
 #include "textinput.h"
@@ -105,15 +106,13 @@ TextInput Document::textInput() const
     return TextInput(resource()->property(RSSVocab::self()->textinput())->asResource());
 }
 
-QList<ResourcePtr> Document::orderedItemResources() const
+namespace {
+
+// The items of @p channel's graph in the order items() gives them.
+QList<ResourcePtr> orderItems(const ResourcePtr &channel, const NodePtr &sequence)
 {
-    const ResourcePtr channel = resource();
     QList<ResourcePtr> resources = channel->model().resourcesWithType(RSSVocab::self()->item());
     const auto byURI = [](const ResourcePtr &a, const ResourcePtr &b) { return a->uri() < b->uri(); };
-
-    const PropertyPtr itemsProperty = RSSVocab::self()->items();
-    const NodePtr sequence = channel->hasProperty(itemsProperty)
-        ? channel->property(itemsProperty)->object() : NodePtr();
     if (!sequence || !sequence->isSequence()) {
         std::sort(resources.begin(), resources.end(), byURI);
         return resources;
@@ -149,6 +148,40 @@ QList<ResourcePtr> Document::orderedItemResources() const
     for (const auto &entry : byPosition)
         ordered.append(entry.second);
     return ordered;
+}
+
+} // namespace
+
+QList<ResourcePtr> Document::orderedItemResources() const
+{
+    const ResourcePtr channel = resource();
+    const PropertyPtr itemsProperty = RSSVocab::self()->items();
+    const NodePtr sequence = channel->hasProperty(itemsProperty)
+        ? channel->property(itemsProperty)->object() : NodePtr();
+
+    const QSharedPointer<Model::ModelPrivate> model = Model::ModelPrivate::of(*channel);
+    if (!model)
+        return orderItems(channel, sequence);
+
+    // items(), the title probe and the description probe all need the order, and every
+    // copy of the document the same one: the graph keeps it for as long as neither it nor
+    // the sequence changes.
+    const Sequence *members = sequence && sequence->isSequence() ? static_cast<const Sequence *>(sequence.data()) : nullptr;
+    const void *membersRecord = members ? Model::ModelPrivate::sequenceRecord(*members) : nullptr;
+    const quint64 membersRevision = members ? Model::ModelPrivate::sequenceRevision(*members) : 0;
+    Model::ModelPrivate::ItemOrder &memo = model->itemOrder;
+    if (memo.channel != channel || memo.nodesVersion != model->nodesVersion
+        || memo.statementsVersion != model->statementsVersion || memo.sequence != sequence
+        || memo.sequenceRecord != membersRecord || memo.sequenceRevision != membersRevision) {
+        memo.items = orderItems(channel, sequence);
+        memo.channel = channel;
+        memo.nodesVersion = model->nodesVersion;
+        memo.statementsVersion = model->statementsVersion;
+        memo.sequence = sequence;
+        memo.sequenceRecord = membersRecord;
+        memo.sequenceRevision = membersRevision;
+    }
+    return memo.items;
 }
 
 QList<Item> Document::items() const

@@ -8,22 +8,6 @@
 namespace Varnel {
 namespace RDF {
 
-namespace {
-
-QStringList stringsOf(const ResourcePtr &resource, const PropertyPtr &property)
-{
-    QStringList result;
-    const QList<StatementPtr> statements = resource->properties(property);
-    for (const StatementPtr &statement : statements) {
-        const QString text = statement->asString();
-        if (!text.isNull())
-            result.append(text);
-    }
-    return result;
-}
-
-} // namespace
-
 DublinCore::DublinCore(ResourcePtr resource)
     : ResourceWrapper(resource)
 {
@@ -106,12 +90,12 @@ QString DublinCore::type() const
 
 QStringList DublinCore::contributors() const
 {
-    return stringsOf(resource(), DublinCoreVocab::self()->contributor());
+    return impl::stringsOf(resource(), DublinCoreVocab::self()->contributor());
 }
 
 QStringList DublinCore::creators() const
 {
-    return stringsOf(resource(), DublinCoreVocab::self()->creator());
+    return impl::stringsOf(resource(), DublinCoreVocab::self()->creator());
 }
 
 QString DublinCore::debugInfo() const

@@ -3,21 +3,39 @@
 
 // Internal: shared pieces of the RSS 1.0 document classes. Not installed.
 
+#include "model_p.h"
 #include "property.h"
 #include "resource.h"
 #include "statement.h"
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 namespace Varnel {
 namespace RDF {
 namespace impl {
 
-/** The text of @p resource's first @p property statement; a null string when absent or not a literal. */
+/**
+ * The text of @p resource's first @p property statement; a null string when absent or not
+ * a literal. The same as resource->property(property)->asString(), without making the
+ * statement a handle.
+ */
 inline QString stringOf(const ResourcePtr &resource, const PropertyPtr &property)
 {
-    return resource->property(property)->asString();
+    if (!resource || !property)
+        return QString();
+    const QSharedPointer<Model::ModelPrivate> model = Model::ModelPrivate::of(*resource);
+    return model ? model->propertyText(*resource, *property) : QString();
+}
+
+/** The texts of @p resource's @p property statements in the order added, null strings left out. */
+inline QStringList stringsOf(const ResourcePtr &resource, const PropertyPtr &property)
+{
+    if (!resource || !property)
+        return QStringList();
+    const QSharedPointer<Model::ModelPrivate> model = Model::ModelPrivate::of(*resource);
+    return model ? model->propertyTexts(*resource, *property) : QStringList();
 }
 
 /** "### <name>: " and 19 '#', plus a line feed. */

@@ -1,10 +1,12 @@
 #include "itemrdfimpl.h"
 
 #include "dublincore.h"
+#include "dublincorevocab.h"
 #include "helpers_p.h"
 #include "personsrdf_p.h"
 #include "property.h"
 
+#include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/namespaces.h"
 
@@ -64,7 +66,14 @@ QString ItemRDFImpl::content() const
 
 uint ItemRDFImpl::datePublished() const
 {
-    return m_item.dublinCore().date();
+    // DublinCore::date() of the item, parsed again only when the text has changed.
+    const QString text = RDF::impl::stringOf(m_item.resource(), RDF::DublinCoreVocab::self()->date());
+    if (!m_dateParsed || text.isNull() != m_dateText.isNull() || text != m_dateText) {
+        m_date = parseDate(text, ISO8601);
+        m_dateText = text;
+        m_dateParsed = true;
+    }
+    return m_date;
 }
 
 uint ItemRDFImpl::dateUpdated() const

@@ -50,6 +50,11 @@ public:
 
 private:
     RDF::Item m_item;
+    // dc:date and what it parsed to when last read: the date is asked for twice, as the
+    // published and the updated date, and parsing costs far more than reading the text.
+    mutable QString m_dateText;
+    mutable uint m_date = 0;
+    mutable bool m_dateParsed = false;
 };
 
 } // namespace Varnel

@@ -14,6 +14,11 @@ public:
         , id(impl::takeNodeId())
     {
     }
+    LiteralPrivate(const QString &t, unsigned int i)
+        : text(t)
+        , id(i)
+    {
+    }
 
     QString text;
     unsigned int id;
@@ -23,6 +28,11 @@ Literal::Literal() = default;
 
 Literal::Literal(const QString &text)
     : d(QSharedPointer<LiteralPrivate>::create(text))
+{
+}
+
+Literal::Literal(const QString &text, unsigned int id)
+    : d(QSharedPointer<LiteralPrivate>::create(text, id))
 {
 }
 

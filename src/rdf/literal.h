@@ -1,6 +1,7 @@
 #ifndef VARNEL_RDF_LITERAL_H
 #define VARNEL_RDF_LITERAL_H
 
+#include "model.h"
 #include "node.h"
 #include "../core/export.h"
 
@@ -60,6 +61,11 @@ public:
     virtual operator QString() const;
 
 private:
+    friend class Model::ModelPrivate;
+    // A literal that keeps an id taken earlier: the model hands out its literals as nodes
+    // only when asked for them.
+    Literal(const QString &text, unsigned int id);
+
     class LiteralPrivate;
     QSharedPointer<LiteralPrivate> d;
 };

@@ -1,10 +1,10 @@
 #include "model.h"
 #include "model_p.h"
 
+#include "node_p.h"
 #include "rdfvocab.h"
-
-#include <algorithm>
-#include <vector>
+#include "resource_p.h"
+#include "sequence_p.h"
 
 namespace Varnel {
 namespace RDF {
@@ -44,9 +44,46 @@ bool AddToHashesVisitor::visitSequence(SequencePtr sequence)
     return true;
 }
 
+NodeSlot *NodeTable::find(unsigned int id)
+{
+    // Unsigned arithmetic: ids below the base wrap around to large offsets.
+    const unsigned int offset = id - m_base;
+    if (offset < m_dense.size()) {
+        NodeSlot &slot = m_dense[offset];
+        return slot.isSet() ? &slot : nullptr;
+    }
+    if (m_sparse.isEmpty())
+        return nullptr;
+    const auto it = m_sparse.find(id);
+    return it != m_sparse.end() && it->isSet() ? &*it : nullptr;
+}
+
+NodeSlot &NodeTable::slot(unsigned int id)
+{
+    if (m_dense.empty()) {
+        if (id == 0)
+            return m_sparse[id];
+        m_base = id;
+    }
+    const unsigned int offset = id - m_base;
+    const size_t size = m_dense.size();
+    if (offset < size)
+        return m_dense[offset];
+    // Small gaps (ids taken by nodes of other graphs meanwhile) are cheaper as empty
+    // slots than as hash entries; far-away ids would waste the array.
+    if (id >= m_base && offset - size <= 64 + size / 4) {
+        m_dense.resize(size_t(offset) + 1);
+        return m_dense.back();
+    }
+    return m_sparse[id];
+}
+
 } // namespace impl
 
 namespace {
+
+// Never reused, unlike the addresses of model records.
+quint64 s_lastModelSerial = 0;
 
 impl::StatementKey keyOf(const ResourcePtr &subject, const PropertyPtr &predicate, const NodePtr &object)
 {
@@ -57,37 +94,26 @@ impl::StatementKey keyOf(const ResourcePtr &subject, const PropertyPtr &predicat
 } // namespace
 
 Model::ModelPrivate::ModelPrivate()
-    : hashVisitor(new impl::AddToHashesVisitor(this))
+    : hashVisitor(this)
+    , serial(++s_lastModelSerial)
 {
 }
 
-Model::ModelPrivate::~ModelPrivate()
+Model::ModelPrivate::~ModelPrivate() = default;
+
+QSharedPointer<Model::ModelPrivate> Model::ModelPrivate::of(const Resource &resource)
 {
-    // Tearing down a feed's graph frees hundreds of thousands of small objects. Left to
-    // the tables, that happens in hash order, which is random in memory; releasing the
-    // last references in address order (roughly the order of allocation) instead keeps
-    // the teardown from missing the cache on nearly every object.
-    std::vector<NodePtr> nodesByAddress;
-    nodesByAddress.reserve(nodes.size());
-    for (auto it = nodes.begin(); it != nodes.end(); ++it)
-        nodesByAddress.push_back(std::move(it.value()));
-    std::vector<StatementPtr> statementsByAddress;
-    statementsByAddress.reserve(statements.size());
-    for (auto it = statements.begin(); it != statements.end(); ++it)
-        statementsByAddress.push_back(std::move(it.value()));
-    nodes.clear();
-    statements.clear();
-    statementsBySubject.clear();
-    resources.clear();
-    properties.clear();
-    sequences.clear();
-    std::sort(nodesByAddress.begin(), nodesByAddress.end(),
-              [](const NodePtr &a, const NodePtr &b) { return std::less<const Node *>()(a.data(), b.data()); });
-    std::sort(statementsByAddress.begin(), statementsByAddress.end(),
-              [](const StatementPtr &a, const StatementPtr &b) { return std::less<const Statement *>()(a.data(), b.data()); });
-    nodesByAddress.clear();
-    statementsByAddress.clear();
-    delete hashVisitor;
+    return resource.d ? resource.d->model.toStrongRef() : QSharedPointer<ModelPrivate>();
+}
+
+const void *Model::ModelPrivate::sequenceRecord(const Sequence &sequence)
+{
+    return sequence.d.data();
+}
+
+quint64 Model::ModelPrivate::sequenceRevision(const Sequence &sequence)
+{
+    return sequence.d->revision;
 }
 
 void Model::ModelPrivate::makeNullNodes()
@@ -102,143 +128,398 @@ void Model::ModelPrivate::makeNullNodes()
     nullNodesMade = true;
 }
 
-QList<ResourcePtr> Model::ModelPrivate::resourcesWithType(const ResourcePtr &type)
+void Model::ModelPrivate::registerNode(const NodePtr &node)
 {
-    // Anonymous types compare by id, so only named ones are remembered, by URI.
-    const bool memorable = !type->isNull() && !type->isAnon();
-    if (memorable && typeMemoNodesVersion == nodesVersion && typeMemoStatementsVersion == statementsVersion
-        && typeMemoURI == type->uri()) {
-        return typeMemo;
+    impl::NodeSlot &slot = nodes.slot(node->id());
+    if (slot.isSet() && slot.node != node) {
+        ++nodesVersion;
+        if (slot.predicate)
+            predicatesStale = true;
+        if (slot.node)
+            retired.push_back(std::move(slot.node));
+        slot.text = QString();
+        slot.lazyLiteral = false;
     }
-
-    QList<ResourcePtr> result;
-    const PropertyPtr rdfType = RDFVocab::self()->type();
-    for (auto it = statements.cbegin(), end = statements.cend(); it != end; ++it) {
-        const impl::StatementKey &key = it.key();
-        if (!predicateEquals(key.predicate, *rdfType))
-            continue;
-        const auto object = nodes.constFind(key.object);
-        if (object == nodes.cend() || !(*object)->isResource())
-            continue;
-        if (*static_cast<const Resource *>(object->data()) != *type)
-            continue;
-        result.append(resourceByID(key.subject));
-    }
-
-    if (memorable) {
-        typeMemo = result;
-        typeMemoURI = type->uri();
-        typeMemoNodesVersion = nodesVersion;
-        typeMemoStatementsVersion = statementsVersion;
-    }
-    return result;
+    slot.node = node;
 }
 
-QList<impl::SubjectEntry> &Model::ModelPrivate::statementsOf(const QString &uri)
+void Model::ModelPrivate::registerResource(const ResourcePtr &resource)
 {
-    if (!lastSubjectList || uri != lastSubjectURI) {
-        lastSubjectList = &statementsBySubject[uri];
-        lastSubjectURI = uri;
-        // A described resource gets a handful of statements in a row; room for several
-        // from the start saves rounds of growing the list.
-        if (lastSubjectList->capacity() == 0)
-            lastSubjectList->reserve(8);
-    }
-    return *lastSubjectList;
+    registerNode(resource);
+    resources.insert(resource->uri(), resource);
 }
 
-const Resource *Model::ModelPrivate::predicateNode(unsigned int id) const
+unsigned int Model::ModelPrivate::addLiteral(const QString &text)
 {
-    if (predicateMemoVersion != nodesVersion) {
-        predicateMemo.clear();
-        predicateMemoVersion = nodesVersion;
-    }
-    const auto memo = predicateMemo.constFind(id);
-    if (memo != predicateMemo.cend())
-        return *memo;
-    const auto it = nodes.constFind(id);
-    if (it == nodes.cend())
-        return nullptr; // not remembered: the id may still get a node
-    const Resource *predicate = (*it)->isProperty() ? static_cast<const Resource *>(it->data()) : nullptr;
-    predicateMemo.insert(id, predicate);
-    return predicate;
+    const unsigned int id = impl::takeNodeId();
+    impl::NodeSlot &slot = nodes.slot(id);
+    slot.text = text;
+    slot.lazyLiteral = true;
+    return id;
 }
 
-const Node *Model::ModelPrivate::cachedNode(unsigned int id, const Node *&cache, quint64 &version) const
+template <typename T>
+void Model::ModelPrivate::adopt(QSharedPointer<T> &node)
 {
-    if (version != nodesVersion) {
-        const auto it = nodes.constFind(id);
-        if (it == nodes.cend())
-            return nullptr;
-        cache = it->data();
-        version = nodesVersion;
+    // A missing node stands for a null one of its kind rather than crashing the model.
+    if (!node)
+        node.reset(new typename impl::NullOf<T>::type);
+    // The node registered under each id is the one lookups return afterwards (possibly
+    // another object than the argument, with the same id).
+    if (nodes.find(node->id()))
+        return;
+    node = QSharedPointer<T>(node->clone());
+    node->setModel(Model(sharedFromThis()));
+    addToHashes(node);
+    ++adoptions;
+}
+
+unsigned int Model::ModelPrivate::addStatement(ResourcePtr &subject, PropertyPtr &predicate, NodePtr &object)
+{
+    adopt(subject);
+    adopt(predicate);
+    adopt(object);
+    return insertStatement(*subject, predicate->id(), object->id());
+}
+
+unsigned int Model::ModelPrivate::addStatement(ResourcePtr &subject, PropertyPtr &predicate, unsigned int objectID)
+{
+    adopt(subject);
+    adopt(predicate);
+    return insertStatement(*subject, predicate->id(), objectID);
+}
+
+bool Model::ModelPrivate::isRegisteredSubject(const Resource &subject, unsigned int id) const
+{
+    const impl::NodeSlot *slot = nodes.find(id);
+    if (!slot || !slot->node || !slot->node->isResource())
+        return false;
+    const Resource *registered = static_cast<const Resource *>(slot->node.data());
+    return registered->d == subject.d || registered->uri() == subject.uri();
+}
+
+unsigned int Model::ModelPrivate::findStatement(const impl::StatementKey &key, const impl::SubjectList *list) const
+{
+    if (indexAll || (list && list->indexed)) {
+        const auto it = statementIndex.constFind(key);
+        return it != statementIndex.cend() ? *it - 1 : impl::DeadEntry;
     }
-    return cache;
+    if (!list)
+        return impl::DeadEntry;
+    for (unsigned int run = list->first; run != impl::NoRun; run = runs[run].next) {
+        for (unsigned int i = runs[run].begin; i < runs[run].end; ++i) {
+            const impl::SubjectEntry &entry = entries[i];
+            if (entry.predicate == key.predicate && entry.object == key.object && entry.statement != impl::DeadEntry
+                && statements[entry.statement].subject == key.subject) {
+                return entry.statement;
+            }
+        }
+    }
+    return impl::DeadEntry;
+}
+
+void Model::ModelPrivate::indexList(impl::SubjectList &list)
+{
+    for (unsigned int run = list.first; run != impl::NoRun; run = runs[run].next) {
+        for (unsigned int i = runs[run].begin; i < runs[run].end; ++i) {
+            const unsigned int index = entries[i].statement;
+            if (index != impl::DeadEntry) {
+                const impl::StatementRecord &record = statements[index];
+                statementIndex.insert(impl::StatementKey{record.subject, record.predicate, record.object}, index + 1);
+            }
+        }
+    }
+    list.indexed = true;
+}
+
+void Model::ModelPrivate::indexAllStatements()
+{
+    indexAll = true;
+    for (unsigned int index = 0; index < statements.size(); ++index) {
+        const impl::StatementRecord &record = statements[index];
+        if (!record.removed)
+            statementIndex.insert(impl::StatementKey{record.subject, record.predicate, record.object}, index + 1);
+    }
+}
+
+unsigned int Model::ModelPrivate::insertStatement(const Resource &subject, unsigned int predicateID, unsigned int objectID)
+{
+    const impl::StatementKey key{subject.id(), predicateID, objectID};
+    if (!indexAll && !isRegisteredSubject(subject, key.subject))
+        indexAllStatements();
+    impl::SubjectList &list = subjectListFor(subject);
+    const unsigned int existing = findStatement(key, &list);
+    if (existing != impl::DeadEntry)
+        return existing;
+
+    const unsigned int index = unsigned(statements.size());
+    statements.push_back(impl::StatementRecord{key.subject, key.predicate, key.object, false});
+    ++statementCount;
+    ++statementsVersion;
+    usePredicate(predicateID);
+    if (indexAll || list.indexed)
+        statementIndex.insert(key, index + 1);
+
+    const unsigned int position = unsigned(entries.size());
+    entries.push_back(impl::SubjectEntry{predicateID, objectID, index});
+    if (list.last != impl::NoRun && runs[list.last].end == position) {
+        ++runs[list.last].end;
+    } else {
+        const unsigned int run = unsigned(runs.size());
+        runs.push_back(impl::SubjectRun{position, position + 1, impl::NoRun});
+        if (list.last == impl::NoRun)
+            list.first = run;
+        else
+            runs[list.last].next = run;
+        list.last = run;
+    }
+    // Beyond a few dozen statements about one resource (a channel listing its items as
+    // properties, say) searching the list would make reading quadratic.
+    if (++list.size > 32 && !list.indexed && !indexAll)
+        indexList(list);
+    return index;
+}
+
+void Model::ModelPrivate::removeStatement(const impl::StatementKey &key)
+{
+    // The list of the subject now registered under the subject's id, which is where the
+    // statement is unless everything is indexed.
+    const auto found = subjectsByURI.constFind(resourceByID(key.subject)->uri());
+    impl::SubjectList *list = found != subjectsByURI.cend() ? &subjects[*found - 1] : nullptr;
+    const unsigned int index = findStatement(key, list);
+    if (index == impl::DeadEntry)
+        return;
+    if (list) {
+        for (unsigned int run = list->first; run != impl::NoRun; run = runs[run].next) {
+            for (unsigned int i = runs[run].begin; i < runs[run].end; ++i) {
+                if (entries[i].statement == index)
+                    entries[i].statement = impl::DeadEntry;
+            }
+        }
+    }
+    statementIndex.remove(key);
+    statements[index].removed = true;
+    --statementCount;
+    ++statementsVersion;
+}
+
+StatementPtr Model::ModelPrivate::statementHandle(unsigned int index)
+{
+    StatementPtr &handle = statementHandles[index];
+    if (!handle) {
+        // Same as Statement(subject, predicate, object) with the subject in this model,
+        // without looking the nodes up again.
+        handle = QSharedPointer<Statement>::create();
+        const impl::StatementRecord &record = statements[index];
+        handle->m_subjectID = record.subject;
+        handle->m_predicateID = record.predicate;
+        handle->m_objectID = record.object;
+        handle->m_model = sharedFromThis();
+    }
+    return handle;
+}
+
+void Model::ModelPrivate::usePredicate(unsigned int id)
+{
+    impl::NodeSlot *slot = nodes.find(id);
+    if (!slot || slot->predicate)
+        return;
+    slot->predicate = true;
+    predicates.push_back(id);
+    if (!predicatesStale)
+        indexPredicate(id);
+}
+
+void Model::ModelPrivate::indexPredicate(unsigned int id)
+{
+    const impl::NodeSlot *slot = nodes.find(id);
+    const Node *node = slot ? slot->node.data() : nullptr;
+    if (node && node->isProperty()) {
+        const Resource *property = static_cast<const Resource *>(node);
+        if (property->isAnon())
+            anonPredicates.append(id);
+        else
+            namedPredicates[property->uri()].append(id);
+    } else {
+        otherPredicates.append(id);
+    }
+    ++predicatesVersion;
+}
+
+void Model::ModelPrivate::reindexPredicates()
+{
+    namedPredicates.clear();
+    anonPredicates.clear();
+    otherPredicates.clear();
+    predicatesStale = false;
+    for (const unsigned int id : predicates)
+        indexPredicate(id);
+    ++predicatesVersion;
+}
+
+void Model::ModelPrivate::predicateIDs(const Resource &property, impl::PredicateIDs &ids)
+{
+    ids.clear();
+    if (predicatesStale)
+        reindexPredicates();
+    Resource::ResourcePrivate *p = property.d.data();
+    if (!p) {
+        // A null property equals the null property that propertyByID() gives for ids
+        // whose node is no property.
+        ids.append(otherPredicates.constData(), otherPredicates.size());
+        return;
+    }
+    if (p->predicateModel == serial && p->predicateVersion == predicatesVersion && p->predicateFor == p->id) {
+        if (p->predicateCount == 1)
+            ids.append(p->predicateID);
+        return;
+    }
+
+    if (!p->anon) {
+        // Named properties compare by URI, and with anonymous ones by id.
+        const auto named = namedPredicates.constFind(p->uri);
+        if (named != namedPredicates.cend())
+            ids = *named;
+        for (const unsigned int id : std::as_const(anonPredicates)) {
+            const impl::NodeSlot *slot = nodes.find(id);
+            if (slot && slot->node && slot->node->id() == p->id)
+                ids.append(id);
+        }
+    } else {
+        for (const unsigned int id : predicates) {
+            const impl::NodeSlot *slot = nodes.find(id);
+            if (slot && slot->node && slot->node->isProperty() && slot->node->id() == p->id)
+                ids.append(id);
+        }
+    }
+    if (ids.size() <= 1) {
+        p->predicateModel = serial;
+        p->predicateVersion = predicatesVersion;
+        p->predicateFor = p->id;
+        p->predicateCount = int(ids.size());
+        p->predicateID = ids.isEmpty() ? 0 : ids[0];
+    }
+}
+
+impl::SubjectList &Model::ModelPrivate::subjectListFor(const Resource &subject)
+{
+    Resource::ResourcePrivate *r = subject.d.data();
+    if (r && r->subjectModel == serial)
+        return subjects[r->subjectList];
+    unsigned int &indexed = subjectsByURI[subject.uri()];
+    if (!indexed) {
+        subjects.push_back(impl::SubjectList{impl::NoRun, impl::NoRun, 0, false});
+        indexed = unsigned(subjects.size()); // plus one, as in statementIndex
+    }
+    if (r) {
+        r->subjectModel = serial;
+        r->subjectList = indexed - 1;
+    }
+    return subjects[indexed - 1];
+}
+
+const impl::SubjectList *Model::ModelPrivate::subjectListOf(const Resource &resource)
+{
+    Resource::ResourcePrivate *r = resource.d.data();
+    if (r && r->subjectModel == serial)
+        return &subjects[r->subjectList];
+    const auto it = subjectsByURI.constFind(resource.uri());
+    if (it == subjectsByURI.cend())
+        return nullptr;
+    // A URI keeps its list for the life of the model, so the answer cannot go stale.
+    if (r) {
+        r->subjectModel = serial;
+        r->subjectList = *it - 1;
+    }
+    return &subjects[*it - 1];
+}
+
+const NodePtr &Model::ModelPrivate::nodeOf(impl::NodeSlot &slot, unsigned int id)
+{
+    if (!slot.node) {
+        slot.node = NodePtr(new Literal(slot.text, id));
+        slot.text = QString();
+    }
+    return slot.node;
 }
 
 NodePtr Model::ModelPrivate::nodeByID(unsigned int id)
 {
-    const auto it = nodes.constFind(id);
-    if (it != nodes.cend())
-        return *it;
+    if (impl::NodeSlot *slot = nodes.find(id))
+        return nodeOf(*slot, id);
     makeNullNodes();
     return nullLiteral;
 }
 
 ResourcePtr Model::ModelPrivate::resourceByID(unsigned int id)
 {
-    const auto it = nodes.constFind(id);
-    if (it != nodes.cend() && (*it)->isResource())
-        return it->staticCast<Resource>();
+    const impl::NodeSlot *slot = nodes.find(id);
+    if (slot && slot->node && slot->node->isResource())
+        return slot->node.staticCast<Resource>();
     makeNullNodes();
     return nullResource;
 }
 
 PropertyPtr Model::ModelPrivate::propertyByID(unsigned int id)
 {
-    const auto it = nodes.constFind(id);
-    if (it != nodes.cend() && (*it)->isProperty())
-        return it->staticCast<Property>();
+    const impl::NodeSlot *slot = nodes.find(id);
+    if (slot && slot->node && slot->node->isProperty())
+        return slot->node.staticCast<Property>();
     makeNullNodes();
     return nullProperty;
 }
 
 LiteralPtr Model::ModelPrivate::literalByID(unsigned int id)
 {
-    const auto it = nodes.constFind(id);
-    if (it != nodes.cend() && (*it)->isLiteral())
-        return it->staticCast<Literal>();
+    if (impl::NodeSlot *slot = nodes.find(id)) {
+        const NodePtr &node = nodeOf(*slot, id);
+        if (node->isLiteral())
+            return node.staticCast<Literal>();
+    }
     makeNullNodes();
     return nullLiteral;
+}
+
+QString Model::ModelPrivate::textOf(unsigned int id) const
+{
+    const impl::NodeSlot *slot = nodes.find(id);
+    if (!slot)
+        return QString();
+    return slot->node ? slot->node->text() : slot->text;
+}
+
+const Resource *Model::ModelPrivate::resourceNode(unsigned int id) const
+{
+    const impl::NodeSlot *slot = nodes.find(id);
+    if (slot && slot->node && slot->node->isResource())
+        return static_cast<const Resource *>(slot->node.data());
+    return nullptr;
 }
 
 bool Model::ModelPrivate::resourceHasProperty(const Resource *resource, const PropertyPtr &property)
 {
     if (!resource || !property)
         return false;
-    const QString uri = resource->uri();
-    if (!resources.contains(uri))
+    if (!resources.contains(resource->uri()))
         return false;
-    const auto it = statementsBySubject.constFind(uri);
-    if (it == statementsBySubject.cend())
+    bool found = false;
+    forEachProperty(*resource, *property, [&found](const impl::SubjectEntry &) {
+        found = true;
         return false;
-    for (const impl::SubjectEntry &entry : *it) {
-        if (predicateEquals(entry.predicateID, *property))
-            return true;
-    }
-    return false;
+    });
+    return found;
 }
 
 StatementPtr Model::ModelPrivate::resourceProperty(const Resource *resource, const PropertyPtr &property)
 {
     if (resource && property) {
-        const auto it = statementsBySubject.constFind(resource->uri());
-        if (it != statementsBySubject.cend()) {
-            for (const impl::SubjectEntry &entry : *it) {
-                if (predicateEquals(entry.predicateID, *property))
-                    return entry.statement;
-            }
-        }
+        unsigned int index = impl::DeadEntry;
+        forEachProperty(*resource, *property, [&index](const impl::SubjectEntry &entry) {
+            index = entry.statement;
+            return false;
+        });
+        if (index != impl::DeadEntry)
+            return statementHandle(index);
     }
     makeNullNodes();
     return nullStatement;
@@ -249,12 +530,71 @@ QList<StatementPtr> Model::ModelPrivate::resourceProperties(const Resource *reso
     QList<StatementPtr> result;
     if (!resource || !property)
         return result;
-    const auto it = statementsBySubject.constFind(resource->uri());
-    if (it == statementsBySubject.cend())
-        return result;
-    for (const impl::SubjectEntry &entry : *it) {
-        if (predicateEquals(entry.predicateID, *property))
-            result.append(entry.statement);
+    std::vector<unsigned int> found;
+    forEachProperty(*resource, *property, [&found](const impl::SubjectEntry &entry) {
+        found.push_back(entry.statement);
+        return true;
+    });
+    result.reserve(qsizetype(found.size()));
+    for (const unsigned int index : found)
+        result.append(statementHandle(index));
+    return result;
+}
+
+QString Model::ModelPrivate::propertyText(const Resource &resource, const Resource &property)
+{
+    QString text;
+    forEachProperty(resource, property, [this, &text](const impl::SubjectEntry &entry) {
+        // What asString() of the statement gives; the null statement (subject id 0) has
+        // no text.
+        if (statements[entry.statement].subject != 0)
+            text = textOf(entry.object);
+        return false;
+    });
+    return text;
+}
+
+QStringList Model::ModelPrivate::propertyTexts(const Resource &resource, const Resource &property)
+{
+    QStringList texts;
+    forEachProperty(resource, property, [this, &texts](const impl::SubjectEntry &entry) {
+        if (statements[entry.statement].subject != 0) {
+            QString text = textOf(entry.object);
+            if (!text.isNull())
+                texts.append(std::move(text));
+        }
+        return true;
+    });
+    return texts;
+}
+
+QList<ResourcePtr> Model::ModelPrivate::resourcesWithType(const ResourcePtr &type)
+{
+    // Anonymous types compare by id, so only named ones are remembered, by URI.
+    const bool memorable = !type->isNull() && !type->isAnon();
+    if (memorable && typeMemoNodesVersion == nodesVersion && typeMemoStatementsVersion == statementsVersion
+        && typeMemoURI == type->uri()) {
+        return typeMemo;
+    }
+
+    QList<ResourcePtr> result;
+    impl::PredicateIDs typeIDs;
+    predicateIDs(*RDFVocab::self()->type(), typeIDs);
+    if (!typeIDs.isEmpty()) {
+        for (const impl::StatementRecord &record : statements) {
+            if (record.removed || !typeIDs.contains(record.predicate))
+                continue;
+            const Resource *object = resourceNode(record.object);
+            if (object && *object == *type)
+                result.append(resourceByID(record.subject));
+        }
+    }
+
+    if (memorable) {
+        typeMemo = result;
+        typeMemoURI = type->uri();
+        typeMemoNodesVersion = nodesVersion;
+        typeMemoStatementsVersion = statementsVersion;
     }
     return result;
 }
@@ -340,71 +680,12 @@ LiteralPtr Model::createLiteral(const QString &text)
 StatementPtr Model::addStatement(ResourcePtr subject, PropertyPtr predicate, NodePtr object)
 {
     d->makeNullNodes();
-
-    // A missing node stands for a null one of its kind rather than crashing the model.
-    if (!subject)
-        subject = ResourcePtr(new Resource);
-    if (!predicate)
-        predicate = PropertyPtr(new Property);
-    if (!object)
-        object = NodePtr(new Literal);
-
-    // The node registered under each id, which is the one lookups return afterwards
-    // (possibly another object than the argument, with the same id).
-    if (!d->nodes.contains(subject->id())) {
-        subject = ResourcePtr(subject->clone());
-        subject->setModel(*this);
-        d->addToHashes(subject);
-    }
-    if (!d->nodes.contains(predicate->id())) {
-        predicate = PropertyPtr(predicate->clone());
-        predicate->setModel(*this);
-        d->addToHashes(predicate);
-    }
-    const Node *objectNode;
-    const auto objectIt = d->nodes.constFind(object->id());
-    if (objectIt == d->nodes.cend()) {
-        object = NodePtr(object->clone());
-        object->setModel(*this);
-        d->addToHashes(object);
-        objectNode = object.data();
-    } else {
-        objectNode = objectIt->data();
-    }
-
-    const impl::StatementKey key = keyOf(subject, predicate, object);
-    StatementPtr &slot = d->statements[key];
-    if (slot)
-        return slot;
-
-    // Same as Statement(subject, predicate, object), whose subject now belongs to this
-    // model, without making a model handle for every statement.
-    const StatementPtr statement = QSharedPointer<Statement>::create();
-    statement->m_subjectID = key.subject;
-    statement->m_predicateID = key.predicate;
-    statement->m_objectID = key.object;
-    statement->m_model = d;
-    statement->m_objectNode = objectNode;
-    statement->m_objectVersion = d->nodesVersion;
-    ++d->statementsVersion;
-    slot = statement;
-    d->statementsOf(subject->uri()).append(impl::SubjectEntry{key.predicate, statement});
-    return statement;
+    return d->statementHandle(d->addStatement(subject, predicate, object));
 }
 
 void Model::removeStatement(ResourcePtr subject, PropertyPtr predicate, NodePtr object)
 {
-    const impl::StatementKey key = keyOf(subject, predicate, object);
-    const auto it = d->statements.constFind(key);
-    if (it != d->statements.cend()) {
-        const StatementPtr statement = *it;
-        const auto list = d->statementsBySubject.find(d->resourceByID(key.subject)->uri());
-        if (list != d->statementsBySubject.end()) {
-            list->removeIf([&statement](const impl::SubjectEntry &entry) { return entry.statement == statement; });
-        }
-    }
-    if (d->statements.remove(key))
-        ++d->statementsVersion;
+    d->removeStatement(keyOf(subject, predicate, object));
 }
 
 void Model::removeStatement(StatementPtr statement)
@@ -415,7 +696,7 @@ void Model::removeStatement(StatementPtr statement)
 
 bool Model::isEmpty() const
 {
-    return d->statements.isEmpty();
+    return d->statementCount == 0;
 }
 
 QList<ResourcePtr> Model::resourcesWithType(ResourcePtr type) const
@@ -427,7 +708,13 @@ QList<ResourcePtr> Model::resourcesWithType(ResourcePtr type) const
 
 QList<StatementPtr> Model::statements() const
 {
-    return d->statements.values();
+    QList<StatementPtr> result;
+    result.reserve(d->statementCount);
+    for (unsigned int i = 0; i < d->statements.size(); ++i) {
+        if (!d->statements[i].removed)
+            result.append(d->statementHandle(i));
+    }
+    return result;
 }
 
 NodePtr Model::nodeByID(unsigned int id) const
@@ -468,12 +755,19 @@ QList<StatementPtr> Model::resourceProperties(const Resource *resource, Property
 QString Model::debugInfo() const
 {
     QString info;
-    for (const StatementPtr &statement : std::as_const(d->statements)) {
-        info += QStringLiteral("<%1> <%2> ").arg(statement->subject()->uri(), statement->predicate()->uri());
-        if (statement->object()->isLiteral())
-            info += QStringLiteral("\"%1\"\n").arg(statement->asString());
-        else
-            info += QStringLiteral("<%1>\n").arg(statement->asResource()->uri());
+    for (const impl::StatementRecord &record : d->statements) {
+        if (record.removed)
+            continue;
+        info += QStringLiteral("<%1> <%2> ").arg(d->resourceByID(record.subject)->uri(),
+                                                  d->propertyByID(record.predicate)->uri());
+        // A missing node counts as the null literal that nodeByID() gives for it.
+        const impl::NodeSlot *object = d->nodes.find(record.object);
+        if (!object || !object->node || object->node->isLiteral()) {
+            info += QStringLiteral("\"%1\"\n").arg(record.subject != 0 ? d->textOf(record.object) : QString());
+        } else {
+            const Resource *resource = d->resourceNode(record.object);
+            info += QStringLiteral("<%1>\n").arg(record.subject != 0 && resource ? resource->uri() : QString());
+        }
     }
     return info;
 }

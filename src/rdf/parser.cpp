@@ -3,6 +3,8 @@
 #include "document.h"
 #include "literal.h"
 #include "model.h"
+#include "helpers_p.h"
+#include "model_p.h"
 #include "property.h"
 #include "rdfvocab.h"
 #include "resource.h"
@@ -48,25 +50,6 @@ const QString &resourceAttribute()
     return name;
 }
 
-// The namespace URI immediately followed by the local name; a null string for a null element.
-QString typeURI(const QDomElement &element)
-{
-    if (element.isNull())
-        return QString();
-    return element.namespaceURI() + element.localName();
-}
-
-// QDomElement::text() of an element without child elements. A single text or CDATA
-// child, by far the most common case, is handed over without copying it, so the graph
-// shares the text with the DOM instead of doubling its memory.
-QString textOf(const QDomElement &element)
-{
-    const QDomNode first = element.firstChild();
-    if (!first.isNull() && first.nextSibling().isNull() && (first.isText() || first.isCDATASection()))
-        return first.nodeValue();
-    return element.text();
-}
-
 // One element being described: what readResource keeps per level of nesting.
 struct Frame
 {
@@ -76,67 +59,132 @@ struct Frame
     PropertyPtr pendingPredicate; // set while the child's nested description is read
 };
 
-// The predicates of one document, by local name and then namespace. Feeds use a handful
-// of property names thousands of times; finding the property by the element's own name
-// strings saves building and hashing the full URI for every property element. The
-// model's answer for a URI cannot change while the document is read, so caching it is
-// exact.
-class PredicateCache
+// Resources of one document by element name, local name first and then namespace. Feeds
+// use a handful of element names thousands of times; finding the node by the element's
+// own name strings saves building and hashing the full URI for every element. While the
+// model takes in no foreign node, its answer for a URI stays the one remembered, or a
+// node with the same id, which makes the same statements.
+template <typename Ptr>
+class NameCache
 {
 public:
-    PropertyPtr property(Model &model, const QDomElement &element)
+    void clear() { m_byLocalName.clear(); }
+
+    template <typename Create>
+    Ptr node(const QDomElement &element, Create create)
     {
         const QString local = element.localName();
         const QString ns = element.namespaceURI();
-        QList<std::pair<QString, PropertyPtr>> &candidates = m_byLocalName[local];
+        QList<std::pair<QString, Ptr>> &candidates = m_byLocalName[local];
         for (const auto &candidate : std::as_const(candidates)) {
             if (candidate.first == ns)
                 return candidate.second;
         }
-        const PropertyPtr created = model.createProperty(ns + local);
-        candidates.append({ns, created});
+        const QString uri = ns + local;
+        const Ptr created = create(uri);
+        // A null URI makes a new anonymous node every time.
+        if (!uri.isNull())
+            candidates.append({ns, created});
         return created;
     }
 
 private:
-    QHash<QString, QList<std::pair<QString, PropertyPtr>>> m_byLocalName;
+    QHash<QString, QList<std::pair<QString, Ptr>>> m_byLocalName;
+};
+
+// What reading one document needs at hand.
+struct Reader
+{
+    explicit Reader(Model &m)
+        : model(m)
+        , graph(Model::ModelPrivate::of(m))
+        , rdfType(RDFVocab::self()->type())
+        , rdfLi(RDFVocab::self()->li())
+        , rdfSeq(RDFVocab::self()->seq())
+    {
+    }
+
+    PropertyPtr predicate(const QDomElement &element)
+    {
+        checkAdoptions();
+        return predicates.node(element, [this](const QString &uri) { return model.createProperty(uri); });
+    }
+
+    ResourcePtr type(const QDomElement &element)
+    {
+        // A null element has a null type URI, which makes a new anonymous node each time.
+        if (element.isNull())
+            return model.createResource(QString());
+        checkAdoptions();
+        return types.node(element, [this](const QString &uri) { return model.createResource(uri); });
+    }
+
+    // The first statement takes in the vocabulary's rdf:type, whose clone then stands for
+    // that URI.
+    void checkAdoptions()
+    {
+        if (adoptions != graph->adoptions) {
+            predicates.clear();
+            types.clear();
+            adoptions = graph->adoptions;
+        }
+    }
+
+    Model &model;
+    Model::ModelPrivate *graph;
+    PropertyPtr rdfType;
+    PropertyPtr rdfLi;
+    ResourcePtr rdfSeq;
+    NameCache<PropertyPtr> predicates;
+    NameCache<ResourcePtr> types;
+    quint64 adoptions = 0;
 };
 
 // Steps 1 to 5 of describing an element: its node and its type statement.
-Frame beginResource(Model &model, const QDomElement &element)
+Frame beginResource(Reader &reader, const QDomElement &element)
 {
-    const ResourcePtr type = model.createResource(typeURI(element));
+    ResourcePtr type = reader.type(element);
     const QString about = element.attribute(aboutAttribute(), QString());
     ResourcePtr node;
-    if (*type == *RDFVocab::self()->seq())
-        node = model.createSequence(about);
+    if (*type == *reader.rdfSeq)
+        node = reader.model.createSequence(about);
     else
-        node = model.createResource(about);
-    model.addStatement(node, RDFVocab::self()->type(), type);
+        node = reader.model.createResource(about);
+    // The statements themselves are only made into handles when someone asks for them.
+    NodePtr object = type;
+    ResourcePtr subject = node;
+    reader.graph->addStatement(subject, reader.rdfType, object);
     return Frame{node, node->isSequence(), element.firstChild(), PropertyPtr()};
 }
 
-void addObject(Model &model, const Frame &frame, const PropertyPtr &predicate, const NodePtr &object)
+bool isMember(const Reader &reader, const Frame &frame, const PropertyPtr &predicate)
 {
-    if (frame.isSequence && *predicate == *RDFVocab::self()->li())
+    return frame.isSequence && *predicate == *reader.rdfLi;
+}
+
+void addObject(Reader &reader, const Frame &frame, PropertyPtr predicate, NodePtr object)
+{
+    if (isMember(reader, frame, predicate)) {
         frame.node.staticCast<Sequence>()->append(object);
-    else
-        model.addStatement(frame.node, predicate, object);
+    } else {
+        ResourcePtr subject = frame.node;
+        reader.graph->addStatement(subject, predicate, object);
+    }
 }
 
 // Describes an element and, through the last child element of each property element,
 // everything nested in it. An explicit stack instead of recursion keeps hostile nesting
 // from exhausting the call stack while still reading every level.
-ResourcePtr readResource(Model &model, PredicateCache &predicates, const QDomElement &element)
+ResourcePtr readResource(Reader &reader, const QDomElement &element)
 {
     std::vector<Frame> stack;
-    stack.push_back(beginResource(model, element));
+    stack.push_back(beginResource(reader, element));
     ResourcePtr finished;
 
     while (!stack.empty()) {
         Frame &frame = stack.back();
         if (frame.pendingPredicate) {
-            addObject(model, frame, frame.pendingPredicate, finished);
+            addObject(reader, frame, frame.pendingPredicate, finished);
             frame.pendingPredicate.reset();
             frame.child = frame.child.nextSibling();
             continue;
@@ -150,26 +198,42 @@ ResourcePtr readResource(Model &model, PredicateCache &predicates, const QDomEle
         }
 
         const QDomElement child = frame.child.toElement();
-        const PropertyPtr predicate = predicates.property(model, child);
-        NodePtr object;
+        PropertyPtr predicate = reader.predicate(child);
         if (child.hasAttribute(resourceAttribute())) {
-            object = model.createResource(child.attribute(resourceAttribute()));
+            addObject(reader, frame, predicate, reader.model.createResource(child.attribute(resourceAttribute())));
+            frame.child = frame.child.nextSibling();
+            continue;
+        }
+        // Only the last child element counts; text beside child elements is ignored.
+        QDomElement last;
+        QString text;
+        const QDomNode first = child.firstChild();
+        if (!first.isNull() && first.nextSibling().isNull() && (first.isText() || first.isCDATASection())) {
+            // A single text or CDATA child, by far the most common case: no child element
+            // to look for, and the text is handed over without copying it, so the graph
+            // shares it with the DOM instead of doubling its memory.
+            text = first.nodeValue();
         } else {
-            // Only the last child element counts; text beside child elements is ignored.
-            const QDomElement last = child.lastChildElement();
-            if (last.isNull()) {
-                const QString text = textOf(child);
-                if (!text.isEmpty())
-                    object = model.createLiteral(text);
-            }
-            if (!object) {
-                frame.pendingPredicate = predicate;
-                stack.push_back(beginResource(model, last)); // invalidates frame
+            last = child.lastChildElement();
+            if (last.isNull())
+                text = child.text();
+        }
+        if (last.isNull()) {
+            if (!text.isEmpty()) {
+                if (isMember(reader, frame, predicate)) {
+                    addObject(reader, frame, predicate, reader.model.createLiteral(text));
+                } else {
+                    // Most literals are only ever read as text: the model keeps them as
+                    // such until someone asks for the node.
+                    ResourcePtr subject = frame.node;
+                    reader.graph->addStatement(subject, predicate, reader.graph->addLiteral(text));
+                }
+                frame.child = frame.child.nextSibling();
                 continue;
             }
         }
-        addObject(model, frame, predicate, object);
-        frame.child = frame.child.nextSibling();
+        frame.pendingPredicate = predicate;
+        stack.push_back(beginResource(reader, last)); // invalidates frame
     }
     return finished;
 }
@@ -179,10 +243,10 @@ Model readModel(const QDomDocument &doc)
     Model model;
     if (doc.isNull())
         return model;
-    PredicateCache predicates;
+    Reader reader(model);
     for (QDomNode node = doc.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement())
-            readResource(model, predicates, node.toElement());
+            readResource(reader, node.toElement());
     }
     return model;
 }
@@ -202,11 +266,20 @@ void mapRSS09Literals(Model &model)
     };
     const QStringList properties = rss09->properties();
 
-    const QList<StatementPtr> statements = model.statements();
-    for (const StatementPtr &statement : statements) {
-        const QString uri = statement->predicate()->uri();
-        if (properties.contains(uri))
-            model.addStatement(statement->subject(), targets.value(uri), statement->object());
+    // The statements as they are before this adds any, read from the graph's records
+    // rather than as handles, which the model would keep for the rest of its life.
+    Model::ModelPrivate *graph = Model::ModelPrivate::of(model);
+    const size_t count = graph->statements.size();
+    for (size_t i = 0; i < count; ++i) {
+        const impl::StatementRecord record = graph->statements[i];
+        if (record.removed)
+            continue;
+        const QString uri = graph->propertyByID(record.predicate)->uri();
+        if (!properties.contains(uri))
+            continue;
+        ResourcePtr subject = graph->resourceByID(record.subject);
+        PropertyPtr target = targets.value(uri);
+        graph->addStatement(subject, target, record.object);
     }
 
     const QList<ResourcePtr> channels = model.resourcesWithType(rss09->channel());
@@ -229,19 +302,27 @@ void mapRSS09Resources(Model &model, const QString &indexPropertyURI)
     QMap<unsigned int, ResourcePtr> byIndex;
     for (const ResourcePtr &item : items) {
         bool ok = false;
-        const unsigned int index = item->property(indexProperty)->asString().toUInt(&ok, 10);
+        const unsigned int index = impl::stringOf(item, indexProperty).toUInt(&ok, 10);
         if (ok)
             byIndex.insert(index, item);
     }
 
-    const SequencePtr sequence = model.createSequence(QString());
-    model.addStatement(channel, rss->items(), sequence);
-    const PropertyPtr type = RDFVocab::self()->type();
-    const PropertyPtr li = RDFVocab::self()->li();
+    Model::ModelPrivate *graph = Model::ModelPrivate::of(model);
+    SequencePtr sequence = model.createSequence(QString());
+    ResourcePtr subject = channel;
+    PropertyPtr predicate = rss->items();
+    NodePtr object = sequence;
+    graph->addStatement(subject, predicate, object);
+    PropertyPtr type = RDFVocab::self()->type();
+    PropertyPtr li = RDFVocab::self()->li();
     for (const ResourcePtr &item : std::as_const(byIndex)) {
         sequence->append(item);
-        model.addStatement(item, type, rss->item());
-        model.addStatement(sequence, li, item);
+        subject = item;
+        object = rss->item();
+        graph->addStatement(subject, type, object);
+        subject = sequence;
+        object = item;
+        graph->addStatement(subject, li, object);
     }
 }
 

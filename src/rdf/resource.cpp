@@ -2,30 +2,12 @@
 
 #include "model.h"
 #include "model_p.h"
-#include "node_p.h"
 #include "nodevisitor.h"
+#include "resource_p.h"
 #include "statement.h"
-
-#include <QUuid>
 
 namespace Varnel {
 namespace RDF {
-
-class Resource::ResourcePrivate
-{
-public:
-    explicit ResourcePrivate(const QString &u)
-        : uri(u.isNull() ? QUuid::createUuid().toString() : u)
-        , anon(u.isNull())
-        , id(impl::takeNodeId())
-    {
-    }
-
-    QString uri;
-    QWeakPointer<Model::ModelPrivate> model;
-    bool anon;
-    unsigned int id;
-};
 
 Resource::Resource() = default;
 

@@ -95,6 +95,7 @@ public:
     virtual QString uri() const;
 
 private:
+    friend class Model::ModelPrivate;
     class ResourcePrivate;
     QSharedPointer<ResourcePrivate> d;
 };

@@ -34,13 +34,21 @@ public:
     /** Shares the other sequence's record and member list. */
     virtual Sequence &operator=(const Sequence &other);
 
-    /** Appends @p node to the member list that all copies share. */
+    /**
+     * Appends @p node to the member list that all copies share. A member that is this
+     * sequence, or a sequence that already contains it through its own members, is held
+     * weakly, so that the cycle does not keep the sequences alive once nothing else does.
+     */
     virtual void append(NodePtr node);
 
-    /** The members in the order appended; empty when none. */
+    /**
+     * The members in the order appended; empty when none. A member held weakly is left
+     * out once nothing else keeps it (this sequence itself is always listed).
+     */
     virtual QList<NodePtr> items() const;
 
 private:
+    friend class Model::ModelPrivate;
     class SequencePrivate;
     QSharedPointer<SequencePrivate> d;
 };

@@ -62,9 +62,8 @@ ResourcePtr Statement::asResource() const
 {
     if (!isNull()) {
         if (const QSharedPointer<Model::ModelPrivate> m = m_model.toStrongRef()) {
-            const Node *node = m->cachedNode(m_objectID, m_objectNode, m_objectVersion);
-            if (node && node->isResource())
-                return m->nodes.value(m_objectID).staticCast<Resource>();
+            if (m->resourceNode(m_objectID))
+                return m->resourceByID(m_objectID);
         }
     }
     return ResourcePtr(new Resource);
@@ -74,12 +73,10 @@ QString Statement::asString() const
 {
     if (isNull())
         return QString();
-    if (const QSharedPointer<Model::ModelPrivate> m = m_model.toStrongRef()) {
-        const Node *node = m->cachedNode(m_objectID, m_objectNode, m_objectVersion);
-        // Without a node for the id the model answers with its null literal, whose text
-        // is a null string as well.
-        return node ? node->text() : QString();
-    }
+    // Without a node for the id the model answers with its null literal, whose text is a
+    // null string as well.
+    if (const QSharedPointer<Model::ModelPrivate> m = m_model.toStrongRef())
+        return m->textOf(m_objectID);
     return QString();
 }
 

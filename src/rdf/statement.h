@@ -67,9 +67,6 @@ private:
     unsigned int m_predicateID = 0;
     unsigned int m_objectID = 0;
     QWeakPointer<Model::ModelPrivate> m_model;
-    // The object node as last looked up, valid while the model's node table is unchanged.
-    mutable const Node *m_objectNode = nullptr;
-    mutable quint64 m_objectVersion = 0;
 };
 
 } // namespace RDF

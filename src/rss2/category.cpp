@@ -2,6 +2,8 @@
 
 #include "dumphelpers_p.h"
 
+#include "../core/tools_p.h"
+
 #include <QDomElement>
 
 namespace Varnel {
@@ -14,7 +16,7 @@ Category::Category(const QDomElement &element)
 
 QString Category::category() const
 {
-    return text().simplified();
+    return Varnel::impl::simplified(text());
 }
 
 QString Category::domain() const

@@ -38,16 +38,13 @@ struct Document::ItemFormatCache
     bool itemLinkBaseRead = false;
 };
 
-namespace {
+namespace impl {
 
-// Enough items to recognise how a feed writes its texts without reading a huge feed.
-const int MaxProbedItems = 10;
-
-const QList<impl::HandledName> &handledChannelNames()
+const QList<HandledName> &handledChannelNames()
 {
-    static const QList<impl::HandledName> names = [] {
+    static const QList<HandledName> names = [] {
         const QString dc = dublinCoreNamespace();
-        return QList<impl::HandledName>{
+        return QList<HandledName>{
             {QString(), QStringLiteral("title")},
             {QString(), QStringLiteral("link")},
             {QString(), QStringLiteral("description")},
@@ -74,6 +71,13 @@ const QList<impl::HandledName> &handledChannelNames()
     }();
     return names;
 }
+
+} // namespace impl
+
+namespace {
+
+// Enough items to recognise how a feed writes its texts without reading a huge feed.
+const int MaxProbedItems = 10;
 
 // Works out how the item child @p childName (title or description) is written, from the
 // channel's first items. Returns false when there are no items.
@@ -236,7 +240,7 @@ QList<Item> Document::items() const
 {
     QList<Item> list;
     const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("item"));
-    const QSharedPointer<Document> doc(new Document(*this));
+    const QSharedPointer<Document> doc = QSharedPointer<Document>::create(*this);
     list.reserve(elements.size());
     for (const QDomElement &e : elements)
         list.append(Item(e, doc));
@@ -245,7 +249,7 @@ QList<Item> Document::items() const
 
 QList<QDomElement> Document::unhandledElements() const
 {
-    return impl::unhandledChildren(element(), handledChannelNames());
+    return impl::unhandledChildren(*this, impl::handledChannelNames());
 }
 
 void Document::itemTitleFormat(bool *isCDATA, bool *containsMarkup) const

@@ -5,7 +5,7 @@
 #include "imagerss2impl.h"
 #include "item.h"
 #include "itemrss2impl.h"
-#include "rss2properties_p.h"
+#include "handlednames_p.h"
 
 #include "category.h"
 #include "image.h"
@@ -28,7 +28,7 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
     for (const RSS2::Item &entry : entries)
-        list.append(ItemPtr(new ItemRSS2Impl(entry)));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry));
     return list;
 }
 
@@ -38,7 +38,7 @@ QList<CategoryPtr> FeedRSS2Impl::categories() const
     const QList<RSS2::Category> entries = m_doc->categories();
     list.reserve(entries.size());
     for (const RSS2::Category &entry : entries)
-        list.append(CategoryPtr(new CategoryRSS2Impl(entry)));
+        list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     return list;
 }
 
@@ -84,7 +84,7 @@ QString FeedRSS2Impl::copyright() const
 
 QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
 {
-    return impl::propertiesFromElements(m_doc->unhandledElements());
+    return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
 }
 
 } // namespace Varnel

@@ -1,12 +1,17 @@
 #ifndef VARNEL_RSS2_HANDLEDNAMES_P_H
 #define VARNEL_RSS2_HANDLEDNAMES_P_H
 
-// Internal: the walk behind the unhandledElements() of Document and Item. Not installed.
+// Internal: the walk behind the unhandledElements() of Document and Item and the
+// additional properties of their mappings. Not installed.
+
+#include "../core/elementwrapper_p.h"
 
 #include <QDomElement>
-#include <QDomNode>
 #include <QList>
+#include <QMultiMap>
 #include <QString>
+
+#include <algorithm>
 
 namespace Varnel {
 namespace RSS2 {
@@ -15,35 +20,74 @@ namespace impl {
 /** One element name an accessor reads: namespace URI (empty for RSS elements) and local name. */
 struct HandledName
 {
+    HandledName(const QString &ns, const QString &local)
+        : namespaceURI(ns)
+        , localName(local)
+        , key(Varnel::impl::childNameKey(local, ns))
+    {
+    }
+
     QString namespaceURI;
     QString localName;
+    /** childNameKey() of the two names. */
+    quint64 key;
 };
+
+/** The names the channel's accessors read (Document). */
+const QList<HandledName> &handledChannelNames();
+
+/** The names the item's accessors read (Item). */
+const QList<HandledName> &handledItemNames();
+
+/** True when @p child has one of the @p handled names. */
+inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<HandledName> &handled)
+{
+    for (const HandledName &name : handled) {
+        if (child.matches(name.key, name.localName, name.namespaceURI))
+            return true;
+    }
+    return false;
+}
 
 /**
  * The child elements of @p parent whose (namespace URI, local name) matches no entry of
  * @p handled, in document order.
  */
-inline QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<HandledName> &handled)
+inline QList<QDomElement> unhandledChildren(const ElementWrapper &parent, const QList<HandledName> &handled)
 {
     QList<QDomElement> result;
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        // Feeds repeat this walk for every item, so names are compared on the node as it
-        // is; an element handle is only made for what is returned.
-        const QString local = n.localName();
-        const QString ns = n.namespaceURI();
-        bool matched = false;
-        for (const HandledName &name : handled) {
-            if (name.localName == local && name.namespaceURI == ns) {
-                matched = true;
-                break;
-            }
-        }
-        if (!matched)
-            result.append(n.toElement());
+    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+        if (!isHandled(child, handled))
+            result.append(child.element);
     }
     return result;
+}
+
+/**
+ * unhandledChildren() keyed by namespace URI immediately followed by local name, each
+ * inserted in document order (so QMultiMap lists the last inserted of a name first).
+ */
+inline QMultiMap<QString, QDomElement> unhandledProperties(const ElementWrapper &parent,
+                                                           const QList<HandledName> &handled)
+{
+    QMultiMap<QString, QDomElement> properties;
+    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+        if (isHandled(child, handled))
+            continue;
+        const QString ns = child.element.namespaceURI();
+        const QString local = child.element.localName();
+        // A null namespace added in front would leave the local name as it is: share it.
+        if (ns.isNull()) {
+            properties.insert(local, child.element);
+            continue;
+        }
+        // The same string ns + local gives, allocated once at its size.
+        QString key(ns.size() + local.size(), Qt::Uninitialized);
+        std::copy_n(ns.constData(), ns.size(), key.data());
+        std::copy_n(local.constData(), local.size(), key.data() + ns.size());
+        properties.insert(key, child.element);
+    }
+    return properties;
 }
 
 } // namespace impl

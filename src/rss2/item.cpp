@@ -8,6 +8,7 @@
 #include "source.h"
 
 #include "../core/datetools.h"
+#include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
 #include "../core/specificitemvisitor.h"
 #include "../core/tools.h"
@@ -21,14 +22,33 @@ class Item::Private
 {
 public:
     QSharedPointer<Document> document;
+
+    // The mapping asks for the date twice per item (published, and again as updated when
+    // there is no atom:updated), and parsing an RFC 822 date costs many times what finding
+    // its text does: the last text parsed is kept with its result.
+    QString dateText;
+    DateFormat dateFormat = RFC822;
+    uint dateValue = 0;
+    bool dateParsed = false;
+
+    uint parse(const QString &text, DateFormat format)
+    {
+        if (!dateParsed || format != dateFormat || text != dateText) {
+            dateValue = parseDate(text, format);
+            dateText = text;
+            dateFormat = format;
+            dateParsed = true;
+        }
+        return dateValue;
+    }
 };
 
-namespace {
+namespace impl {
 
-const QList<impl::HandledName> &handledItemNames()
+const QList<HandledName> &handledItemNames()
 {
-    static const QList<impl::HandledName> names = [] {
-        return QList<impl::HandledName>{
+    static const QList<HandledName> names = [] {
+        return QList<HandledName>{
             {QString(), QStringLiteral("title")},
             {QString(), QStringLiteral("link")},
             {QString(), QStringLiteral("description")},
@@ -45,11 +65,11 @@ const QList<impl::HandledName> &handledItemNames()
     return names;
 }
 
-} // namespace
+} // namespace impl
 
 Item::Item(const QDomElement &element, const QSharedPointer<Document> &document)
     : ElementWrapper(element)
-    , d(new Private)
+    , d(QSharedPointer<Private>::create())
 {
     d->document = document;
 }
@@ -118,7 +138,7 @@ QString Item::content() const
 
     const QDomElement encoded = firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded"));
     if (!encoded.isNull())
-        return encoded.text().trimmed();
+        return Varnel::impl::elementText(encoded).trimmed();
 
     const QString xhtml = xhtmlNamespace();
     const QDomElement body = firstElementByTagNameNS(xhtml, QStringLiteral("body"));
@@ -162,8 +182,8 @@ uint Item::pubDate() const
 {
     const QString date = extractElementTextNS(QString(), QStringLiteral("pubDate"));
     if (date.isNull())
-        return parseDate(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
-    return parseDate(date, RFC822);
+        return d->parse(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
+    return d->parse(date, RFC822);
 }
 
 QList<Category> Item::categories() const
@@ -193,7 +213,7 @@ Source Item::source() const
 
 QList<QDomElement> Item::unhandledElements() const
 {
-    return impl::unhandledChildren(element(), handledItemNames());
+    return impl::unhandledChildren(*this, impl::handledItemNames());
 }
 
 QString Item::debugInfo() const

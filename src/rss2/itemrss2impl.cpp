@@ -2,7 +2,7 @@
 
 #include "categoryrss2impl.h"
 #include "enclosurerss2impl.h"
-#include "rss2properties_p.h"
+#include "handlednames_p.h"
 
 #include "category.h"
 #include "enclosure.h"
@@ -31,7 +31,7 @@ ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
 
 SpecificItemPtr ItemRSS2Impl::specificItem() const
 {
-    return SpecificItemPtr(new RSS2::Item(m_item));
+    return QSharedPointer<RSS2::Item>::create(m_item);
 }
 
 QString ItemRSS2Impl::title() const
@@ -103,7 +103,7 @@ QList<EnclosurePtr> ItemRSS2Impl::enclosures() const
     const QList<RSS2::Enclosure> entries = m_item.enclosures();
     list.reserve(entries.size());
     for (const RSS2::Enclosure &entry : entries)
-        list.append(EnclosurePtr(new EnclosureRSS2Impl(m_item, entry)));
+        list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, entry));
     return list;
 }
 
@@ -113,7 +113,7 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
     const QList<RSS2::Category> entries = m_item.categories();
     list.reserve(entries.size());
     for (const RSS2::Category &entry : entries)
-        list.append(CategoryPtr(new CategoryRSS2Impl(entry)));
+        list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     return list;
 }
 
@@ -147,7 +147,7 @@ QString ItemRSS2Impl::commentPostUri() const
 
 QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
 {
-    return impl::propertiesFromElements(m_item.unhandledElements());
+    return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
 }
 
 } // namespace Varnel

@@ -3,6 +3,7 @@
 #include "md5_p.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QTest>
 
 using namespace Varnel;
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void parseISODate();
     void parseRFCDate_data();
     void parseRFCDate();
+    void parseRFCDateAgreesWithQDateTime();
     void parseDate_data();
     void parseDate();
     void md5HexDigest_data();
@@ -60,6 +62,18 @@ void TestDateTools::parseRFCDate_data()
     QTest::newRow("positive-offset") << QStringLiteral("Wed, 12 May 2004 10:30:00 +0200") << 1084350600u;
     QTest::newRow("no-weekday") << QStringLiteral("12 May 2004 08:30:00 +0000") << 1084350600u;
     QTest::newRow("sep-2002-gmt") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 GMT") << 1031391751u;
+    QTest::newRow("one-digit-day-negative-offset") << QStringLiteral("Sat, 7 Sep 2002 09:42:31 -0500") << 1031409751u;
+    QTest::newRow("one-digit-day-gmt") << QStringLiteral("Sat, 7 Sep 2002 09:42:31 GMT") << 1031391751u;
+    QTest::newRow("leap-day-plus-14") << QStringLiteral("Thu, 29 Feb 2024 23:59:59 +1400") << 1709200799u;
+    QTest::newRow("gmt-before-epoch-wraps") << QStringLiteral("Wed, 31 Dec 1969 23:59:59 GMT") << 4294967295u;
+    QTest::newRow("year-one-wraps") << QStringLiteral("Mon, 01 Jan 0001 00:00:00 +0000") << 2288912640u;
+    QTest::newRow("after-2106-wraps") << QStringLiteral("Sun, 07 Feb 2106 06:28:16 +0000") << 0u;
+    QTest::newRow("zone-past-14-hours") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 +1500") << 1031337751u;
+    QTest::newRow("zone-minutes-60") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 -0060") << 1031395351u;
+    // A weekday that does not fit the date makes the whole date invalid.
+    QTest::newRow("wrong-weekday") << QStringLiteral("Fri, 07 Sep 2002 09:42:31 +0000") << 0u;
+    QTest::newRow("31-february") << QStringLiteral("Sat, 31 Feb 2002 09:42:31 +0000") << 0u;
+    QTest::newRow("hour-24") << QStringLiteral("Sat, 07 Sep 2002 24:00:00 +0000") << 0u;
     QTest::newRow("iso-text") << QStringLiteral("2004-05-12T10:30:00Z") << 0u;
     QTest::newRow("lowercase-gmt-not-stripped-helpfully") << QStringLiteral("garbage gmt") << 0u;
     QTest::newRow("only-gmt") << QStringLiteral(" GMT") << 0u;
@@ -71,6 +85,75 @@ void TestDateTools::parseRFCDate()
     QFETCH(QString, text);
     QFETCH(uint, expected);
     QCOMPARE(Varnel::parseRFCDate(text), expected);
+}
+
+namespace {
+
+// parseRFCDate done the long way, QDateTime for every text, as the common shape is defined
+// to come out.
+uint rfcDateThroughQDateTime(const QString &text)
+{
+    QDateTime dt = QDateTime::fromString(text, Qt::RFC2822Date);
+    if (!dt.isValid() && text.endsWith(QLatin1String(" GMT")))
+        dt = QDateTime::fromString(text.left(text.size() - 4), Qt::RFC2822Date);
+    if (!dt.isValid())
+        return 0;
+    return static_cast<uint>(static_cast<quint64>(dt.toMSecsSinceEpoch() / 1000) & 0xffffffffu);
+}
+
+} // namespace
+
+void TestDateTools::parseRFCDateAgreesWithQDateTime()
+{
+    // The usual "Ddd, DD Mmm YYYY HH:MM:SS +ZZZZ" shape is read without QDateTime; over the
+    // calendar, the clock, the zones and the near misses of the shape it must give what
+    // QDateTime gives.
+    static const char *const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QStringList texts;
+    for (int year = 1; year <= 9999; year += (year < 1960 || year > 2110) ? 97 : 1) {
+        for (int month = 1; month <= 12; ++month) {
+            const bool everyDay = year % 4 == 0 && year >= 1960 && year <= 2110;
+            for (int day = 1; day <= 31; day += (everyDay || day >= 28) ? 1 : 9) {
+                // A day past the end of the month gets the weekday of the day it would
+                // roll over to, the one a lenient reading would accept.
+                const QDate date = QDate(year, month, 1).addDays(day - 1);
+                const int weekday = date.dayOfWeek() - 1;
+                const QString rest = QString::asprintf(" %s %04d 23:59:59 ", months[month - 1], year);
+                for (int w : {weekday, (weekday + 1 + year % 6) % 7}) {
+                    const QString head = QLatin1String(weekdays[w]) + QLatin1String(", ");
+                    texts << head + QString::asprintf("%02d", day) + rest + QLatin1String("+0000")
+                          << head + QString::number(day) + rest + QLatin1String("GMT");
+                }
+            }
+        }
+    }
+    for (int hour = 0; hour <= 24; ++hour) {
+        for (int minute = 0; minute <= 60; minute += 5)
+            texts << QString::asprintf("Thu, 01 Jan 1970 %02d:%02d:%02d -0130", hour, minute, (hour * 7) % 61);
+    }
+    for (int zone = 0; zone <= 9999; zone += 7) {
+        texts << QString::asprintf("Wed, 31 Dec 1969 23:59:59 +%04d", zone)
+              << QString::asprintf("Sun, 07 Feb 2106 06:28:15 -%04d", zone);
+    }
+    texts << QStringLiteral("Sat, 07 Sep 2002 09:42:31 gmt") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 UT")
+          << QStringLiteral("Sat, 07 Sep 2002 09:42:31 EST") << QStringLiteral("Sat,  07 Sep 2002 09:42:31 +0000")
+          << QStringLiteral("sat, 07 Sep 2002 09:42:31 +0000") << QStringLiteral("Sat, 07 SEP 2002 09:42:31 +0000")
+          << QStringLiteral("Sat, 07 Sep 2002 09:42 +0000") << QStringLiteral("Sat, 07 Sep 02 09:42:31 +0000")
+          << QStringLiteral("Sat 07 Sep 2002 09:42:31 +0000") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 +00:00")
+          << QStringLiteral("Sat, 07 Sep 2002 09:42:31 +000") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 GMT ")
+          << QStringLiteral(" Sat, 07 Sep 2002 09:42:31 GMT") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 -0000")
+          << QStringLiteral("Sat, 07 Sep 0000 09:42:31 +0000") << QStringLiteral("Sat, +7 Sep 2002 09:42:31 +0000")
+          << QStringLiteral("Sat, 07 Sep 2002 09:42:31 +0a00") << QStringLiteral("Sat, 07 Sep 2002 9:42:31 +0000")
+          << QStringLiteral("Sat, \u0660\u0667 Sep 2002 09:42:31 +0000");
+    for (const QString &text : std::as_const(texts)) {
+        if (Varnel::parseRFCDate(text) != rfcDateThroughQDateTime(text))
+            QFAIL(qPrintable(QStringLiteral("%1: %2, QDateTime gives %3")
+                                 .arg(text)
+                                 .arg(Varnel::parseRFCDate(text))
+                                 .arg(rfcDateThroughQDateTime(text))));
+    }
 }
 
 void TestDateTools::parseDate_data()

@@ -6,6 +6,8 @@
 #include <varnel/rdf/dublincore.h>
 #include <varnel/rdf/image.h>
 #include <varnel/rdf/item.h>
+#include <varnel/rdf/literal.h>
+#include <varnel/rdf/sequence.h>
 #include <varnel/rdf/textinput.h>
 #include <varnel/rdf/varnelinfo.h>
 
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void itemOrder_data();
     void itemOrder();
     void itemOrderOfLargeFeed();
+    void itemOrderFollowsTheGraph();
     void updatePeriod_data();
     void updatePeriod();
     void updateFrequency_data();
@@ -137,6 +140,28 @@ void TestDocument::itemOrderOfLargeFeed()
     }
     const RDF::Document doc = parseDocument(rss10("<channel rdf:about=\"urn:channel\">" + seqXml(members) + "</channel>" + items));
     QCOMPARE(rawTitles(doc.items()), expected);
+}
+
+void TestDocument::itemOrderFollowsTheGraph()
+{
+    const RDF::Document doc = parseDocument(rss10("<channel rdf:about=\"urn:channel\">" + seqXml({"urn:b", "urn:a"}) + "</channel>"
+                                                  + itemXml("urn:a", "a") + itemXml("urn:b", "b") + itemXml("urn:c", "c")));
+    QCOMPARE(rawTitles(doc.items()), (QStringList{"c", "b", "a"}));
+
+    // Items are worked out again whenever the graph or the sequence has changed.
+    Model model = doc.resource()->model();
+    const NodePtr sequence = doc.resource()->property(term(rssNs() + "items"))->object();
+    QVERIFY(sequence->isSequence());
+    sequence.staticCast<Sequence>()->append(model.createResource(QStringLiteral("urn:c")));
+    QCOMPARE(rawTitles(doc.items()), (QStringList{"b", "a", "c"}));
+
+    const ResourcePtr d = model.createResource(QStringLiteral("urn:d"));
+    model.addStatement(d, term(rdfNs() + "type"), model.createResource(rssNs() + "item"));
+    model.addStatement(d, term(rssNs() + "title"), model.createLiteral(QStringLiteral("d")));
+    QCOMPARE(rawTitles(doc.items()), (QStringList{"d", "b", "a", "c"}));
+
+    model.removeStatement(model.createResource(QStringLiteral("urn:a"))->property(term(rdfNs() + "type")));
+    QCOMPARE(rawTitles(doc.items()), (QStringList{"d", "b", "c"}));
 }
 
 void TestDocument::updatePeriod_data()

@@ -6,6 +6,7 @@
 #include <varnel/core/person.h>
 #include <varnel/core/specificitemvisitor.h>
 #include <varnel/rdf/item.h>
+#include <varnel/rdf/literal.h>
 
 #include <QCryptographicHash>
 #include <QTest>
@@ -46,6 +47,16 @@ struct RdfItemTitle : SpecificItemVisitor
         return true;
     }
     QString title;
+};
+
+struct RdfItemResource : SpecificItemVisitor
+{
+    bool visitRDFItem(RDF::Item *item) override
+    {
+        resource = item->resource();
+        return true;
+    }
+    RDF::ResourcePtr resource;
 };
 
 } // namespace
@@ -165,6 +176,18 @@ void TestMapping::dates()
 
     // dc:date is ISO 8601 first, but an RFC 822 date is understood too.
     QCOMPARE(onlyItem("<dc:date>Wed, 12 May 2004 08:30:00 GMT</dc:date>")->datePublished(), 1084350600u);
+
+    // Each read follows the graph as it is.
+    RdfItemResource catcher;
+    catcher.visit(dated->specificItem().data());
+    RDF::Model model = catcher.resource->model();
+    const RDF::PropertyPtr date = term(dcNs() + "date");
+    model.removeStatement(catcher.resource->property(date));
+    QCOMPARE(dated->datePublished(), 0u);
+    QCOMPARE(dated->dateUpdated(), 0u);
+    model.addStatement(catcher.resource, date, model.createLiteral(QStringLiteral("2010-01-02T03:04:05Z")));
+    QCOMPARE(dated->dateUpdated(), 1262401445u);
+    QCOMPARE(dated->datePublished(), 1262401445u);
 }
 
 void TestMapping::feedFields()

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void lookupsByID();
     void propertyLookups();
     void removeStatement();
+    void manyStatementsAboutOneSubject_data();
+    void manyStatementsAboutOneSubject();
+    void subjectIdGivenToAnotherURI();
     void resourcesWithType();
     void debugInfo();
 };
@@ -256,6 +259,80 @@ void TestModel::removeStatement()
     // A removed statement can be added again.
     model.addStatement(r, p, v);
     QCOMPARE(r->property(p)->asString(), QStringLiteral("v"));
+}
+
+void TestModel::manyStatementsAboutOneSubject_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a-few") << 5;
+    QTest::newRow("hundreds") << 300;
+}
+
+void TestModel::manyStatementsAboutOneSubject()
+{
+    QFETCH(int, count);
+    Model model;
+    const ResourcePtr r = model.createResource(QStringLiteral("urn:r"));
+    const PropertyPtr p = model.createProperty(QStringLiteral("urn:p"));
+    const PropertyPtr q = model.createProperty(QStringLiteral("urn:q"));
+    QList<LiteralPtr> values;
+    QList<StatementPtr> added;
+    for (int i = 0; i < count; ++i) {
+        values.append(model.createLiteral(QString::number(i)));
+        added.append(model.addStatement(r, i % 3 ? p : q, values.last()));
+    }
+    // Every triple is found again, however many statements its subject has.
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(model.addStatement(r, i % 3 ? p : q, values.at(i)), added.at(i));
+    QCOMPARE(model.statements().size(), count);
+
+    int middle = count / 2;
+    if (middle % 3 == 0)
+        ++middle; // a statement with p
+    model.removeStatement(r, p, values.at(middle));
+    model.removeStatement(r, q, values.at(middle)); // no such triple
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 && i != middle)
+            expected.append(QString::number(i));
+    }
+    QStringList texts;
+    for (const StatementPtr &statement : r->properties(p))
+        texts.append(statement->asString());
+    QCOMPARE(texts, expected);
+    QCOMPARE(model.statements().size(), count - 1);
+    QCOMPARE(r->property(q)->asString(), QStringLiteral("0"));
+
+    // Added again, the removed triple is a new statement at the end.
+    const StatementPtr again = model.addStatement(r, p, values.at(middle));
+    QVERIFY(again != added.at(middle));
+    QCOMPARE(r->properties(p).last(), again);
+    QCOMPARE(model.addStatement(r, p, values.at(middle)), again);
+}
+
+void TestModel::subjectIdGivenToAnotherURI()
+{
+    Model model;
+    const ResourcePtr a = model.createResource(QStringLiteral("urn:a"));
+    const PropertyPtr p = model.createProperty(QStringLiteral("urn:p"));
+    const LiteralPtr x = model.createLiteral(QStringLiteral("x"));
+    const StatementPtr first = model.addStatement(a, p, x);
+
+    // A node of another URI with the id of a: statements are the same when their ids are,
+    // and the model keeps (and lets b belong to no model) the node it knows under that id.
+    const ResourcePtr b(new Resource(QStringLiteral("urn:b")));
+    b->setId(a->id());
+    QCOMPARE(model.addStatement(b, p, x), first);
+    QCOMPARE(model.statements().size(), 1);
+    QVERIFY(model.resourceProperty(b.data(), p)->isNull());
+
+    // A new triple is listed under the URI of the node it was made with.
+    const StatementPtr second = model.addStatement(b, p, model.createLiteral(QStringLiteral("y")));
+    QCOMPARE(model.resourceProperty(b.data(), p), second);
+    QCOMPARE(second->subject(), a);
+    QCOMPARE(a->properties(p).size(), 1);
+    QCOMPARE(model.statements().size(), 2);
+    QCOMPARE(model.addStatement(a, p, x), first);
 }
 
 void TestModel::resourcesWithType()

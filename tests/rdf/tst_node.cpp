@@ -52,6 +52,9 @@ private Q_SLOTS:
     void idsAreFreshAndShared();
     void cloneSharesModel();
     void sequenceKeepsOrderAndDuplicates();
+    void sequenceCycles_data();
+    void sequenceCycles();
+    void nestedSequenceKeptByItsContainer();
     void visitorFallback_data();
     void visitorFallback();
     void statementBasics();
@@ -234,6 +237,86 @@ void TestNode::sequenceKeepsOrderAndDuplicates()
     }
     QCOMPARE(assigned.uri(), QStringLiteral("urn:seq"));
     QVERIFY(Sequence(QStringLiteral("urn:empty")).items().isEmpty());
+}
+
+typedef QList<QPair<int, int>> Appends;  // (sequence, member) by index
+typedef QList<QList<int>> Members;      // the expected members of each sequence, by index
+
+void TestNode::sequenceCycles_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Appends>("appends");
+    QTest::addColumn<Members>("members");
+
+    QTest::newRow("contains-itself") << 1 << Appends{{0, 0}} << Members{{0}};
+    QTest::newRow("contains-itself-twice-between-others") << 2 << Appends{{0, 1}, {0, 0}, {0, 1}, {0, 0}}
+                                                          << Members{{1, 0, 1, 0}, {}};
+    QTest::newRow("two-contain-each-other") << 2 << Appends{{0, 1}, {1, 0}} << Members{{1}, {0}};
+    QTest::newRow("ring-of-three") << 3 << Appends{{0, 1}, {1, 2}, {2, 0}} << Members{{1}, {2}, {0}};
+    QTest::newRow("ring-closed-in-the-middle") << 3 << Appends{{1, 2}, {2, 0}, {0, 1}} << Members{{1}, {2}, {0}};
+    QTest::newRow("chain-without-cycle") << 3 << Appends{{0, 1}, {1, 2}, {0, 2}} << Members{{1, 2}, {2}, {}};
+}
+
+void TestNode::sequenceCycles()
+{
+    QFETCH(int, count);
+    QFETCH(Appends, appends);
+    QFETCH(Members, members);
+
+    QList<SequencePtr> sequences;
+    QList<QWeakPointer<Sequence>> watched;
+    for (int i = 0; i < count; ++i) {
+        sequences.append(SequencePtr(new Sequence(QStringLiteral("urn:s%1").arg(i))));
+        watched.append(sequences.last());
+    }
+    for (const auto &append : std::as_const(appends))
+        sequences.at(append.first)->append(sequences.at(append.second));
+
+    // Every member is listed, in order, as the very node appended.
+    for (int i = 0; i < count; ++i) {
+        const QList<NodePtr> items = sequences.at(i)->items();
+        QCOMPARE(items.size(), members.at(i).size());
+        for (int k = 0; k < items.size(); ++k)
+            QCOMPARE(items.at(k), NodePtr(sequences.at(members.at(i).at(k))));
+    }
+
+    // Sequences that hold each other must not keep each other alive.
+    sequences.clear();
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(watched.at(i).isNull(), qPrintable(QStringLiteral("sequence %1 outlived its last handle").arg(i)));
+}
+
+void TestNode::nestedSequenceKeptByItsContainer()
+{
+    // Only members that lead back to their container are held weakly.
+    const SequencePtr outer(new Sequence(QStringLiteral("urn:outer")));
+    QWeakPointer<Sequence> watched;
+    {
+        const SequencePtr inner(new Sequence(QStringLiteral("urn:inner")));
+        inner->append(NodePtr(new Literal(QStringLiteral("deep"))));
+        outer->append(inner);
+        watched = inner;
+    }
+    QVERIFY(!watched.isNull());
+    const QList<NodePtr> items = outer->items();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().staticCast<Sequence>()->uri(), QStringLiteral("urn:inner"));
+    QCOMPARE(items.first().staticCast<Sequence>()->items().first()->text(), QStringLiteral("deep"));
+
+    // A sequence listing itself is listed through any of its copies, even after the
+    // handle it was given is gone.
+    QWeakPointer<Sequence> self;
+    const Sequence copy(QStringLiteral("urn:self"));
+    {
+        const SequencePtr handle(copy.clone());
+        handle->append(handle);
+        self = handle;
+    }
+    QVERIFY(self.isNull());
+    const QList<NodePtr> own = copy.items();
+    QCOMPARE(own.size(), 1);
+    QVERIFY(own.first()->isSequence());
+    QVERIFY(*own.first().staticCast<Sequence>() == copy);
 }
 
 void TestNode::visitorFallback_data()

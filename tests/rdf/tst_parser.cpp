@@ -54,7 +54,10 @@ private Q_SLOTS:
     void objectOfPropertyElement_data();
     void objectOfPropertyElement();
     void everyDescriptionIsTyped();
+    void typeNodesFollowTheModel();
     void sequenceMembers();
+    void sequencesInCyclesAreFreed_data();
+    void sequencesInCyclesAreFreed();
     void onlySeqIsAContainer();
     void deepNesting();
     void emptyAboutDoesNotSwallowAnonymousNodes();
@@ -200,6 +203,26 @@ void TestParser::everyDescriptionIsTyped()
     QVERIFY(blank->property(term(rdfNs() + "type"))->asResource()->isAnon());
 }
 
+void TestParser::typeNodesFollowTheModel()
+{
+    // The first statement brings in the rdf:type property, which from then on is the node
+    // for its URI: an element named rdf:type before it and one after it are typed by
+    // different nodes.
+    const QByteArray bytes = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\">"
+                             "<rdf:type rdf:about=\"urn:first\"/><channel rdf:about=\"urn:c\"/>"
+                             "<rdf:type rdf:about=\"urn:second\"/></rdf:RDF>";
+    const RDF::Document doc = parseDocument(bytes);
+    QVERIFY(doc.isValid());
+    Model model = doc.resource()->model();
+    const ResourcePtr first = resourceFor(model, "urn:first")->property(term(rdfNs() + "type"))->asResource();
+    const ResourcePtr second = resourceFor(model, "urn:second")->property(term(rdfNs() + "type"))->asResource();
+    QCOMPARE(first->uri(), rdfNs() + "type");
+    QCOMPARE(second->uri(), rdfNs() + "type");
+    QVERIFY(first->id() != second->id());
+    QVERIFY(!first->isProperty());
+    QVERIFY(second->isProperty());
+}
+
 void TestParser::sequenceMembers()
 {
     Model model = modelOf("<ex:Holder rdf:about=\"urn:h\"><ex:list><rdf:Seq rdf:about=\"urn:seq\">"
@@ -225,6 +248,56 @@ void TestParser::sequenceMembers()
     QVERIFY(!seq->hasProperty(term(rdfNs() + "li")));
     QCOMPARE(stringOf(seq, "urn:example:other"), QStringLiteral("kept as a statement"));
     QVERIFY(hasType(seq, rdfNs() + "Seq"));
+}
+
+void TestParser::sequencesInCyclesAreFreed_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QStringList>("members");
+
+    const QByteArray item = "<item rdf:about=\"urn:i\"><title>i</title></item>";
+    QTest::newRow("seq-lists-itself")
+        << QByteArray("<rdf:Seq rdf:about=\"urn:s\"><rdf:li rdf:resource=\"urn:s\"/></rdf:Seq>") << "urn:s"
+        << QStringList{"urn:s"};
+    QTest::newRow("seqs-list-each-other")
+        << QByteArray("<rdf:Seq rdf:about=\"urn:a\"><rdf:li><rdf:Seq rdf:about=\"urn:b\">"
+                      "<rdf:li rdf:resource=\"urn:a\"/></rdf:Seq></rdf:li></rdf:Seq>")
+        << "urn:a" << QStringList{"urn:b"};
+    QTest::newRow("channel-seq-lists-itself")
+        << QByteArray("<channel rdf:about=\"urn:c\"><title>t</title><items><rdf:Seq rdf:about=\"urn:s\">"
+                      "<rdf:li rdf:resource=\"urn:s\"/><rdf:li rdf:resource=\"urn:i\"/></rdf:Seq></items></channel>")
+               + item
+        << "urn:s" << QStringList{"urn:s", "urn:i"};
+    // The sequence takes over the channel's node, so its member "urn:c" is the sequence.
+    QTest::newRow("seq-takes-over-channel-uri")
+        << QByteArray("<rdf:Description rdf:about=\"urn:c\"><rdf:type rdf:resource=\"http://purl.org/rss/1.0/channel\"/>"
+                      "<title>t</title><items rdf:resource=\"urn:c\"/></rdf:Description>"
+                      "<rdf:Seq rdf:about=\"urn:c\"><rdf:li rdf:resource=\"urn:c\"/><rdf:li rdf:resource=\"urn:i\"/></rdf:Seq>")
+               + item
+        << "urn:c" << QStringList{"urn:c", "urn:i"};
+}
+
+void TestParser::sequencesInCyclesAreFreed()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, sequence);
+    QFETCH(QStringList, members);
+
+    QWeakPointer<Node> watched;
+    {
+        Model model = modelOf(body);
+        const ResourcePtr node = resourceFor(model, sequence);
+        QVERIFY(node->isSequence());
+        QStringList uris;
+        const QList<NodePtr> items = node.staticCast<Sequence>()->items();
+        for (const NodePtr &member : items)
+            uris.append(member.staticCast<Resource>()->uri());
+        QCOMPARE(uris, members);
+        watched = node;
+    }
+    // With the document and the model gone, nothing may keep the sequences alive.
+    QVERIFY(watched.isNull());
 }
 
 void TestParser::onlySeqIsAContainer()

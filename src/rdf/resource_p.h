@@ -1,0 +1,53 @@
+#ifndef VARNEL_RDF_RESOURCE_P_H
+#define VARNEL_RDF_RESOURCE_P_H
+
+// Internal: not exported, not installed.
+
+#include "model.h"
+#include "node_p.h"
+#include "resource.h"
+
+#include <QString>
+#include <QUuid>
+#include <QWeakPointer>
+
+namespace Varnel {
+namespace RDF {
+
+class Resource::ResourcePrivate
+{
+public:
+    explicit ResourcePrivate(const QString &u)
+        : uri(u.isNull() ? QUuid::createUuid().toString() : u)
+        , anon(u.isNull())
+        , id(impl::takeNodeId())
+    {
+    }
+
+    QString uri;
+    QWeakPointer<Model::ModelPrivate> model;
+    bool anon;
+    unsigned int id;
+
+    // What one model worked out about this record, so that reading a property does not
+    // hash the URIs again on every call. Each answer is tagged with the serial number of
+    // the model that gave it (serials are never reused, so a stale tag cannot match) and,
+    // where the model's tables can change the answer, with their version.
+
+    // The model's list of statements about this URI as subject.
+    quint64 subjectModel = 0;
+    unsigned int subjectList = 0;
+
+    // The one predicate id of that model's statements that equals this record as a
+    // property (predicateCount is 0 or 1), worked out for id predicateFor.
+    quint64 predicateModel = 0;
+    quint64 predicateVersion = 0;
+    unsigned int predicateFor = 0;
+    unsigned int predicateID = 0;
+    int predicateCount = 0;
+};
+
+} // namespace RDF
+} // namespace Varnel
+
+#endif // VARNEL_RDF_RESOURCE_P_H
