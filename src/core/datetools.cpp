@@ -33,9 +33,11 @@ qint64 daysFromCivil(int year, int month, int day)
     return qint64(era) * 146097 + dayOfEra - 719468;
 }
 
-bool isLeapYear(int year)
+int daysInMonth(int year, int month)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 // The value of @p count ASCII digits at @p pos, or -1.
@@ -89,8 +91,7 @@ bool readCommonRfcDate(QStringView s, qint64 *secs)
     const int second = digits(s, p + 16, 2);
     if (month < 1 || year < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
-    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (day > monthDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0))
+    if (day > daysInMonth(year, month))
         return false;
 
     int offset = 0;
@@ -113,10 +114,52 @@ bool readCommonRfcDate(QStringView s, qint64 *secs)
     return true;
 }
 
+// Reads "2004-05-12T10:30:00Z" and "2004-05-12T10:30:00+02:00", the shapes Atom and
+// Dublin Core dates nearly always have, into seconds since the epoch, under the same rule
+// as above: any other shape (a fraction of a second, no zone, lower-case letters, a
+// space for the T) and any field out of range returns false and is left to QDateTime.
+bool readCommonIsoDate(QStringView s, qint64 *secs)
+{
+    const qsizetype n = s.size();
+    if ((n != 20 && n != 25) || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':'
+        || s[16] != u':')
+        return false;
+    const int year = digits(s, 0, 4);
+    const int month = digits(s, 5, 2);
+    const int day = digits(s, 8, 2);
+    const int hour = digits(s, 11, 2);
+    const int minute = digits(s, 14, 2);
+    const int second = digits(s, 17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59
+        || second < 0 || second > 59)
+        return false;
+    if (day > daysInMonth(year, month))
+        return false;
+
+    int offset = 0;
+    if (n == 20) {
+        if (s[19] != u'Z')
+            return false;
+    } else {
+        const char16_t sign = s[19].unicode();
+        const int offsetHours = digits(s, 20, 2);
+        const int offsetMinutes = digits(s, 23, 2);
+        if ((sign != u'+' && sign != u'-') || s[22] != u':' || offsetHours < 0 || offsetHours > 14
+            || offsetMinutes < 0 || offsetMinutes > 59)
+            return false;
+        offset = (offsetHours * 60 + offsetMinutes) * 60 * (sign == u'-' ? -1 : 1);
+    }
+    *secs = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    return true;
+}
+
 } // namespace
 
 uint parseISODate(const QString &str)
 {
+    qint64 secs = 0;
+    if (readCommonIsoDate(str, &secs))
+        return static_cast<uint>(static_cast<quint64>(secs) & 0xffffffffu);
     return toEpoch(QDateTime::fromString(str, Qt::ISODate));
 }
 

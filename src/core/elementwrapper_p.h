@@ -38,27 +38,39 @@ inline quint64 childNameKey(QStringView localName, QStringView namespaceURI)
  */
 QString elementText(const QDomElement &element);
 
-/** One child element of a wrapper, with childNameKey() of its names. */
+/** One child element with its names as the DOM reports them. */
 struct ChildElement
 {
     /** Reads the names of @p node, which must be an element. */
     explicit ChildElement(const QDomNode &node)
-        : element(node.toElement())
+        : localName(node.localName())
+        , namespaceURI(node.namespaceURI())
+        , element(node.toElement())
     {
-        key = childNameKey(node.localName(), node.namespaceURI());
+        key = childNameKey(localName, namespaceURI);
     }
 
-    /** True when the element has @p local in @p ns, @p nameKey being childNameKey() of them. */
-    bool matches(quint64 nameKey, const QString &local, const QString &ns) const
-    {
-        // The key holds both lengths: an empty namespace needs no second look.
-        return key == nameKey && element.localName() == local && (ns.isEmpty() || element.namespaceURI() == ns);
-    }
-
-    /** childNameKey() of the element's local name and namespace URI. */
+    /** childNameKey() of the two names. */
     quint64 key;
+    /** QDomNode::localName() of the element. */
+    QString localName;
+    /** QDomNode::namespaceURI() of the element. */
+    QString namespaceURI;
     /** The element. */
     QDomElement element;
+
+    /** True when the element has @p local in @p ns, @p nameKey being childNameKey() of them. */
+    bool matches(quint64 nameKey, QStringView local, QStringView ns) const
+    {
+        return key == nameKey && sameText(localName, local) && sameText(namespaceURI, ns);
+    }
+
+    /** Code-unit equality, as QString compares; cheap for the empty namespace. */
+    static bool sameText(QStringView a, QStringView b)
+    {
+        return a.size() == b.size()
+            && (a.isEmpty() || std::memcmp(a.data(), b.data(), std::size_t(a.size()) * sizeof(QChar)) == 0);
+    }
 };
 
 } // namespace impl

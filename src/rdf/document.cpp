@@ -155,13 +155,10 @@ QList<ResourcePtr> orderItems(const ResourcePtr &channel, const NodePtr &sequenc
 QList<ResourcePtr> Document::orderedItemResources() const
 {
     const ResourcePtr channel = resource();
-    const PropertyPtr itemsProperty = RSSVocab::self()->items();
-    const NodePtr sequence = channel->hasProperty(itemsProperty)
-        ? channel->property(itemsProperty)->object() : NodePtr();
-
     const QSharedPointer<Model::ModelPrivate> model = Model::ModelPrivate::of(*channel);
     if (!model)
-        return orderItems(channel, sequence);
+        return QList<ResourcePtr>(); // what the new, empty model of a channel without one holds
+    const NodePtr sequence = model->propertyObject(*channel, RSSVocab::self()->items());
 
     // items(), the title probe and the description probe all need the order, and every
     // copy of the document the same one: the graph keeps it for as long as neither it nor

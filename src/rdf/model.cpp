@@ -554,6 +554,18 @@ QString Model::ModelPrivate::propertyText(const Resource &resource, const Resour
     return text;
 }
 
+NodePtr Model::ModelPrivate::propertyObject(const Resource &resource, const PropertyPtr &property)
+{
+    if (!resourceHasProperty(&resource, property))
+        return NodePtr();
+    unsigned int object = 0;
+    forEachProperty(resource, *property, [&object](const impl::SubjectEntry &entry) {
+        object = entry.object;
+        return false;
+    });
+    return nodeByID(object);
+}
+
 QStringList Model::ModelPrivate::propertyTexts(const Resource &resource, const Resource &property)
 {
     QStringList texts;

@@ -210,6 +210,9 @@ public:
     QList<StatementPtr> resourceProperties(const Resource *resource, const PropertyPtr &property);
     // asString() of resourceProperty(), without making the statement handle.
     QString propertyText(const Resource &resource, const Resource &property);
+    // resourceHasProperty() ? resourceProperty()->object() : null, without making the
+    // statement a handle.
+    NodePtr propertyObject(const Resource &resource, const PropertyPtr &property);
     // The asString() of each of resourceProperties() that is not a null string.
     QStringList propertyTexts(const Resource &resource, const Resource &property);
 

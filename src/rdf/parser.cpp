@@ -57,6 +57,73 @@ struct Frame
     bool isSequence;
     QDomNode child;             // the child node being looked at
     PropertyPtr pendingPredicate; // set while the child's nested description is read
+    QDomNode described;         // that nested element, or null
+};
+
+// Numbers the RSS 0.9 items: each gets a last child element in the library's namespace
+// holding its position among all RSS 0.9 item elements of the document, in document
+// order. The reader reports every node to it in document order, before looking at the
+// node's children, and hands over what it does not read, so the DOM is walked once
+// instead of once more just to find items, which in an RSS 1.0 feed are never there.
+class ItemNumbering
+{
+public:
+    ItemNumbering(QDomDocument doc, const QString &internalNamespace, const QString &indexName)
+        : m_doc(doc)
+        , m_rss09(RSS09Vocab::self()->namespaceURI())
+        , m_internalNamespace(internalNamespace)
+        , m_indexName(indexName)
+    {
+    }
+
+    // An element the reader has reached, with its names.
+    void reach(QDomElement &element, const QString &ns, const QString &local)
+    {
+        if (local == QLatin1String("item") && ns == m_rss09) {
+            QDomElement index = m_doc.createElementNS(m_internalNamespace, m_indexName);
+            element.appendChild(index);
+            index.appendChild(m_doc.createTextNode(QString::number(m_next++)));
+        }
+    }
+
+    // A node the reader does not look into, with everything in it.
+    void skip(const QDomNode &node)
+    {
+        // Text and comments, the usual case, contain nothing.
+        if (!node.isElement() && !node.hasChildNodes())
+            return;
+        QDomNode current = node;
+        for (;;) {
+            if (current.isElement()) {
+                QDomElement element = current.toElement();
+                reach(element, element.namespaceURI(), element.localName());
+            }
+            const QDomNode first = current.firstChild();
+            if (!first.isNull()) {
+                current = first;
+                continue;
+            }
+            while (current != node && current.nextSibling().isNull())
+                current = current.parentNode();
+            if (current == node)
+                return;
+            current = current.nextSibling();
+        }
+    }
+
+    // The children of @p element, which the reader does not look into.
+    void skipChildren(const QDomElement &element)
+    {
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            skip(child);
+    }
+
+private:
+    QDomDocument m_doc;
+    QString m_rss09;
+    QString m_internalNamespace;
+    QString m_indexName;
+    int m_next = 0;
 };
 
 // Resources of one document by element name, local name first and then namespace. Feeds
@@ -71,10 +138,8 @@ public:
     void clear() { m_byLocalName.clear(); }
 
     template <typename Create>
-    Ptr node(const QDomElement &element, Create create)
+    Ptr node(const QString &ns, const QString &local, Create create)
     {
-        const QString local = element.localName();
-        const QString ns = element.namespaceURI();
         QList<std::pair<QString, Ptr>> &candidates = m_byLocalName[local];
         for (const auto &candidate : std::as_const(candidates)) {
             if (candidate.first == ns)
@@ -95,28 +160,26 @@ private:
 // What reading one document needs at hand.
 struct Reader
 {
-    explicit Reader(Model &m)
+    Reader(Model &m, ItemNumbering &n)
         : model(m)
         , graph(Model::ModelPrivate::of(m))
+        , numbering(n)
         , rdfType(RDFVocab::self()->type())
         , rdfLi(RDFVocab::self()->li())
         , rdfSeq(RDFVocab::self()->seq())
     {
     }
 
-    PropertyPtr predicate(const QDomElement &element)
+    PropertyPtr predicate(const QString &ns, const QString &local)
     {
         checkAdoptions();
-        return predicates.node(element, [this](const QString &uri) { return model.createProperty(uri); });
+        return predicates.node(ns, local, [this](const QString &uri) { return model.createProperty(uri); });
     }
 
-    ResourcePtr type(const QDomElement &element)
+    ResourcePtr type(const QString &ns, const QString &local)
     {
-        // A null element has a null type URI, which makes a new anonymous node each time.
-        if (element.isNull())
-            return model.createResource(QString());
         checkAdoptions();
-        return types.node(element, [this](const QString &uri) { return model.createResource(uri); });
+        return types.node(ns, local, [this](const QString &uri) { return model.createResource(uri); });
     }
 
     // The first statement takes in the vocabulary's rdf:type, whose clone then stands for
@@ -132,6 +195,7 @@ struct Reader
 
     Model &model;
     Model::ModelPrivate *graph;
+    ItemNumbering &numbering;
     PropertyPtr rdfType;
     PropertyPtr rdfLi;
     ResourcePtr rdfSeq;
@@ -141,9 +205,18 @@ struct Reader
 };
 
 // Steps 1 to 5 of describing an element: its node and its type statement.
-Frame beginResource(Reader &reader, const QDomElement &element)
+Frame beginResource(Reader &reader, QDomElement element)
 {
-    ResourcePtr type = reader.type(element);
+    ResourcePtr type;
+    if (element.isNull()) {
+        // A null element has a null type URI, which makes a new anonymous node each time.
+        type = reader.model.createResource(QString());
+    } else {
+        const QString ns = element.namespaceURI();
+        const QString local = element.localName();
+        type = reader.type(ns, local);
+        reader.numbering.reach(element, ns, local);
+    }
     const QString about = element.attribute(aboutAttribute(), QString());
     ResourcePtr node;
     if (*type == *reader.rdfSeq)
@@ -154,7 +227,7 @@ Frame beginResource(Reader &reader, const QDomElement &element)
     NodePtr object = type;
     ResourcePtr subject = node;
     reader.graph->addStatement(subject, reader.rdfType, object);
-    return Frame{node, node->isSequence(), element.firstChild(), PropertyPtr()};
+    return Frame{node, node->isSequence(), element.firstChild(), PropertyPtr(), QDomNode()};
 }
 
 bool isMember(const Reader &reader, const Frame &frame, const PropertyPtr &predicate)
@@ -186,20 +259,29 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
         if (frame.pendingPredicate) {
             addObject(reader, frame, frame.pendingPredicate, finished);
             frame.pendingPredicate.reset();
+            for (QDomNode rest = frame.described.nextSibling(); !rest.isNull(); rest = rest.nextSibling())
+                reader.numbering.skip(rest);
+            frame.described = QDomNode();
             frame.child = frame.child.nextSibling();
             continue;
         }
-        while (!frame.child.isNull() && !frame.child.isElement())
+        while (!frame.child.isNull() && !frame.child.isElement()) {
+            reader.numbering.skip(frame.child);
             frame.child = frame.child.nextSibling();
+        }
         if (frame.child.isNull()) {
             finished = frame.node;
             stack.pop_back();
             continue;
         }
 
-        const QDomElement child = frame.child.toElement();
-        PropertyPtr predicate = reader.predicate(child);
+        QDomElement child = frame.child.toElement();
+        const QString ns = child.namespaceURI();
+        const QString local = child.localName();
+        PropertyPtr predicate = reader.predicate(ns, local);
+        reader.numbering.reach(child, ns, local);
         if (child.hasAttribute(resourceAttribute())) {
+            reader.numbering.skipChildren(child);
             addObject(reader, frame, predicate, reader.model.createResource(child.attribute(resourceAttribute())));
             frame.child = frame.child.nextSibling();
             continue;
@@ -215,39 +297,54 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
             text = first.nodeValue();
         } else {
             last = child.lastChildElement();
-            if (last.isNull())
+            if (last.isNull()) {
                 text = child.text();
-        }
-        if (last.isNull()) {
-            if (!text.isEmpty()) {
-                if (isMember(reader, frame, predicate)) {
-                    addObject(reader, frame, predicate, reader.model.createLiteral(text));
-                } else {
-                    // Most literals are only ever read as text: the model keeps them as
-                    // such until someone asks for the node.
-                    ResourcePtr subject = frame.node;
-                    reader.graph->addStatement(subject, predicate, reader.graph->addLiteral(text));
-                }
-                frame.child = frame.child.nextSibling();
-                continue;
+                reader.numbering.skipChildren(child);
+            } else {
+                for (QDomNode before = first; before != last; before = before.nextSibling())
+                    reader.numbering.skip(before);
             }
         }
+        if (last.isNull() && !text.isEmpty()) {
+            if (isMember(reader, frame, predicate)) {
+                addObject(reader, frame, predicate, reader.model.createLiteral(text));
+            } else {
+                // Most literals are only ever read as text: the model keeps them as such
+                // until someone asks for the node.
+                ResourcePtr subject = frame.node;
+                reader.graph->addStatement(subject, predicate, reader.graph->addLiteral(text));
+            }
+            frame.child = frame.child.nextSibling();
+            continue;
+        }
         frame.pendingPredicate = predicate;
+        frame.described = last;
         stack.push_back(beginResource(reader, last)); // invalidates frame
     }
     return finished;
 }
 
-Model readModel(const QDomDocument &doc)
+// Reads the graph and numbers the RSS 0.9 items on the way.
+Model readModel(QDomDocument doc, ItemNumbering &numbering)
 {
     Model model;
     if (doc.isNull())
         return model;
-    Reader reader(model);
-    for (QDomNode node = doc.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isElement())
-            readResource(reader, node.toElement());
+    Reader reader(model, numbering);
+    QDomElement root = doc.documentElement();
+    QDomNode node = doc.firstChild();
+    for (; !node.isNull() && node != root; node = node.nextSibling())
+        numbering.skip(node);
+    if (!root.isNull())
+        numbering.reach(root, root.namespaceURI(), root.localName());
+    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement())
+            readResource(reader, child.toElement());
+        else
+            numbering.skip(child);
     }
+    for (node = root.nextSibling(); !node.isNull(); node = node.nextSibling())
+        numbering.skip(node);
     return model;
 }
 
@@ -353,19 +450,9 @@ SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
     if (doc.isNull())
         return SpecificDocumentPtr(new Document);
 
-    // Collect first: a live node list would be rebuilt after every change to the tree.
-    const QDomNodeList found = doc.elementsByTagNameNS(RSS09Vocab::self()->namespaceURI(), QStringLiteral("item"));
-    QList<QDomElement> rss09Items;
-    rss09Items.reserve(found.size());
-    for (int i = 0; i < found.size(); ++i)
-        rss09Items.append(found.item(i).toElement());
-    for (int i = 0; i < rss09Items.size(); ++i) {
-        QDomElement index = doc.createElementNS(d->internalNamespace, d->indexName);
-        rss09Items[i].appendChild(index);
-        index.appendChild(doc.createTextNode(QString::number(i)));
-    }
-
-    Model model = readModel(doc);
+    // The RSS 0.9 items are numbered while the graph is read.
+    ItemNumbering numbering(doc, d->internalNamespace, d->indexName);
+    Model model = readModel(doc, numbering);
 
     if (!model.resourcesWithType(RSS09Vocab::self()->channel()).isEmpty()) {
         mapRSS09Literals(model);

@@ -74,17 +74,17 @@ inline QMultiMap<QString, QDomElement> unhandledProperties(const ElementWrapper 
     for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
         if (isHandled(child, handled))
             continue;
-        const QString ns = child.element.namespaceURI();
-        const QString local = child.element.localName();
         // A null namespace added in front would leave the local name as it is: share it.
-        if (ns.isNull()) {
-            properties.insert(local, child.element);
+        if (child.namespaceURI.isNull()) {
+            properties.insert(child.localName, child.element);
             continue;
         }
-        // The same string ns + local gives, allocated once at its size.
-        QString key(ns.size() + local.size(), Qt::Uninitialized);
-        std::copy_n(ns.constData(), ns.size(), key.data());
-        std::copy_n(local.constData(), local.size(), key.data() + ns.size());
+        // The same string namespaceURI + localName gives, allocated once at its size.
+        const qsizetype nsSize = child.namespaceURI.size();
+        QString key(nsSize + child.localName.size(), Qt::Uninitialized);
+        QChar *out = key.data();
+        std::copy_n(child.namespaceURI.constData(), nsSize, out);
+        std::copy_n(child.localName.constData(), child.localName.size(), out + nsSize);
         properties.insert(key, child.element);
     }
     return properties;

@@ -186,24 +186,32 @@ uint Item::pubDate() const
     return d->parse(date, RFC822);
 }
 
+namespace {
+
+// The plain children named @p name, each wrapped as T, in document order; read straight
+// from the wrapper's child list rather than through an intermediate element list.
+template<typename T>
+QList<T> plainChildren(const ElementWrapper &parent, const QString &name)
+{
+    QList<T> list;
+    const quint64 key = Varnel::impl::childNameKey(name, QStringView());
+    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+        if (child.matches(key, name, QStringView()))
+            list.append(T(child.element));
+    }
+    return list;
+}
+
+} // namespace
+
 QList<Category> Item::categories() const
 {
-    QList<Category> list;
-    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("category"));
-    list.reserve(elements.size());
-    for (const QDomElement &e : elements)
-        list.append(Category(e));
-    return list;
+    return plainChildren<Category>(*this, QStringLiteral("category"));
 }
 
 QList<Enclosure> Item::enclosures() const
 {
-    QList<Enclosure> list;
-    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("enclosure"));
-    list.reserve(elements.size());
-    for (const QDomElement &e : elements)
-        list.append(Enclosure(e));
-    return list;
+    return plainChildren<Enclosure>(*this, QStringLiteral("enclosure"));
 }
 
 Source Item::source() const

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QTimeZone>
 #include <QTest>
 
 using namespace Varnel;
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void parseRFCDate_data();
     void parseRFCDate();
     void parseRFCDateAgreesWithQDateTime();
+    void parseISODateAgreesWithQDateTime();
     void parseDate_data();
     void parseDate();
     void md5HexDigest_data();
@@ -39,6 +41,13 @@ void TestDateTools::parseISODate_data()
     QTest::newRow("epoch") << QStringLiteral("1970-01-01T00:00:01Z") << 1u;
     // No clamping: before 1970 wraps around.
     QTest::newRow("before-epoch-wraps") << QStringLiteral("1969-12-31T23:59:59Z") << 4294967295u;
+    QTest::newRow("negative-offset") << QStringLiteral("2004-05-12T03:30:00-05:00") << 1084350600u;
+    QTest::newRow("leap-day-plus-14") << QStringLiteral("2024-02-29T23:59:59+14:00") << 1709200799u;
+    QTest::newRow("offset-past-14-hours") << QStringLiteral("2002-09-07T09:42:31+23:59") << 1031305411u;
+    QTest::newRow("year-one-wraps") << QStringLiteral("0001-01-01T00:00:00Z") << 2288912640u;
+    QTest::newRow("after-2106-wraps") << QStringLiteral("2106-02-07T06:28:16Z") << 0u;
+    QTest::newRow("29-february-2023") << QStringLiteral("2023-02-29T10:30:00Z") << 0u;
+    QTest::newRow("second-60") << QStringLiteral("2004-05-12T10:30:60Z") << 0u;
     QTest::newRow("rfc-text") << QStringLiteral("Wed, 12 May 2004 08:30:00 +0000") << 0u;
     QTest::newRow("garbage") << QStringLiteral("yesterday") << 0u;
     QTest::newRow("empty") << QString() << 0u;
@@ -89,16 +98,25 @@ void TestDateTools::parseRFCDate()
 
 namespace {
 
-// parseRFCDate done the long way, QDateTime for every text, as the common shape is defined
-// to come out.
+// The conversion of a QDateTime result as the date tools define it.
+uint toEpochThroughQDateTime(QDateTime dt)
+{
+    if (!dt.isValid())
+        return 0;
+    if (dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
+        dt.setTimeZone(QTimeZone::utc());
+        dt.setTime(QTime(12, 0));
+    }
+    return static_cast<uint>(static_cast<quint64>(dt.toMSecsSinceEpoch() / 1000) & 0xffffffffu);
+}
+
+// parseRFCDate done the long way, QDateTime for every text.
 uint rfcDateThroughQDateTime(const QString &text)
 {
     QDateTime dt = QDateTime::fromString(text, Qt::RFC2822Date);
     if (!dt.isValid() && text.endsWith(QLatin1String(" GMT")))
         dt = QDateTime::fromString(text.left(text.size() - 4), Qt::RFC2822Date);
-    if (!dt.isValid())
-        return 0;
-    return static_cast<uint>(static_cast<quint64>(dt.toMSecsSinceEpoch() / 1000) & 0xffffffffu);
+    return toEpochThroughQDateTime(dt);
 }
 
 } // namespace
@@ -153,6 +171,42 @@ void TestDateTools::parseRFCDateAgreesWithQDateTime()
                                  .arg(text)
                                  .arg(Varnel::parseRFCDate(text))
                                  .arg(rfcDateThroughQDateTime(text))));
+    }
+}
+
+void TestDateTools::parseISODateAgreesWithQDateTime()
+{
+    // "YYYY-MM-DDTHH:MM:SSZ" and "...+HH:MM" are read without QDateTime; over the calendar,
+    // the clock, the zones and the shapes around them it must give what QDateTime gives.
+    QStringList texts;
+    for (int year = 0; year <= 9999; year += (year < 1960 || year > 2110) ? 89 : 1) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; day += (year % 4 == 0 || day >= 27) ? 1 : 9)
+                texts << QString::asprintf("%04d-%02d-%02dT23:59:59Z", year, month, day)
+                      << QString::asprintf("%04d-%02d-%02dT00:00:00+01:30", year, month, day);
+        }
+    }
+    for (int hour = 0; hour <= 25; ++hour) {
+        for (int minute = 0; minute <= 61; minute += 4)
+            texts << QString::asprintf("1970-01-01T%02d:%02d:%02d-05:00", hour, minute, (hour * 7) % 62);
+    }
+    for (int hours = 0; hours <= 25; ++hours) {
+        for (int minutes : {0, 1, 30, 59, 60, 99})
+            texts << QString::asprintf("1969-12-31T23:59:59+%02d:%02d", hours, minutes)
+                  << QString::asprintf("2106-02-07T06:28:15-%02d:%02d", hours, minutes);
+    }
+    texts << QStringLiteral("2004-05-12T10:30:00z") << QStringLiteral("2004-05-12t10:30:00Z")
+          << QStringLiteral("2004-05-12 10:30:00Z") << QStringLiteral("2004-05-12T10:30:00")
+          << QStringLiteral("2004-05-12T10:30:00.5Z") << QStringLiteral("2004-05-12T10:30Z")
+          << QStringLiteral("2004-05-12T24:00:00Z") << QStringLiteral("2004-05-12T10:30:00+0200")
+          << QStringLiteral("2004-05-12T10:30:00+02") << QStringLiteral("2004-05-12T10:30:00+02:00 ")
+          << QStringLiteral("2004-5-12T10:30:00Z") << QStringLiteral("2004-05-12T10:30:00+02-00")
+          << QStringLiteral("2004/05/12T10:30:00Z") << QStringLiteral("2004-05-12T00:00:00")
+          << QStringLiteral("\uff12004-05-12T10:30:00Z") << QStringLiteral("2004-05-12T10:30:00ZZ");
+    for (const QString &text : std::as_const(texts)) {
+        const uint viaQt = toEpochThroughQDateTime(QDateTime::fromString(text, Qt::ISODate));
+        if (Varnel::parseISODate(text) != viaQt)
+            QFAIL(qPrintable(QStringLiteral("%1: %2, QDateTime gives %3").arg(text).arg(Varnel::parseISODate(text)).arg(viaQt)));
     }
 }
 

@@ -41,6 +41,11 @@ private Q_SLOTS:
     void textLookups();
     void prefixedNameNeverMatches();
     void directChildrenOnly();
+    void lookupsFollowDocumentOrder_data();
+    void lookupsFollowDocumentOrder();
+    void textAsTheDomGivesIt_data();
+    void textAsTheDomGivesIt();
+    void childrenFixedAtFirstLookup();
     void xmlBase_data();
     void xmlBase();
     void completeURI_data();
@@ -104,6 +109,127 @@ void TestElementWrapper::directChildrenOnly()
     QCOMPARE(w.elementsByTagName(QStringLiteral("title")).size(), 1);
     QCOMPARE(w.elementsByTagNameNS(QString(), QStringLiteral("title")).size(), 1);
     QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("title")), QStringLiteral("top"));
+}
+
+namespace {
+
+// The lookups as the wrapper documents them: every direct child element in document
+// order, compared on local name and then namespace URI.
+QList<QDomElement> walkChildren(const QDomElement &parent, const QString &ns, const QString &local)
+{
+    QList<QDomElement> found;
+    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement() && n.localName() == local && n.namespaceURI() == ns)
+            found.append(n.toElement());
+    }
+    return found;
+}
+
+} // namespace
+
+void TestElementWrapper::lookupsFollowDocumentOrder_data()
+{
+    QTest::addColumn<QString>("xml");
+
+    // Names that agree in length and end characters, namespaces that agree in length and
+    // last character, text, comments and processing instructions between the elements.
+    QTest::newRow("look-alike-names") << QStringLiteral(
+        "<r xmlns:a='urn:a:x' xmlns:b='urn:b:x'><dota>1</dota><b:data>2</b:data>text<data>3</data>"
+        "<a:data>4</a:data><!-- c --><data>5</data><?pi data?><a:dota>6</a:dota><b:data>7</b:data></r>");
+    QTest::newRow("default-namespace-inside") << QStringLiteral(
+        "<r><t>1</t><t xmlns='urn:d'>2</t><x xmlns='urn:d'><t>deep</t></x><t xmlns=''>3</t></r>");
+    QTest::newRow("no-element-children") << QStringLiteral("<r>only text<!-- and a comment --></r>");
+    QTest::newRow("many-children") << QStringLiteral("<r>") + QStringLiteral("<i>x</i><j/>").repeated(40)
+            + QStringLiteral("<k>last</k></r>");
+}
+
+void TestElementWrapper::lookupsFollowDocumentOrder()
+{
+    QFETCH(QString, xml);
+    const QDomDocument doc = parseXml(xml);
+    const QDomElement root = doc.documentElement();
+    const ElementWrapper w(root);
+
+    QList<QPair<QString, QString>> names{{QString(), QStringLiteral("missing")},
+                                         {QStringLiteral("urn:c:x"), QStringLiteral("data")},
+                                         {QStringLiteral(""), QStringLiteral("data")}};
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names.append({e.namespaceURI(), e.localName()});
+    for (const auto &[ns, local] : std::as_const(names)) {
+        const QList<QDomElement> expected = walkChildren(root, ns, local);
+        const QList<QDomElement> found = w.elementsByTagNameNS(ns, local);
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < found.size(); ++i)
+            QVERIFY(found.at(i) == expected.at(i));
+        QVERIFY(w.firstElementByTagNameNS(ns, local) == expected.value(0));
+        const QString text = w.extractElementTextNS(ns, local);
+        QCOMPARE(text.isNull(), expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(text, expected.first().text().trimmed());
+    }
+}
+
+void TestElementWrapper::textAsTheDomGivesIt_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("addTextWithoutData");
+
+    QTest::newRow("one-text") << QStringLiteral("<r><e>  plain text \n</e></r>") << false;
+    QTest::newRow("one-cdata") << QStringLiteral("<r><e><![CDATA[ <b>markup</b> ]]></e></r>") << false;
+    QTest::newRow("text-and-cdata") << QStringLiteral("<r><e>a <![CDATA[<b>]]> c</e></r>") << false;
+    QTest::newRow("text-and-element") << QStringLiteral("<r><e>a <i>b</i> c</e></r>") << false;
+    QTest::newRow("only-element") << QStringLiteral("<r><e><i> b </i></e></r>") << false;
+    QTest::newRow("comment-then-text") << QStringLiteral("<r><e><!-- x -->y</e></r>") << false;
+    QTest::newRow("only-comment") << QStringLiteral("<r><e><!-- x --></e></r>") << false;
+    QTest::newRow("empty") << QStringLiteral("<r><e/></r>") << false;
+    QTest::newRow("entities") << QStringLiteral("<r><e>&amp;&lt;&#233;</e></r>") << false;
+    // A text node made through the DOM without data.
+    QTest::newRow("text-without-data") << QStringLiteral("<r><e/></r>") << true;
+}
+
+void TestElementWrapper::textAsTheDomGivesIt()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, addTextWithoutData);
+    QDomDocument doc = parseXml(xml);
+    QDomElement e = find(doc, QStringLiteral("e"));
+    if (addTextWithoutData)
+        e.appendChild(doc.createTextNode(QString()));
+    const QString dom = e.text();
+
+    const QString text = ElementWrapper(e).text();
+    QCOMPARE(text, dom);
+    QCOMPARE(text.isNull(), dom.isNull());
+    // An empty element still has a text: empty, not null, so that callers can tell it
+    // from a missing one.
+    const QString extracted = ElementWrapper(doc.documentElement()).extractElementTextNS(QString(), QStringLiteral("e"));
+    QCOMPARE(extracted, dom.trimmed());
+    QVERIFY(!extracted.isNull());
+}
+
+void TestElementWrapper::childrenFixedAtFirstLookup()
+{
+    QDomDocument doc = parseXml(QStringLiteral("<r xml:base='http://example.org/'><a>1</a><b><p>x</p></b></r>"));
+    QDomElement root = doc.documentElement();
+    const ElementWrapper early(root);
+    root.appendChild(doc.createElementNS(QString(), QStringLiteral("c")));
+    // No lookup yet: the child added before it is seen.
+    QVERIFY(!early.firstElementByTagNameNS(QString(), QStringLiteral("c")).isNull());
+
+    const ElementWrapper w(root);
+    QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("a")), QStringLiteral("1"));
+    const ElementWrapper copy(w);
+    root.appendChild(doc.createElementNS(QString(), QStringLiteral("d")));
+    QVERIFY(w.firstElementByTagNameNS(QString(), QStringLiteral("d")).isNull());
+    QVERIFY(copy.elementsByTagNameNS(QString(), QStringLiteral("d")).isEmpty());
+    QCOMPARE(ElementWrapper(root).elementsByTagNameNS(QString(), QStringLiteral("d")).size(), 1);
+
+    // The attributes childNodesAsXML sets leave the lookups as they were.
+    const QDomElement b = w.firstElementByTagNameNS(QString(), QStringLiteral("b"));
+    QVERIFY(!ElementWrapper::childNodesAsXML(root).isEmpty());
+    QVERIFY(b.hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
+    QVERIFY(w.firstElementByTagNameNS(QString(), QStringLiteral("b")) == b);
+    QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("b")), QStringLiteral("x"));
 }
 
 void TestElementWrapper::xmlBase_data()

@@ -145,6 +145,18 @@ void TestTools::personFromString_data()
     QTest::newRow("only-parens") << QStringLiteral("()") << true << QString() << QString();
     QTest::newRow("email-paren-inside") << QStringLiteral("(jane@example.org)") << false
                                         << QString() << QStringLiteral("jane@example.org");
+    QTest::newRow("parens-inside-address") << QStringLiteral("Jane <(jane)@example.org>") << false
+                                           << QStringLiteral("Jane") << QStringLiteral("jane@example.org");
+    QTest::newRow("mailto-in-angles") << QStringLiteral("Jane <mailto:jane@example.org>") << false
+                                      << QStringLiteral("Jane") << QStringLiteral("jane@example.org");
+    QTest::newRow("unclosed-paren-name") << QStringLiteral("(Jane Doe") << false << QStringLiteral("(Jane Doe")
+                                         << QString();
+    QTest::newRow("paren-name-with-more") << QStringLiteral("(Jane) Doe") << false << QStringLiteral("(Jane) Doe")
+                                          << QString();
+    QTest::newRow("tab-and-no-break-space") << QStringLiteral("Jane\tvan\u00a0Doe") << false
+                                            << QStringLiteral("Jane van Doe") << QString();
+    QTest::newRow("simple-name") << QStringLiteral("Emeka Garcia") << false << QStringLiteral("Emeka Garcia")
+                                 << QString();
 }
 
 void TestTools::personFromString()

@@ -59,7 +59,10 @@ private Q_SLOTS:
     void cloudPort();
     void enclosureLength_data();
     void enclosureLength();
+    void categoryText_data();
     void categoryText();
+    void categoryDomain();
+    void pubDateFollowsTheText();
 };
 
 void TestRss2Item::link_data()
@@ -461,17 +464,63 @@ void TestRss2Item::enclosureLength()
     QCOMPARE(enclosure.debugInfo().contains(QStringLiteral("length: #%1#").arg(length)), lengthLine);
 }
 
+void TestRss2Item::categoryText_data()
+{
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QString>("term");
+
+    QTest::newRow("indented-lines") << QByteArray("<category>\n    Arts\n    and\tCrafts\n  </category>")
+                                    << QStringLiteral("Arts and Crafts");
+    QTest::newRow("cdata-double-blanks") << QByteArray("<category><![CDATA[ Fish  &  Chips ]]></category>")
+                                         << QStringLiteral("Fish & Chips");
+    QTest::newRow("already-simple") << QByteArray("<category>Back End</category>") << QStringLiteral("Back End");
+    QTest::newRow("no-break-space") << QByteArray("<category>A\xc2\xa0" "B</category>") << QStringLiteral("A B");
+    QTest::newRow("trailing-blank") << QByteArray("<category><![CDATA[x ]]></category>") << QStringLiteral("x");
+    QTest::newRow("text-and-cdata") << QByteArray("<category>a<![CDATA[ b]]></category>") << QStringLiteral("a b");
+    QTest::newRow("empty") << QByteArray("<category/>") << QStringLiteral("");
+}
+
 void TestRss2Item::categoryText()
 {
-    const RSS2::Item item = firstItem(rssWithItem("<category domain=\"http://example.org/tax\">\n"
-                                                  "    Arts\n    and\tCrafts\n  </category>"
-                                                  "<category><![CDATA[ Fish  &  Chips ]]></category>"));
+    QFETCH(QByteArray, category);
+    QFETCH(QString, term);
+
+    const RSS2::Item item = firstItem(rssWithItem(category));
+    const QList<RSS2::Category> categories = item.categories();
+    QCOMPARE(categories.size(), 1);
+    QCOMPARE(categories.first().category(), term);
+    // Empty is not absent.
+    QVERIFY(!categories.first().category().isNull());
+}
+
+void TestRss2Item::categoryDomain()
+{
+    const RSS2::Item item = firstItem(rssWithItem("<category domain=\"http://example.org/tax\">Arts</category>"
+                                                  "<category>Fish</category>"));
     const QList<RSS2::Category> categories = item.categories();
     QCOMPARE(categories.size(), 2);
-    QCOMPARE(categories.at(0).category(), QStringLiteral("Arts and Crafts"));
     QCOMPARE(categories.at(0).domain(), QStringLiteral("http://example.org/tax"));
-    QCOMPARE(categories.at(1).category(), QStringLiteral("Fish & Chips"));
     QVERIFY(categories.at(1).domain().isNull());
+}
+
+void TestRss2Item::pubDateFollowsTheText()
+{
+    // The date of an item is kept with the text it came from; a text changed in the DOM
+    // is parsed again.
+    const RSS2::Item item = firstItem(rssWithItem("<pubDate>Wed, 12 May 2004 08:30:00 +0000</pubDate>"));
+    const RSS2::Item copy(item);
+    QCOMPARE(item.pubDate(), 1084350600u);
+    QDomNode text = item.firstElementByTagNameNS(QString(), QStringLiteral("pubDate")).firstChild();
+    text.setNodeValue(QStringLiteral("Wed, 12 May 2004 08:30:01 +0000"));
+    QCOMPARE(item.pubDate(), 1084350601u);
+    QCOMPARE(copy.pubDate(), 1084350601u);
+    text.setNodeValue(QStringLiteral("not a date"));
+    QCOMPARE(copy.pubDate(), 0u);
+
+    // The same text read as dc:date goes through the ISO parser first.
+    const RSS2::Item dcItem = firstItem(rssWithItem("<dc:date>2004-05-12</dc:date>"));
+    QCOMPARE(dcItem.pubDate(), 1084363200u);
+    QCOMPARE(dcItem.pubDate(), 1084363200u);
 }
 
 QTEST_GUILESS_MAIN(TestRss2Item)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void imageAndIcon();
     void feedAdditionalProperties();
     void itemAdditionalProperties();
+    void propertiesKeyEveryUnhandledElement_data();
+    void propertiesKeyEveryUnhandledElement();
     void specificObjects();
 };
 
@@ -404,6 +406,39 @@ void TestRss2Mapping::itemAdditionalProperties()
     QCOMPARE(categories.size(), 2);
     QCOMPARE(categories.at(0).text(), QStringLiteral("b"));
     QCOMPARE(categories.at(1).text(), QStringLiteral("a"));
+}
+
+void TestRss2Mapping::propertiesKeyEveryUnhandledElement_data()
+{
+    QTest::addColumn<QByteArray>("itemContent");
+
+    QTest::newRow("mixed") << QByteArray("<category>a</category><wfw:commentRss>f</wfw:commentRss><guid>g</guid>"
+                                         "<dc:creator>x</dc:creator><category>b</category><itunes:category/>"
+                                         "<enclosure url=\"u\"/><dc:date>2004-05-12</dc:date>");
+    // Two namespaces of one length and one last character, and an element that takes the
+    // default namespace of its own.
+    QTest::newRow("look-alike-namespaces")
+        << QByteArray("<a:t xmlns:a=\"urn:a:x\">1</a:t><b:t xmlns:b=\"urn:b:x\">2</b:t><t xmlns=\"urn:a:x\">3</t>"
+                      "<title>t</title><t>4</t><a:t xmlns:a=\"urn:a:x\">5</a:t>");
+    QTest::newRow("only-handled") << QByteArray("<title>t</title><link>l</link><dc:date>2004-05-12</dc:date>");
+}
+
+void TestRss2Mapping::propertiesKeyEveryUnhandledElement()
+{
+    QFETCH(QByteArray, itemContent);
+    const ItemPtr item = mappedItem(itemContent);
+    QVERIFY(item);
+
+    // The map as it is defined: each unhandled element in document order under its
+    // namespace URI followed by its local name.
+    QMultiMap<QString, QDomElement> expected;
+    const QList<QDomElement> unhandled = Rss2Test::rss2Item(item).unhandledElements();
+    for (const QDomElement &e : unhandled)
+        expected.insert(e.namespaceURI() + e.localName(), e);
+
+    const QMultiMap<QString, QDomElement> properties = item->additionalProperties();
+    QCOMPARE(properties.keys(), expected.keys());
+    QCOMPARE(properties.values(), expected.values());
 }
 
 void TestRss2Mapping::specificObjects()
