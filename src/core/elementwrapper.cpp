@@ -36,10 +36,9 @@ public:
 
     // The element children with their names, in document order, read on the first
     // namespace-aware lookup. A format class asks one element for a dozen or more of its
-    // children, each lookup a walk over all child nodes (text between the elements
-    // included) until now; the library itself never adds or removes children of an
-    // element it has wrapped (childNodesAsXML only sets attributes), so one walk serves
-    // every lookup.
+    // children, and a walk over all child nodes per lookup made up most of the cost of
+    // reading a feed. The library itself never adds or removes children of an element it
+    // has wrapped (childNodesAsXML only sets attributes), so one walk serves every lookup.
     mutable std::vector<impl::ChildElement> children;
     mutable bool childrenIndexed = false;
 
@@ -49,6 +48,7 @@ public:
             childrenIndexed = true;
             for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
                 if (n.isElement()) {
+                    // Feed items have a dozen or so children: one allocation for them.
                     if (children.empty())
                         children.reserve(16);
                     children.emplace_back(n);
@@ -249,14 +249,14 @@ bool ElementWrapper::hasAttribute(const QString &name) const
     return d->element.hasAttribute(name);
 }
 
-const std::vector<impl::ChildElement> &ElementWrapperChildren::of(const ElementWrapper &wrapper)
-{
-    return wrapper.d->childIndex();
-}
-
 bool ElementWrapper::hasAttributeNS(const QString &nsURI, const QString &localName) const
 {
     return d->element.hasAttributeNS(nsURI, localName);
+}
+
+const std::vector<impl::ChildElement> &ElementWrapperChildren::of(const ElementWrapper &wrapper)
+{
+    return wrapper.d->childIndex();
 }
 
 } // namespace Varnel

@@ -191,7 +191,7 @@ public:
     const NodePtr &nodeOf(impl::NodeSlot &slot, unsigned int id);
     // text() of the node with @p id; a null string when there is none.
     QString textOf(unsigned int id) const;
-    // Whether the node with @p id is a resource; its handle in @p resource when it is.
+    // The node with @p id when it is a resource, else null.
     const Resource *resourceNode(unsigned int id) const;
 
     // The entries of the statements whose subject has @p resource's URI; null when none.

@@ -1,9 +1,9 @@
 #include "parser.h"
 
 #include "document.h"
+#include "helpers_p.h"
 #include "literal.h"
 #include "model.h"
-#include "helpers_p.h"
 #include "model_p.h"
 #include "property.h"
 #include "rdfvocab.h"
@@ -17,7 +17,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
+#include <QDomNode>
 #include <QHash>
 #include <QList>
 #include <QMap>

@@ -74,9 +74,11 @@ inline QMultiMap<QString, QDomElement> unhandledProperties(const ElementWrapper 
     for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
         if (isHandled(child, handled))
             continue;
-        // A null namespace added in front would leave the local name as it is: share it.
-        if (child.namespaceURI.isNull()) {
-            properties.insert(child.localName, child.element);
+        // With nothing in front the key is the local name itself: share it (an empty but
+        // not null namespace still makes an empty local name a non-null key).
+        if (child.namespaceURI.isEmpty()) {
+            const bool localOnly = child.namespaceURI.isNull() || !child.localName.isEmpty();
+            properties.insert(localOnly ? child.localName : child.namespaceURI, child.element);
             continue;
         }
         // The same string namespaceURI + localName gives, allocated once at its size.
