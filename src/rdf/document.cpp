@@ -125,7 +125,8 @@ QList<ResourcePtr> orderItems(const ResourcePtr &channel, const NodePtr &sequenc
     positions.reserve(members.size());
     int position = 0;
     for (const NodePtr &member : members) {
-        if (!member->isResource())
+        // A null member (only possible through the API) takes no position, like a literal.
+        if (!member || !member->isResource())
             continue;
         const QString uri = static_cast<const Resource *>(member.data())->uri();
         if (!positions.contains(uri))

@@ -162,6 +162,10 @@ void TestDocument::itemOrderFollowsTheGraph()
 
     model.removeStatement(model.createResource(QStringLiteral("urn:a"))->property(term(rdfNs() + "type")));
     QCOMPARE(rawTitles(doc.items()), (QStringList{"d", "b", "c"}));
+
+    // A null member, which only the API can add, takes no position and crashes nothing.
+    sequence.staticCast<Sequence>()->append(NodePtr());
+    QCOMPARE(rawTitles(doc.items()), (QStringList{"d", "b", "c"}));
 }
 
 void TestDocument::updatePeriod_data()
