@@ -1,0 +1,124 @@
+// Hostile documents, generated here rather than committed: each must give a feed or one
+// of the parse error codes, never a crash, and never leak a local file into the output.
+#include <varnel/varnel.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Varnel;
+
+namespace {
+
+// Reads everything a feed reader would, so that lazy code runs too.
+QString readAll(const FeedPtr &feed)
+{
+    QString out = feed->debugInfo() + feed->specificDocument()->debugInfo();
+    for (const ItemPtr &item : feed->items()) {
+        const auto props = item->additionalProperties();
+        out += QString::number(props.size());
+    }
+    return out;
+}
+
+} // namespace
+
+class TestHostile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void documents_data();
+    void documents();
+    void externalEntityStaysOutside();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestHostile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestHostile::documents_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray channel = "<rss><channel><title>t</title>";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("whitespace") << QByteArray(" \n\t \r\n");
+    QTest::newRow("nul-bytes") << QByteArray(4096, '\0');
+    QTest::newRow("nul-inside") << QByteArray("<rss><channel><title>a\0b</title></channel></rss>", 49);
+    QTest::newRow("invalid-utf8") << QByteArray("<rss><channel><title>\xff\xfe\xc3\x28\xa0\xa1</title></channel></rss>");
+    QTest::newRow("utf16-bom") << []{
+        const QString s = QStringLiteral("<rss><channel><title>caf\u00e9</title><item><title>x</title></item></channel></rss>");
+        QByteArray b("\xff\xfe");
+        b.append(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+        return b;
+    }();
+    QTest::newRow("billion-laughs") << [] {
+        QByteArray dtd = "<!DOCTYPE rss [<!ENTITY l0 \"lol\">";
+        for (int i = 1; i < 10; ++i)
+            dtd += "<!ENTITY l" + QByteArray::number(i) + " \"" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        return dtd + "]><rss><channel><title>&l9;</title></channel></rss>";
+    }();
+    QTest::newRow("quadratic-blowup") << [] {
+        return "<!DOCTYPE rss [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]><rss><channel><title>"
+            + QByteArray("&a;").repeated(20000) + "</title></channel></rss>";
+    }();
+    QTest::newRow("attribute-20mb") << channel + "<item><enclosure url=\"" + QByteArray(20 * 1024 * 1024, 'x') + "\"/></item></channel></rss>";
+    QTest::newRow("namespace-declarations") << [] {
+        QByteArray root = "<rss";
+        for (int i = 0; i < 5000; ++i)
+            root += " xmlns:n" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+        QByteArray items;
+        for (int i = 0; i < 5000; ++i)
+            items += "<n" + QByteArray::number(i) + ":x>v</n" + QByteArray::number(i) + ":x>";
+        return root + "><channel><item>" + items + "</item></channel></rss>";
+    }();
+    QTest::newRow("deep-rss2-description") << channel + "<item><description>" + QByteArray("<b>").repeated(100000) + "</description></item></channel></rss>";
+    QTest::newRow("deep-rdf-property") << "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\">"
+            "<channel rdf:about=\"c\"><title>" + QByteArray("<x>").repeated(100000) + "</title></channel></rdf:RDF>";
+    QTest::newRow("deep-atom03") << "<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\"><entry><content>"
+            + QByteArray("<div>").repeated(1000000) + "</content></entry></feed>";
+    QTest::newRow("many-items-no-channel-link") << channel + QByteArray("<item><link>a/b</link></item>").repeated(20000) + "</channel></rss>";
+}
+
+void TestHostile::documents()
+{
+    QFETCH(QByteArray, bytes);
+    const FeedPtr feed = Varnel::parse(DocumentSource(bytes, QStringLiteral("http://example.org/feed")));
+    const int error = parserCollection()->lastError();
+    if (feed) {
+        QCOMPARE(error, int(NoError));
+        QVERIFY(!readAll(feed).isNull());
+    } else {
+        QVERIFY2(error == NotXml || error == NoParserAccepted || error == InvalidDocument,
+                 qPrintable(QString::number(error)));
+    }
+}
+
+void TestHostile::externalEntityStaysOutside()
+{
+    const QString secretPath = m_dir.filePath(QStringLiteral("secret.txt"));
+    QFile secret(secretPath);
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("TOP-SECRET-MARKER");
+    secret.close();
+
+    const QByteArray url = QUrl::fromLocalFile(secretPath).toEncoded();
+    const QList<QByteArray> docs = {
+        "<!DOCTYPE rss [<!ENTITY x SYSTEM \"" + url + "\">]><rss><channel><title>&x;</title></channel></rss>",
+        "<!DOCTYPE rss [<!ENTITY x SYSTEM \"" + secretPath.toUtf8() + "\">]><rss><channel><title>a&x;b</title></channel></rss>",
+        "<!DOCTYPE rss SYSTEM \"" + url + "\"><rss><channel><title>t</title></channel></rss>",
+    };
+    for (const QByteArray &doc : docs) {
+        const FeedPtr feed = Varnel::parse(DocumentSource(doc, QString()));
+        if (feed)
+            QVERIFY(!readAll(feed).contains(QLatin1String("TOP-SECRET-MARKER")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHostile)
+#include "tst_hostile.moc"
