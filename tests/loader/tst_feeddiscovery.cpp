@@ -148,6 +148,12 @@ void TstFeedDiscovery::hostilePages_data()
     QTest::newRow("many rels in one tag") << fill("<link " + fill("rel=alternate ").left(2000)) << QString();
     QTest::newRow("unterminated quotes") << fill("<a title=\"" + longRun) << QString();
     QTest::newRow("anchors without href") << fill("<A ") + realLink << "http://example.com/real";
+
+    // An ordinary 5 MB page with no feed link at all.
+    QByteArray ordinary = "<html><head><title>t</title><link rel=\"stylesheet\" href=\"/s.css\"></head><body>";
+    while (ordinary.size() < 5 * size)
+        ordinary += "<p class=\"x\">Some text with <a href=\"/page.html\">a link</a> and <b>markup</b>.</p>\n";
+    QTest::newRow("ordinary 5 MB page without a feed link") << ordinary + "</body></html>" << QString();
 }
 
 void TstFeedDiscovery::hostilePages()
