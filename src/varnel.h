@@ -17,6 +17,7 @@
 #include "core/mapper.h"
 #include "core/namespaces.h"
 #include "core/parsercollection.h"
+#include "core/parseoutcome.h"
 #include "core/parsercollectionimpl.h"
 #include "core/person.h"
 #include "core/personimpl.h"
@@ -24,6 +25,7 @@
 #include "core/specificitem.h"
 #include "core/specificitemvisitor.h"
 #include "core/tools.h"
+#include "core/xmlrepair.h"
 // FORMAT-HEADERS-BEGIN
 #include "atom/category.h"
 #include "atom/constants.h"

@@ -22,6 +22,11 @@ public:
     QByteArray array;
     QString url;
     QDomDocument domDoc;
+    QList<XmlRepair> repairs;
+    QString errorMessage;
+    int errorLine = 0;
+    int errorColumn = 0;
+    DocumentSource::Mode mode = DocumentSource::Lenient;
     bool parsed = false;
     unsigned int hash = 0;
     bool calculatedHash = false;
@@ -39,6 +44,12 @@ DocumentSource::DocumentSource(const QByteArray &source, const QString &url)
 {
     d->array = source;
     d->url = url;
+}
+
+DocumentSource::DocumentSource(const QByteArray &source, const QString &url, Mode mode)
+    : DocumentSource(source, url)
+{
+    d->mode = mode;
 }
 
 DocumentSource::DocumentSource(const DocumentSource &other) = default;
@@ -85,20 +96,53 @@ QString DocumentSource::url() const
 QDomDocument DocumentSource::asDomDocument() const
 {
     if (!d->parsed) {
-        QString errorMsg;
-        int errorLine = 0;
         const impl::NestingScan nesting = impl::scanNesting(d->array, MaxNestingDepth);
         if (nesting.tooDeep) {
-            qWarning() << QStringLiteral("elements nested deeper than %1 levels").arg(MaxNestingDepth)
-                       << "on line" << nesting.line;
+            d->errorMessage = QStringLiteral("elements nested deeper than %1 levels").arg(MaxNestingDepth);
+            d->errorLine = nesting.line;
+            d->errorColumn = 0;
+            qWarning() << d->errorMessage << "on line" << d->errorLine;
             d->domDoc = QDomDocument();
-        } else if (!d->domDoc.setContent(d->array, true, &errorMsg, &errorLine)) {
-            qWarning() << errorMsg << "on line" << errorLine;
+        } else if (!d->domDoc.setContent(d->array, true, &d->errorMessage, &d->errorLine, &d->errorColumn)) {
+            qWarning() << d->errorMessage << "on line" << d->errorLine;
             d->domDoc = QDomDocument();
+        } else {
+            d->errorMessage.clear();
+            d->errorLine = 0;
+            d->errorColumn = 0;
         }
         d->parsed = true;
     }
     return d->domDoc;
+}
+
+DocumentSource::Mode DocumentSource::mode() const
+{
+    return d->mode;
+}
+
+QList<XmlRepair> DocumentSource::repairs() const
+{
+    asDomDocument();
+    return d->repairs;
+}
+
+QString DocumentSource::errorMessage() const
+{
+    asDomDocument();
+    return d->errorMessage;
+}
+
+int DocumentSource::errorLine() const
+{
+    asDomDocument();
+    return d->errorLine;
+}
+
+int DocumentSource::errorColumn() const
+{
+    asDomDocument();
+    return d->errorColumn;
 }
 
 } // namespace Varnel

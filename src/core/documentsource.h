@@ -3,7 +3,10 @@
 
 #include "varnel_export.h"
 
+#include "xmlrepair.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -15,16 +18,30 @@ namespace Varnel {
  * The bytes of one feed document together with the URL they came from.
  *
  * The DOM and the content hash are computed on first request and cached; copies share
- * the cache, so a source and all its copies belong to one thread at a time.
+ * the cache, so a source and all its copies belong to one thread at a time. Different
+ * sources may be used on different threads at once.
+ *
+ * Bytes that are not well-formed XML but look like a feed (their first element is rss,
+ * RDF, feed or channel) are repaired once and parsed again, unless the source is Strict;
+ * repairs() lists what was done.
  */
 class VARNEL_EXPORT DocumentSource
 {
 public:
+    /** How bytes that are not well-formed XML are treated. */
+    enum Mode {
+        Lenient,    ///< a feed that is not well-formed XML is repaired and read (the default)
+        Strict      ///< bytes that are not well-formed XML are never repaired: NotXml
+    };
+
     /** An empty source: no bytes, no URL, a null DOM and hash 0. */
     DocumentSource();
 
     /** Keeps (shared) copies of @p source and @p url; nothing is parsed or hashed yet. */
     DocumentSource(const QByteArray &source, const QString &url);
+
+    /** As above, parsing in @p mode. */
+    DocumentSource(const QByteArray &source, const QString &url, Mode mode);
 
     /** Shares the other source's bytes and caches. */
     DocumentSource(const DocumentSource &other);
@@ -55,6 +72,26 @@ public:
      * shares the cached node tree.
      */
     QDomDocument asDomDocument() const;
+
+    /** The mode given at construction; Lenient by default. */
+    Mode mode() const;
+
+    /**
+     * What was changed in bytes that were not well-formed XML before they could be read;
+     * empty when the bytes parsed as they are (or were not repaired). Parses on first call.
+     */
+    QList<XmlRepair> repairs() const;
+
+    /**
+     * The XML parser's message when asDomDocument() is null, for example
+     * "Opening and ending tag mismatch."; empty when the bytes parsed. Parses on first call.
+     * For a repaired document that still failed, the error of the bytes as given.
+     */
+    QString errorMessage() const;
+    /** Line (1-based) of that error; 0 when the bytes parsed or there is no position. */
+    int errorLine() const;
+    /** Column (1-based) of that error; 0 when the bytes parsed or there is no position. */
+    int errorColumn() const;
 
 private:
     class Private;

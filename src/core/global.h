@@ -10,6 +10,7 @@ namespace Varnel {
 
 class DocumentSource;
 class Feed;
+class ParseOutcome;
 template<class T> class ParserCollection;
 
 /** Shared pointer to an abstract feed; null when parsing failed. The feed owns its document. */
@@ -28,16 +29,23 @@ enum ErrorCode {
 /**
  * Parses @p src with the process-wide parser collection. @p formatHint ("rss2", "atom",
  * "rdf") is tried first when it names a registered format that accepts the source.
- * Returns a null FeedPtr on failure; parserCollection()->lastError() tells why.
- * Must not be called after the application object is destroyed. The collection and
- * its last error are shared and unlocked: parse on one thread at a time.
+ * Returns a null FeedPtr on failure; parserCollection()->lastError() tells why (it is
+ * kept per thread). Any number of threads may parse at once, each its own source. Must
+ * not be called after the application object is destroyed.
  */
 VARNEL_EXPORT FeedPtr parse(const DocumentSource &src, const QString &formatHint = QString());
 
 /**
- * The process-wide parser collection, created on first use with the RSS 2, Atom and
- * RDF parsers registered in that order. Deleted when the application object runs its
- * post routines; from then on this returns a null pointer.
+ * As parse(src, formatHint), and fills @p outcome (when not null) with what this call did:
+ * the ErrorCode with a one-line message (line and column for XML errors), the format that
+ * read the document, and the repairs made to it.
+ */
+VARNEL_EXPORT FeedPtr parse(const DocumentSource &src, const QString &formatHint, ParseOutcome *outcome);
+
+/**
+ * The process-wide parser collection, created on first use (safely from any thread) with
+ * the RSS 2, Atom and RDF parsers registered in that order. Deleted when the application
+ * object runs its post routines; from then on this returns a null pointer.
  */
 VARNEL_EXPORT ParserCollection<Feed> *parserCollection();
 

@@ -4,19 +4,11 @@
 
 namespace Varnel {
 
-namespace {
-
-// One hasher for the process; it is reset for every digest. Like the rest of the
-// parsing path this is single-threaded by contract.
-QCryptographicHash s_md5(QCryptographicHash::Md5);
-
-} // namespace
-
 QString md5HexDigest(const QString &str)
 {
-    s_md5.reset();
-    s_md5.addData(str.toUtf8());
-    return QString::fromLatin1(s_md5.result().toHex());
+    // A hasher per call: a shared one would let two parses on different threads mix
+    // their input into each other's ids.
+    return QString::fromLatin1(QCryptographicHash::hash(str.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
 } // namespace Varnel

@@ -4,17 +4,29 @@
 #include "abstractparser.h"
 #include "documentsource.h"
 #include "mapper.h"
+#include "parseoutcome.h"
 #include "parsercollection.h"
 #include "specificdocument.h"
 
 #include <QDomDocument>
+#include <QDomElement>
 #include <QHash>
 #include <QList>
+#include <QReadWriteLock>
 #include <QString>
+
+#include <atomic>
 
 namespace Varnel {
 
-/** The standard ParserCollection. It owns every parser and mapper registered in it. */
+/**
+ * The standard ParserCollection. It owns every parser and mapper registered in it.
+ *
+ * parse() may run on any number of threads at once, each with a DocumentSource of its
+ * own; registerParser() and changeMapper() are locked against them, and lastError() is
+ * kept per thread. Parsers and mappers are never deleted before the collection, so a
+ * parse that started before a changeMapper() finishes with the mapper it looked up.
+ */
 template<class T>
 class ParserCollectionImpl : public ParserCollection<T>
 {
@@ -31,31 +43,31 @@ public:
 
     QSharedPointer<T> parse(const DocumentSource &source, const QString &formatHint = QString()) override
     {
-        m_lastError = NoError;
+        return parse(source, formatHint, nullptr);
+    }
 
-        if (!formatHint.isNull()) {
-            AbstractParser *hinted = m_parsers.value(formatHint);
-            if (hinted && hinted->accept(source))
-                return parseWith(hinted, formatHint, source);
-        }
-
-        for (AbstractParser *parser : std::as_const(m_parserList)) {
-            if (parser->accept(source))
-                return parseWith(parser, parser->format(), source);
-        }
-
-        m_lastError = source.asDomDocument().isNull() ? NotXml : NoParserAccepted;
-        return QSharedPointer<T>();
+    QSharedPointer<T> parse(const DocumentSource &source, const QString &formatHint, ParseOutcome *outcome) override
+    {
+        ParseOutcome result;
+        const QSharedPointer<T> feed = doParse(source, formatHint, result);
+        result.setRepairs(source.repairs());
+        lastErrors().insert(m_id, result.error());
+        if (outcome)
+            *outcome = result;
+        return feed;
     }
 
     ErrorCode lastError() const override
     {
-        return m_lastError;
+        return lastErrors().value(m_id, NoError);
     }
 
     bool registerParser(AbstractParser *parser, Mapper<T> *mapper) override
     {
+        if (!parser || !mapper)
+            return false;
         const QString format = parser->format();
+        QWriteLocker locker(&m_lock);
         if (m_parsers.contains(format))
             return false;
         m_parserList.append(parser);
@@ -66,29 +78,94 @@ public:
 
     void changeMapper(const QString &format, Mapper<T> *mapper) override
     {
+        // A null mapper would turn every document of the format into a null feed
+        // reported as success.
+        if (!mapper)
+            return;
+        QWriteLocker locker(&m_lock);
         m_mappers[format] = mapper;
     }
 
 private:
     Q_DISABLE_COPY(ParserCollectionImpl)
 
-    QSharedPointer<T> parseWith(AbstractParser *parser, const QString &format, const DocumentSource &source)
+    QSharedPointer<T> doParse(const DocumentSource &source, const QString &formatHint, ParseOutcome &outcome)
     {
+        AbstractParser *hinted = nullptr;
+        QList<AbstractParser *> parsers;
+        {
+            QReadLocker locker(&m_lock);
+            if (!formatHint.isNull())
+                hinted = m_parsers.value(formatHint);
+            parsers = m_parserList;
+        }
+
+        if (hinted && hinted->accept(source))
+            return parseWith(hinted, formatHint, source, outcome);
+
+        for (AbstractParser *parser : std::as_const(parsers)) {
+            if (parser->accept(source))
+                return parseWith(parser, parser->format(), source, outcome);
+        }
+
+        const QDomDocument dom = source.asDomDocument();
+        if (dom.isNull()) {
+            const int line = source.errorLine();
+            const int column = source.errorColumn();
+            QString message = ParseOutcome::defaultMessage(NotXml);
+            if (line > 0)
+                message += QStringLiteral(": line %1").arg(line);
+            if (line > 0 && column > 0)
+                message += QStringLiteral(", column %1").arg(column);
+            if (!source.errorMessage().isEmpty())
+                message += QStringLiteral(": ") + source.errorMessage();
+            outcome.setError(NotXml, message, line, column);
+        } else {
+            outcome.setError(NoParserAccepted,
+                             ParseOutcome::defaultMessage(NoParserAccepted)
+                                 + QStringLiteral(" (root element <%1>)").arg(dom.documentElement().tagName()));
+        }
+        return QSharedPointer<T>();
+    }
+
+    QSharedPointer<T> parseWith(AbstractParser *parser, const QString &format, const DocumentSource &source,
+                                ParseOutcome &outcome)
+    {
+        outcome.setFormat(format);
         const SpecificDocumentPtr doc = parser->parse(source);
         if (!doc || !doc->isValid()) {
-            m_lastError = InvalidDocument;
+            outcome.setError(InvalidDocument, QStringLiteral("invalid document: not a valid %1 document").arg(format));
             return QSharedPointer<T>();
         }
-        Mapper<T> *mapper = m_mappers.value(format);
-        if (!mapper)
-            return QSharedPointer<T>();
-        return mapper->map(doc);
+        Mapper<T> *mapper = nullptr;
+        {
+            QReadLocker locker(&m_lock);
+            mapper = m_mappers.value(format);
+        }
+        const QSharedPointer<T> feed = mapper ? mapper->map(doc) : QSharedPointer<T>();
+        if (!feed)
+            outcome.setError(InvalidDocument, QStringLiteral("invalid document: the %1 mapper returned no feed").arg(format));
+        return feed;
     }
 
     QHash<QString, AbstractParser *> m_parsers;
     QHash<QString, Mapper<T> *> m_mappers;
     QList<AbstractParser *> m_parserList;
-    ErrorCode m_lastError = NoError;
+    // The last error per thread and collection. Keyed by a serial number rather than the
+    // address, so that a collection created where an old one was starts with NoError.
+    static QHash<quint64, ErrorCode> &lastErrors()
+    {
+        thread_local QHash<quint64, ErrorCode> errors;
+        return errors;
+    }
+    static quint64 nextId()
+    {
+        static std::atomic<quint64> counter{0};
+        return ++counter;
+    }
+
+    const quint64 m_id = nextId();
+    mutable QReadWriteLock m_lock;
 };
 
 } // namespace Varnel

@@ -3,11 +3,13 @@
 #include <varnel/core/documentvisitor.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/mapper.h>
+#include <varnel/core/parseoutcome.h>
 #include <varnel/core/parsercollectionimpl.h>
 
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 using namespace Varnel;
 
@@ -112,6 +114,9 @@ private Q_SLOTS:
     void parse();
     void invalidDocumentStopsTheSearch();
     void lastErrorIsReset();
+    void nullMapperIsRefused();
+    void nullFeedFromMapperIsAnError();
+    void outcomeAndLastErrorPerThread();
     void duplicateFormatIsRefused();
     void changeMapper();
     void ownership();
@@ -142,17 +147,23 @@ void TestParserCollection::parse_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("first-accepting") << QByteArray("<rss/>") << QString() << QStringLiteral("m-rss2/rss2") << int(NoError);
-    QTest::newRow("second-format") << QByteArray("<feed/>") << QString() << QStringLiteral("m-atom/atom") << int(NoError);
-    QTest::newRow("hint-wins") << QByteArray("<rss/>") << QStringLiteral("alt") << QStringLiteral("m-alt/alt") << int(NoError);
-    QTest::newRow("hint-refuses") << QByteArray("<rss/>") << QStringLiteral("atom") << QStringLiteral("m-rss2/rss2") << int(NoError);
-    QTest::newRow("hint-unknown") << QByteArray("<feed/>") << QStringLiteral("nope") << QStringLiteral("m-atom/atom") << int(NoError);
-    QTest::newRow("hint-empty-not-null") << QByteArray("<feed/>") << QStringLiteral("") << QStringLiteral("m-atom/atom") << int(NoError);
-    QTest::newRow("unknown-root") << QByteArray("<html/>") << QString() << QString() << int(NoParserAccepted);
-    QTest::newRow("not-xml") << QByteArray("<rss>") << QString() << QString() << int(NotXml);
-    QTest::newRow("empty") << QByteArray() << QString() << QString() << int(NotXml);
-    QTest::newRow("nul-bytes") << QByteArray("\0\0\0", 3) << QString() << QString() << int(NotXml);
+    QTest::newRow("first-accepting") << QByteArray("<rss/>") << QString() << QStringLiteral("m-rss2/rss2") << int(NoError) << "rss2" << QString();
+    QTest::newRow("second-format") << QByteArray("<feed/>") << QString() << QStringLiteral("m-atom/atom") << int(NoError) << "atom" << QString();
+    QTest::newRow("hint-wins") << QByteArray("<rss/>") << QStringLiteral("alt") << QStringLiteral("m-alt/alt") << int(NoError) << "alt" << QString();
+    QTest::newRow("hint-refuses") << QByteArray("<rss/>") << QStringLiteral("atom") << QStringLiteral("m-rss2/rss2") << int(NoError) << "rss2" << QString();
+    QTest::newRow("hint-unknown") << QByteArray("<feed/>") << QStringLiteral("nope") << QStringLiteral("m-atom/atom") << int(NoError) << "atom" << QString();
+    QTest::newRow("hint-empty-not-null") << QByteArray("<feed/>") << QStringLiteral("") << QStringLiteral("m-atom/atom") << int(NoError) << "atom" << QString();
+    QTest::newRow("unknown-root") << QByteArray("<html/>") << QString() << QString() << int(NoParserAccepted) << QString()
+                                  << "no parser accepted the document (root element <html>)";
+    QTest::newRow("not-xml") << QByteArray("<rss>\n<channel>\n</rss>") << QString() << QString() << int(NotXml) << QString()
+                             << "not XML: line 3, column 6: Opening and ending tag mismatch.";
+    QTest::newRow("empty") << QByteArray() << QString() << QString() << int(NotXml) << QString()
+                           << "not XML: line 1: Premature end of document.";
+    QTest::newRow("nul-bytes") << QByteArray("\0\0\0", 3) << QString() << QString() << int(NotXml) << QString()
+                               << "not XML: line 1: Premature end of document.";
 }
 
 void TestParserCollection::parse()
@@ -161,14 +172,87 @@ void TestParserCollection::parse()
     QFETCH(QString, hint);
     QFETCH(QString, title);
     QFETCH(int, error);
+    QFETCH(QString, format);
+    QFETCH(QString, message);
 
     if (error == NotXml)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
-    const FeedPtr feed = m_collection->parse(DocumentSource(xml, QString()), hint);
+    ParseOutcome outcome;
+    outcome.setError(LoadAborted, QStringLiteral("stale"), 9, 9);
+    const FeedPtr feed = m_collection->parse(DocumentSource(xml, QString()), hint, &outcome);
     QCOMPARE(int(m_collection->lastError()), error);
     QCOMPARE(feed.isNull(), title.isNull());
     if (feed)
         QCOMPARE(feed->title(), title);
+    QCOMPARE(int(outcome.error()), error);
+    QCOMPARE(outcome.isSuccess(), error == NoError);
+    QCOMPARE(outcome.format(), format);
+    QCOMPARE(outcome.errorMessage(), message);
+    QCOMPARE(outcome.errorLine() > 0, message.contains(QLatin1String("line")));
+    QVERIFY(!outcome.wasRepaired());
+}
+
+void TestParserCollection::nullMapperIsRefused()
+{
+    auto *parser = new FakeParser(QStringLiteral("other"), QStringLiteral("other"));
+    QVERIFY(!m_collection->registerParser(parser, nullptr));
+    delete parser;
+    auto *mapper = new FakeMapper(QStringLiteral("x"));
+    QVERIFY(!m_collection->registerParser(nullptr, mapper));
+    delete mapper;
+
+    // Replacing a mapper by nothing keeps the old one: never a null feed reported as success.
+    m_collection->changeMapper(QStringLiteral("rss2"), nullptr);
+    ParseOutcome outcome;
+    const FeedPtr feed = m_collection->parse(source("<rss/>"), QString(), &outcome);
+    QVERIFY(feed);
+    QCOMPARE(feed->title(), QStringLiteral("m-rss2/rss2"));
+    QVERIFY(outcome.isSuccess());
+}
+
+void TestParserCollection::nullFeedFromMapperIsAnError()
+{
+    class NullMapper : public Mapper<Feed>
+    {
+    public:
+        FeedPtr map(SpecificDocumentPtr) const override { return FeedPtr(); }
+    };
+    m_collection->changeMapper(QStringLiteral("atom"), new NullMapper);
+    ParseOutcome outcome;
+    QVERIFY(m_collection->parse(source("<feed/>"), QString(), &outcome).isNull());
+    QCOMPARE(m_collection->lastError(), InvalidDocument);
+    QCOMPARE(outcome.error(), InvalidDocument);
+    QCOMPARE(outcome.errorMessage(), QStringLiteral("invalid document: the atom mapper returned no feed"));
+}
+
+void TestParserCollection::outcomeAndLastErrorPerThread()
+{
+    // Another thread's failure neither changes this thread's last error nor an outcome
+    // already handed out.
+    ParseOutcome mine;
+    QVERIFY(m_collection->parse(source("<html/>"), QString(), &mine).isNull());
+    QCOMPARE(m_collection->lastError(), NoParserAccepted);
+
+    ErrorCode otherThreadError = NoError;
+    ErrorCode otherThreadBefore = NotXml;
+    QThread *thread = QThread::create([&] {
+        otherThreadBefore = m_collection->lastError();
+        m_collection->parse(source("<rss/>"));
+        otherThreadError = m_collection->lastError();
+    });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+
+    QCOMPARE(otherThreadBefore, NoError);
+    QCOMPARE(otherThreadError, NoError);
+    QCOMPARE(m_collection->lastError(), NoParserAccepted);
+    QCOMPARE(mine.error(), NoParserAccepted);
+
+    // A collection made after another was deleted starts clean on this thread too.
+    delete m_collection;
+    m_collection = new ParserCollectionImpl<Feed>;
+    QCOMPARE(m_collection->lastError(), NoError);
 }
 
 void TestParserCollection::invalidDocumentStopsTheSearch()
