@@ -1,8 +1,8 @@
 #include "contentvocab.h"
+#include "vocabinstance_p.h"
 
 #include "../core/namespaces.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -14,25 +14,9 @@ public:
     PropertyPtr encoded;
 };
 
-namespace {
-
-ContentVocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 ContentVocab *ContentVocab::self()
 {
-    if (!s_instance) {
-        s_instance = new ContentVocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<ContentVocab>::get([] { return new ContentVocab; });
 }
 
 ContentVocab::ContentVocab()

@@ -1,8 +1,8 @@
 #include "dublincorevocab.h"
+#include "vocabinstance_p.h"
 
 #include "../core/namespaces.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -28,25 +28,9 @@ public:
     PropertyPtr type;
 };
 
-namespace {
-
-DublinCoreVocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 DublinCoreVocab *DublinCoreVocab::self()
 {
-    if (!s_instance) {
-        s_instance = new DublinCoreVocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<DublinCoreVocab>::get([] { return new DublinCoreVocab; });
 }
 
 DublinCoreVocab::DublinCoreVocab()

@@ -1,4 +1,6 @@
 #include "model.h"
+
+#include <atomic>
 #include "model_p.h"
 
 #include "node_p.h"
@@ -82,8 +84,8 @@ NodeSlot &NodeTable::slot(unsigned int id)
 
 namespace {
 
-// Never reused, unlike the addresses of model records.
-quint64 s_lastModelSerial = 0;
+// Never reused, unlike the addresses of model records. Models are made on any thread.
+std::atomic<quint64> s_lastModelSerial{0};
 
 impl::StatementKey keyOf(const ResourcePtr &subject, const PropertyPtr &predicate, const NodePtr &object)
 {
@@ -369,9 +371,16 @@ void Model::ModelPrivate::predicateIDs(const Resource &property, impl::Predicate
         ids.append(otherPredicates.constData(), otherPredicates.size());
         return;
     }
-    if (p->predicateModel == serial && p->predicateVersion == predicatesVersion && p->predicateFor == p->id) {
+    const bool own = p->ownerSerial == serial;
+    impl::ForeignPredicate &foreign = foreignPredicates[p->id % impl::ForeignPredicateSlots];
+    if (own && p->predicateModel == serial && p->predicateVersion == predicatesVersion && p->predicateFor == p->id) {
         if (p->predicateCount == 1)
             ids.append(p->predicateID);
+        return;
+    }
+    if (!own && foreign.nodeID == p->id && foreign.version == predicatesVersion) {
+        if (foreign.count == 1)
+            ids.append(foreign.predicateID);
         return;
     }
 
@@ -392,18 +401,25 @@ void Model::ModelPrivate::predicateIDs(const Resource &property, impl::Predicate
                 ids.append(id);
         }
     }
-    if (ids.size() <= 1) {
+    if (ids.size() <= 1 && own) {
         p->predicateModel = serial;
         p->predicateVersion = predicatesVersion;
         p->predicateFor = p->id;
         p->predicateCount = int(ids.size());
         p->predicateID = ids.isEmpty() ? 0 : ids[0];
+    } else if (ids.size() <= 1) {
+        foreign.nodeID = p->id;
+        foreign.version = predicatesVersion;
+        foreign.count = int(ids.size());
+        foreign.predicateID = ids.isEmpty() ? 0 : ids[0];
     }
 }
 
 impl::SubjectList &Model::ModelPrivate::subjectListFor(const Resource &subject)
 {
     Resource::ResourcePrivate *r = subject.d.data();
+    if (r && r->ownerSerial != serial)
+        r = nullptr; // not ours to write to (see ResourcePrivate::ownerSerial)
     if (r && r->subjectModel == serial)
         return subjects[r->subjectList];
     unsigned int &indexed = subjectsByURI[subject.uri()];
@@ -421,6 +437,8 @@ impl::SubjectList &Model::ModelPrivate::subjectListFor(const Resource &subject)
 const impl::SubjectList *Model::ModelPrivate::subjectListOf(const Resource &resource)
 {
     Resource::ResourcePrivate *r = resource.d.data();
+    if (r && r->ownerSerial != serial)
+        r = nullptr; // not ours to write to (see ResourcePrivate::ownerSerial)
     if (r && r->subjectModel == serial)
         return &subjects[r->subjectList];
     const auto it = subjectsByURI.constFind(resource.uri());

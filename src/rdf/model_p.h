@@ -118,6 +118,17 @@ const unsigned int DeadEntry = 0xffffffffu;
 // The predicate ids that equal one property.
 typedef QVarLengthArray<unsigned int, 2> PredicateIDs;
 
+// A model's answer to predicateIDs() for a property of no model (a vocabulary term),
+// kept in a small table indexed by node id.
+struct ForeignPredicate
+{
+    unsigned int nodeID = 0;
+    quint64 version = 0;
+    unsigned int predicateID = 0;
+    int count = 0;
+};
+constexpr unsigned int ForeignPredicateSlots = 64;
+
 // The null node that stands for a missing argument of each kind.
 template <typename T>
 struct NullOf
@@ -262,6 +273,7 @@ public:
     QList<unsigned int> otherPredicates;
     bool predicatesStale = false; // a node under one of the ids was replaced
     quint64 predicatesVersion = 1;
+    impl::ForeignPredicate foreignPredicates[impl::ForeignPredicateSlots];
 
     // Counts the nodes of no or another model that addStatement() took in. Their clones
     // replace the table entries for their URIs, so answers of createResource() and

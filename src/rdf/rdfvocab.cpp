@@ -1,6 +1,6 @@
 #include "rdfvocab.h"
+#include "vocabinstance_p.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -14,25 +14,9 @@ public:
     ResourcePtr seq;
 };
 
-namespace {
-
-RDFVocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 RDFVocab *RDFVocab::self()
 {
-    if (!s_instance) {
-        s_instance = new RDFVocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<RDFVocab>::get([] { return new RDFVocab; });
 }
 
 RDFVocab::RDFVocab()

@@ -94,8 +94,10 @@ QString Resource::text() const
 
 void Resource::setModel(const Model &model)
 {
-    if (d)
+    if (d) {
         d->model = model.d;
+        d->ownerSerial = model.d ? model.d->serial : 0;
+    }
 }
 
 void Resource::setId(unsigned int id)

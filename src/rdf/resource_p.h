@@ -26,13 +26,17 @@ public:
 
     QString uri;
     QWeakPointer<Model::ModelPrivate> model;
+    // The serial of the model this record belongs to (0: none). Only that model keeps
+    // answers on the record itself: a record of no model, such as a vocabulary term, is
+    // shared by documents on other threads, so their models keep their answers at home.
+    quint64 ownerSerial = 0;
     bool anon;
     unsigned int id;
 
-    // What one model worked out about this record, so that reading a property does not
-    // hash the URIs again on every call. Each answer is tagged with the serial number of
-    // the model that gave it (serials are never reused, so a stale tag cannot match) and,
-    // where the model's tables can change the answer, with their version.
+    // What the owning model worked out about this record, so that reading a property does
+    // not hash the URIs again on every call. Each answer is tagged with the serial number
+    // of the model that gave it (serials are never reused, so a stale tag cannot match)
+    // and, where the model's tables can change the answer, with their version.
 
     // The model's list of statements about this URI as subject.
     quint64 subjectModel = 0;

@@ -1,6 +1,6 @@
 #include "rss09vocab.h"
+#include "vocabinstance_p.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -22,25 +22,9 @@ public:
     QStringList classes;
 };
 
-namespace {
-
-RSS09Vocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 RSS09Vocab *RSS09Vocab::self()
 {
-    if (!s_instance) {
-        s_instance = new RSS09Vocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<RSS09Vocab>::get([] { return new RSS09Vocab; });
 }
 
 RSS09Vocab::RSS09Vocab()

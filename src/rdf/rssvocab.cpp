@@ -1,6 +1,6 @@
 #include "rssvocab.h"
+#include "vocabinstance_p.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -21,25 +21,9 @@ public:
     ResourcePtr item;
 };
 
-namespace {
-
-RSSVocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 RSSVocab *RSSVocab::self()
 {
-    if (!s_instance) {
-        s_instance = new RSSVocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<RSSVocab>::get([] { return new RSSVocab; });
 }
 
 RSSVocab::RSSVocab()

@@ -1,6 +1,6 @@
 #include "varnelvocab.h"
+#include "vocabinstance_p.h"
 
-#include <QCoreApplication>
 
 namespace Varnel {
 namespace RDF {
@@ -14,25 +14,9 @@ public:
     PropertyPtr updateBase;
 };
 
-namespace {
-
-VarnelVocab *s_instance = nullptr;
-
-void deleteInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-} // namespace
-
 VarnelVocab *VarnelVocab::self()
 {
-    if (!s_instance) {
-        s_instance = new VarnelVocab;
-        qAddPostRoutine(deleteInstance);
-    }
-    return s_instance;
+    return impl::VocabInstance<VarnelVocab>::get([] { return new VarnelVocab; });
 }
 
 VarnelVocab::VarnelVocab()
