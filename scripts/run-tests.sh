@@ -56,6 +56,13 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$ctest_jobs"
 
+step "ThreadSanitizer build and the many-threads test"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_TSAN=ON \
+    -DVARNEL_WERROR=ON -DVARNEL_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target tst_threads
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/threads/tsan.supp" \
+    build-tsan/tests/threads/tst_threads
+
 step "short fuzz runs (${VARNEL_FUZZ_SECONDS:-30} s per target)"
 FUZZ_BUILD_DIR="$root/build-asan" FUZZ_BUILD_TYPE=RelWithDebInfo \
     "$root/scripts/run-fuzz.sh" "${VARNEL_FUZZ_SECONDS:-30}"

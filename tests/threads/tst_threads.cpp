@@ -1,0 +1,130 @@
+#include "feedgen.h"
+#include "feedwalker.h"
+
+#include <varnel/varnel.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+using namespace Varnel;
+
+namespace {
+
+struct Input
+{
+    QString name;
+    QByteArray bytes;
+};
+
+// Everything a reader of the feed can see: the abstract dump (every field of the feed and
+// its items), the format's own dump, the outcome, and the walker's sum over every
+// accessor (ids, dates, persons, enclosures, additional properties...).
+QString fingerprint(const Input &input)
+{
+    const DocumentSource source(input.bytes, QStringLiteral("http://example.org/") + input.name);
+    ParseOutcome outcome;
+    const FeedPtr feed = parse(source, QString(), &outcome);
+    QString text = QStringLiteral("%1|%2|%3|").arg(int(outcome.error())).arg(outcome.format(), outcome.errorMessage());
+    text += QString::number(outcome.repairs().size()) + QLatin1Char('|');
+    if (!feed)
+        return text;
+    VarnelFuzz::FeedWalker walker;
+    text += QString::number(walker.walk(feed)) + QLatin1Char('|');
+    text += feed->debugInfo();
+    text += feed->specificDocument()->debugInfo();
+    for (const ItemPtr &item : feed->items())
+        text += item->id() + QLatin1Char('|');
+    return text;
+}
+
+QList<Input> inputs()
+{
+    QList<Input> list;
+    const QString root = QStringLiteral(VARNEL_SOURCE_DIR);
+    const QStringList folders = {root + QStringLiteral("/examples/feeds"), root + QStringLiteral("/tests")};
+    const QStringList suffixes = {QStringLiteral("xml"), QStringLiteral("rss"), QStringLiteral("rdf"),
+                                  QStringLiteral("atom"), QStringLiteral("json")};
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!suffixes.contains(QFileInfo(path).suffix()) || path.contains(QLatin1String("/hostile/")))
+                continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                list.append({QDir(root).relativeFilePath(path), file.readAll()});
+        }
+    }
+    for (const VarnelBench::FeedFormat format : VarnelBench::allFeedFormats()) {
+        for (const int items : {0, 1, 25})
+            list.append({QStringLiteral("generated-%1-%2").arg(VarnelBench::feedFormatName(format)).arg(items),
+                         VarnelBench::generateFeed(format, items)});
+    }
+    std::sort(list.begin(), list.end(), [](const Input &a, const Input &b) { return a.name < b.name; });
+    return list;
+}
+
+} // namespace
+
+class TestThreads : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sameResultsOnEightThreads();
+
+private:
+    QList<Input> m_inputs;
+    QStringList m_expected;
+};
+
+void TestThreads::initTestCase()
+{
+    // Documents that are not XML log a warning each time they are parsed.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    m_inputs = inputs();
+    QVERIFY2(m_inputs.size() > 40, qPrintable(QString::number(m_inputs.size())));
+    for (const Input &input : std::as_const(m_inputs))
+        m_expected.append(fingerprint(input));
+}
+
+void TestThreads::sameResultsOnEightThreads()
+{
+    constexpr int Threads = 8;
+    constexpr int Rounds = 200;
+    const int count = int(m_inputs.size());
+    std::atomic<int> parses{0};
+    std::vector<QString> firstDifference(Threads);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back(QThread::create([this, t, count, &parses, &firstDifference] {
+            for (int round = 0; round < Rounds; ++round) {
+                // Each thread walks the inputs in its own order, so that different
+                // formats and the same documents meet on different threads.
+                const int index = (round * (2 * t + 1) + t * 7) % count;
+                const QString result = fingerprint(m_inputs[index]);
+                ++parses;
+                if (result != m_expected[index] && firstDifference[t].isEmpty())
+                    firstDifference[t] = m_inputs[index].name;
+            }
+        }));
+    }
+    for (auto &thread : threads)
+        thread->start();
+    for (auto &thread : threads)
+        QVERIFY(thread->wait());
+    for (int t = 0; t < Threads; ++t)
+        QVERIFY2(firstDifference[t].isEmpty(), qPrintable(QStringLiteral("thread %1 read %2 differently").arg(t).arg(firstDifference[t])));
+    QCOMPARE(parses.load(), Threads * Rounds);
+}
+
+QTEST_GUILESS_MAIN(TestThreads)
+#include "tst_threads.moc"
