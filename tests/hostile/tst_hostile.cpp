@@ -1,5 +1,6 @@
-// Hostile documents, generated here rather than committed: each must give a feed or one
-// of the parse error codes, never a crash, and never leak a local file into the output.
+// Hostile documents, generated here rather than committed: each gives the outcome its row
+// states (a feed, or the parse error code), never a crash, and never leaks a local file
+// into the output.
 #include <varnel/varnel.h>
 
 #include <QTemporaryDir>
@@ -44,30 +45,32 @@ void TestHostile::initTestCase()
 void TestHostile::documents_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    // NoError means a feed comes back; any other code, no feed.
+    QTest::addColumn<int>("error");
 
     const QByteArray channel = "<rss><channel><title>t</title>";
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("whitespace") << QByteArray(" \n\t \r\n");
-    QTest::newRow("nul-bytes") << QByteArray(4096, '\0');
-    QTest::newRow("nul-inside") << QByteArray("<rss><channel><title>a\0b</title></channel></rss>", 49);
-    QTest::newRow("invalid-utf8") << QByteArray("<rss><channel><title>\xff\xfe\xc3\x28\xa0\xa1</title></channel></rss>");
+    QTest::newRow("empty") << QByteArray() << int(NotXml);
+    QTest::newRow("whitespace") << QByteArray(" \n\t \r\n") << int(NotXml);
+    QTest::newRow("nul-bytes") << QByteArray(4096, '\0') << int(NotXml);
+    QTest::newRow("nul-inside") << QByteArray("<rss><channel><title>a\0b</title></channel></rss>", 49) << int(NotXml);
+    QTest::newRow("invalid-utf8") << QByteArray("<rss><channel><title>\xff\xfe\xc3\x28\xa0\xa1</title></channel></rss>") << int(NotXml);
     QTest::newRow("utf16-bom") << []{
         const QString s = QStringLiteral("<rss><channel><title>caf\u00e9</title><item><title>x</title></item></channel></rss>");
         QByteArray b("\xff\xfe");
         b.append(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
         return b;
-    }();
+    }() << int(NoError);
     QTest::newRow("billion-laughs") << [] {
         QByteArray dtd = "<!DOCTYPE rss [<!ENTITY l0 \"lol\">";
         for (int i = 1; i < 10; ++i)
             dtd += "<!ENTITY l" + QByteArray::number(i) + " \"" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
         return dtd + "]><rss><channel><title>&l9;</title></channel></rss>";
-    }();
+    }() << int(NotXml);
     QTest::newRow("quadratic-blowup") << [] {
         return "<!DOCTYPE rss [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]><rss><channel><title>"
             + QByteArray("&a;").repeated(20000) + "</title></channel></rss>";
-    }();
-    QTest::newRow("attribute-20mb") << channel + "<item><enclosure url=\"" + QByteArray(20 * 1024 * 1024, 'x') + "\"/></item></channel></rss>";
+    }() << int(NoError);
+    QTest::newRow("attribute-20mb") << channel + "<item><enclosure url=\"" + QByteArray(20 * 1024 * 1024, 'x') + "\"/></item></channel></rss>" << int(NoError);
     QTest::newRow("namespace-declarations") << [] {
         QByteArray root = "<rss";
         for (int i = 0; i < 5000; ++i)
@@ -76,27 +79,24 @@ void TestHostile::documents_data()
         for (int i = 0; i < 5000; ++i)
             items += "<n" + QByteArray::number(i) + ":x>v</n" + QByteArray::number(i) + ":x>";
         return root + "><channel><item>" + items + "</item></channel></rss>";
-    }();
-    QTest::newRow("deep-rss2-description") << channel + "<item><description>" + QByteArray("<b>").repeated(100000) + "</description></item></channel></rss>";
+    }() << int(NoError);
+    QTest::newRow("deep-rss2-description") << channel + "<item><description>" + QByteArray("<b>").repeated(100000) + "</description></item></channel></rss>" << int(NotXml);
     QTest::newRow("deep-rdf-property") << "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\">"
-            "<channel rdf:about=\"c\"><title>" + QByteArray("<x>").repeated(100000) + "</title></channel></rdf:RDF>";
+            "<channel rdf:about=\"c\"><title>" + QByteArray("<x>").repeated(100000) + "</title></channel></rdf:RDF>" << int(NotXml);
     QTest::newRow("deep-atom03") << "<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\"><entry><content>"
-            + QByteArray("<div>").repeated(1000000) + "</content></entry></feed>";
-    QTest::newRow("many-items-no-channel-link") << channel + QByteArray("<item><link>a/b</link></item>").repeated(20000) + "</channel></rss>";
+            + QByteArray("<div>").repeated(1000000) + "</content></entry></feed>" << int(NotXml);
+    QTest::newRow("many-items-no-channel-link") << channel + QByteArray("<item><link>a/b</link></item>").repeated(20000) + "</channel></rss>" << int(NoError);
 }
 
 void TestHostile::documents()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
     const FeedPtr feed = Varnel::parse(DocumentSource(bytes, QStringLiteral("http://example.org/feed")));
-    const int error = parserCollection()->lastError();
-    if (feed) {
-        QCOMPARE(error, int(NoError));
+    QCOMPARE(int(parserCollection()->lastError()), error);
+    QCOMPARE(bool(feed), error == NoError);
+    if (feed)
         QVERIFY(!readAll(feed).isNull());
-    } else {
-        QVERIFY2(error == NotXml || error == NoParserAccepted || error == InvalidDocument,
-                 qPrintable(QString::number(error)));
-    }
 }
 
 void TestHostile::externalEntityStaysOutside()
@@ -114,9 +114,10 @@ void TestHostile::externalEntityStaysOutside()
         "<!DOCTYPE rss SYSTEM \"" + url + "\"><rss><channel><title>t</title></channel></rss>",
     };
     for (const QByteArray &doc : docs) {
+        // Each is well-formed, so a feed must come back for the check to mean anything.
         const FeedPtr feed = Varnel::parse(DocumentSource(doc, QString()));
-        if (feed)
-            QVERIFY(!readAll(feed).contains(QLatin1String("TOP-SECRET-MARKER")));
+        QVERIFY(feed);
+        QVERIFY(!readAll(feed).contains(QLatin1String("TOP-SECRET-MARKER")));
     }
 }
 
