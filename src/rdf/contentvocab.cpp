@@ -23,7 +23,7 @@ ContentVocab::ContentVocab()
     : d(new ContentVocabPrivate)
 {
     d->namespaceURI = contentNameSpace();
-    d->encoded = PropertyPtr(new Property(d->namespaceURI + QLatin1String("encoded")));
+    d->encoded = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("encoded"));
 }
 
 ContentVocab::~ContentVocab()

@@ -37,21 +37,21 @@ DublinCoreVocab::DublinCoreVocab()
     : d(new DublinCoreVocabPrivate)
 {
     d->namespaceURI = dublinCoreNamespace();
-    d->contributor = PropertyPtr(new Property(d->namespaceURI + QLatin1String("contributor")));
-    d->coverage = PropertyPtr(new Property(d->namespaceURI + QLatin1String("coverage")));
-    d->creator = PropertyPtr(new Property(d->namespaceURI + QLatin1String("creator")));
-    d->date = PropertyPtr(new Property(d->namespaceURI + QLatin1String("date")));
-    d->description = PropertyPtr(new Property(d->namespaceURI + QLatin1String("description")));
-    d->format = PropertyPtr(new Property(d->namespaceURI + QLatin1String("format")));
-    d->identifier = PropertyPtr(new Property(d->namespaceURI + QLatin1String("identifier")));
-    d->language = PropertyPtr(new Property(d->namespaceURI + QLatin1String("language")));
-    d->publisher = PropertyPtr(new Property(d->namespaceURI + QLatin1String("publisher")));
-    d->relation = PropertyPtr(new Property(d->namespaceURI + QLatin1String("relation")));
-    d->rights = PropertyPtr(new Property(d->namespaceURI + QLatin1String("rights")));
-    d->source = PropertyPtr(new Property(d->namespaceURI + QLatin1String("source")));
-    d->subject = PropertyPtr(new Property(d->namespaceURI + QLatin1String("subject")));
-    d->title = PropertyPtr(new Property(d->namespaceURI + QLatin1String("title")));
-    d->type = PropertyPtr(new Property(d->namespaceURI + QLatin1String("type")));
+    d->contributor = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("contributor"));
+    d->coverage = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("coverage"));
+    d->creator = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("creator"));
+    d->date = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("date"));
+    d->description = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("description"));
+    d->format = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("format"));
+    d->identifier = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("identifier"));
+    d->language = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("language"));
+    d->publisher = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("publisher"));
+    d->relation = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("relation"));
+    d->rights = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("rights"));
+    d->source = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("source"));
+    d->subject = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("subject"));
+    d->title = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("title"));
+    d->type = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("type"));
 }
 
 DublinCoreVocab::~DublinCoreVocab()

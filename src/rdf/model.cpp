@@ -103,6 +103,24 @@ Model::ModelPrivate::ModelPrivate()
 
 Model::ModelPrivate::~ModelPrivate() = default;
 
+void Model::ModelPrivate::markTerm(const Resource &term)
+{
+    if (term.d)
+        term.d->sharedTerm = true;
+}
+
+Node *Model::ModelPrivate::detachedTerm(const Node &node)
+{
+    if (!node.isResource())
+        return nullptr;
+    const Resource &term = static_cast<const Resource &>(node);
+    if (!term.d || !term.d->sharedTerm)
+        return nullptr;
+    Resource *copy = term.isProperty() ? new Property(term.uri()) : new Resource(term.uri());
+    copy->setId(term.id());
+    return copy;
+}
+
 QSharedPointer<Model::ModelPrivate> Model::ModelPrivate::of(const Resource &resource)
 {
     return resource.d ? resource.d->model.toStrongRef() : QSharedPointer<ModelPrivate>();
@@ -170,7 +188,10 @@ void Model::ModelPrivate::adopt(QSharedPointer<T> &node)
     // another object than the argument, with the same id).
     if (nodes.find(node->id()))
         return;
-    node = QSharedPointer<T>(node->clone());
+    if (Node *copy = detachedTerm(*node))
+        node = QSharedPointer<T>(static_cast<T *>(copy));
+    else
+        node = QSharedPointer<T>(node->clone());
     node->setModel(Model(sharedFromThis()));
     addToHashes(node);
     ++adoptions;

@@ -171,6 +171,11 @@ public:
     static ModelPrivate *of(const Model &model) { return model.d.data(); }
     // The model @p resource belongs to; null when none or when it no longer exists.
     static QSharedPointer<ModelPrivate> of(const Resource &resource);
+    // Marks @p term as a vocabulary term (see ResourcePrivate::sharedTerm).
+    static void markTerm(const Resource &term);
+    // A copy of @p node with its URI and id but a record of its own when it is a
+    // vocabulary term; null for any other node.
+    static Node *detachedTerm(const Node &node);
     // The members' record and its revision, which changes with every append.
     static const void *sequenceRecord(const Sequence &sequence);
     static quint64 sequenceRevision(const Sequence &sequence);

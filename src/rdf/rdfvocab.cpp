@@ -23,9 +23,9 @@ RDFVocab::RDFVocab()
     : d(new RDFVocabPrivate)
 {
     d->namespaceURI = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
-    d->type = PropertyPtr(new Property(d->namespaceURI + QLatin1String("type")));
-    d->li = PropertyPtr(new Property(d->namespaceURI + QLatin1String("li")));
-    d->seq = ResourcePtr(new Resource(d->namespaceURI + QLatin1String("Seq")));
+    d->type = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("type"));
+    d->li = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("li"));
+    d->seq = impl::makeTerm<Resource>(d->namespaceURI + QLatin1String("Seq"));
 }
 
 RDFVocab::~RDFVocab()

@@ -30,6 +30,9 @@ public:
     // answers on the record itself: a record of no model, such as a vocabulary term, is
     // shared by documents on other threads, so their models keep their answers at home.
     quint64 ownerSerial = 0;
+    // A vocabulary term, shared by every thread that parses: nothing writes to its record
+    // after it is made, so a model takes in a copy of its own rather than a clone.
+    bool sharedTerm = false;
     bool anon;
     unsigned int id;
 

@@ -31,23 +31,23 @@ RSS09Vocab::RSS09Vocab()
     : d(new RSS09VocabPrivate)
 {
     d->namespaceURI = QStringLiteral("http://my.netscape.com/rdf/simple/0.9/");
-    d->title = PropertyPtr(new Property(d->namespaceURI + QLatin1String("title")));
+    d->title = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("title"));
     d->properties.append(d->title->uri());
-    d->link = PropertyPtr(new Property(d->namespaceURI + QLatin1String("link")));
+    d->link = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("link"));
     d->properties.append(d->link->uri());
-    d->description = PropertyPtr(new Property(d->namespaceURI + QLatin1String("description")));
+    d->description = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("description"));
     d->properties.append(d->description->uri());
-    d->name = PropertyPtr(new Property(d->namespaceURI + QLatin1String("name")));
+    d->name = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("name"));
     d->properties.append(d->name->uri());
-    d->url = PropertyPtr(new Property(d->namespaceURI + QLatin1String("url")));
+    d->url = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("url"));
     d->properties.append(d->url->uri());
-    d->image = PropertyPtr(new Property(d->namespaceURI + QLatin1String("image")));
+    d->image = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("image"));
     d->properties.append(d->image->uri());
-    d->textinput = PropertyPtr(new Property(d->namespaceURI + QLatin1String("textinput")));
+    d->textinput = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("textinput"));
     d->properties.append(d->textinput->uri());
-    d->item = ResourcePtr(new Resource(d->namespaceURI + QLatin1String("item")));
+    d->item = impl::makeTerm<Resource>(d->namespaceURI + QLatin1String("item"));
     d->classes.append(d->item->uri());
-    d->channel = ResourcePtr(new Resource(d->namespaceURI + QLatin1String("channel")));
+    d->channel = impl::makeTerm<Resource>(d->namespaceURI + QLatin1String("channel"));
     d->classes.append(d->channel->uri());
 }
 

@@ -30,16 +30,16 @@ RSSVocab::RSSVocab()
     : d(new RSSVocabPrivate)
 {
     d->namespaceURI = QStringLiteral("http://purl.org/rss/1.0/");
-    d->title = PropertyPtr(new Property(d->namespaceURI + QLatin1String("title")));
-    d->link = PropertyPtr(new Property(d->namespaceURI + QLatin1String("link")));
-    d->description = PropertyPtr(new Property(d->namespaceURI + QLatin1String("description")));
-    d->name = PropertyPtr(new Property(d->namespaceURI + QLatin1String("name")));
-    d->url = PropertyPtr(new Property(d->namespaceURI + QLatin1String("url")));
-    d->image = PropertyPtr(new Property(d->namespaceURI + QLatin1String("image")));
-    d->textinput = PropertyPtr(new Property(d->namespaceURI + QLatin1String("textinput")));
-    d->items = PropertyPtr(new Property(d->namespaceURI + QLatin1String("items")));
-    d->channel = ResourcePtr(new Resource(d->namespaceURI + QLatin1String("channel")));
-    d->item = ResourcePtr(new Resource(d->namespaceURI + QLatin1String("item")));
+    d->title = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("title"));
+    d->link = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("link"));
+    d->description = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("description"));
+    d->name = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("name"));
+    d->url = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("url"));
+    d->image = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("image"));
+    d->textinput = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("textinput"));
+    d->items = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("items"));
+    d->channel = impl::makeTerm<Resource>(d->namespaceURI + QLatin1String("channel"));
+    d->item = impl::makeTerm<Resource>(d->namespaceURI + QLatin1String("item"));
 }
 
 RSSVocab::~RSSVocab()

@@ -23,9 +23,9 @@ VarnelVocab::VarnelVocab()
     : d(new VarnelVocabPrivate)
 {
     d->namespaceURI = QStringLiteral("http://purl.org/rss/1.0/modules/syndication/");
-    d->updatePeriod = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updatePeriod")));
-    d->updateFrequency = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updateFrequency")));
-    d->updateBase = PropertyPtr(new Property(d->namespaceURI + QLatin1String("updateBase")));
+    d->updatePeriod = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("updatePeriod"));
+    d->updateFrequency = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("updateFrequency"));
+    d->updateBase = impl::makeTerm<Property>(d->namespaceURI + QLatin1String("updateBase"));
 }
 
 VarnelVocab::~VarnelVocab()

@@ -3,6 +3,8 @@
 
 // Internal: not exported, not installed.
 
+#include "model_p.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 
@@ -46,6 +48,15 @@ private:
     static inline std::atomic<T *> s_instance{nullptr};
     static inline QBasicMutex s_mutex;
 };
+
+/** A term of a vocabulary: a node of no model that models take in as a copy. */
+template<class T>
+QSharedPointer<T> makeTerm(const QString &uri)
+{
+    QSharedPointer<T> term(new T(uri));
+    Model::ModelPrivate::markTerm(*term);
+    return term;
+}
 
 } // namespace impl
 } // namespace RDF
