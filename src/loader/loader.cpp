@@ -7,6 +7,7 @@
 #include "../core/parsercollection.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 // The library's only logging category; debug output is off unless enabled.
 Q_LOGGING_CATEGORY(varnelLog, "vx.varnel", QtInfoMsg)
@@ -21,6 +22,9 @@ public:
     int retrieverError = 0;
     QUrl discoveredFeedURL;
     QUrl url;
+    // Set once loadingComplete() has been emitted (or is being emitted): it is emitted
+    // exactly once, and a reported Loader neither reports again nor loads again.
+    bool reported = false;
 };
 
 namespace {
@@ -68,7 +72,8 @@ Loader *Loader::create(QObject *object, const char *slot)
 
 void Loader::loadFrom(const QUrl &url, DataRetriever *retriever)
 {
-    if (d->retriever)
+    // Called from a completion slot, a Loader that has reported stays finished.
+    if (d->retriever || d->reported || !retriever)
         return;
 
     d->url = url;
@@ -82,14 +87,27 @@ void Loader::loadFrom(const QUrl &url, DataRetriever *retriever)
 
 void Loader::abort()
 {
+    // From a completion slot there is nothing left to abort: the load has been reported
+    // and the Loader deletes itself as soon as the emission returns.
+    if (d->reported)
+        return;
     if (d->retriever) {
         d->retriever->abort();
         delete d->retriever;
         d->retriever = nullptr;
     }
-    d->lastError = LoadAborted;
-    Q_EMIT loadingComplete(this, FeedPtr(), LoadAborted);
-    delete this;
+    report(FeedPtr(), LoadAborted);
+}
+
+void Loader::report(const FeedPtr &feed, ErrorCode status)
+{
+    d->reported = true;
+    d->lastError = status;
+    // A slot may delete the Loader; then nothing of it may be touched, nor deleted again.
+    const QPointer<Loader> self(this);
+    Q_EMIT loadingComplete(this, feed, status);
+    if (self)
+        delete this;
 }
 
 ErrorCode Loader::errorCode() const
@@ -109,7 +127,7 @@ QUrl Loader::discoveredFeedURL() const
 
 void Loader::slotRetrieverDone(const QByteArray &data, bool success)
 {
-    if (!d->retriever)
+    if (!d->retriever || d->reported)
         return;
     // A retriever typically emits its own member: keep the bytes before deleting it.
     const QByteArray bytes = data;
@@ -139,9 +157,7 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
         qCDebug(varnelLog) << "Retriever error:" << d->retrieverError;
     }
 
-    d->lastError = status;
-    Q_EMIT loadingComplete(this, feed, status);
-    delete this;
+    report(feed, status);
 }
 
 } // namespace Varnel

@@ -42,18 +42,26 @@ public:
      */
     static Loader *create(QObject *object, const char *slot);
 
-    /** Deletes a retriever still held, without aborting it. Loaders delete themselves. */
+    /**
+     * Deletes a retriever still held, without aborting it. Loaders delete themselves; a
+     * slot connected to loadingComplete() may still delete the Loader, which then does not
+     * delete itself again (later slots of the same emission are not called).
+     */
     ~Loader() override;
 
     /**
      * Starts loading @p url with @p retriever, taking ownership of it (it must not be
-     * null). Ignored, and @p retriever left alone, while a load is running.
+     * null). Ignored, and @p retriever left alone (it stays the caller's), while a load is
+     * running and once the Loader has reported: a Loader cannot be restarted, not even
+     * from a slot connected to loadingComplete().
      */
     void loadFrom(const QUrl &url, DataRetriever *retriever);
 
     /**
      * Aborts the running load (if any), emits loadingComplete() with a null feed and
      * LoadAborted, and deletes the Loader. The way to dispose of an unwanted Loader.
+     * Called from a slot connected to loadingComplete() it does nothing: the load has
+     * been reported, and the Loader deletes itself when the emission returns.
      */
     void abort();
 
@@ -82,6 +90,9 @@ private Q_SLOTS:
 private:
     Loader();
     Q_DISABLE_COPY(Loader)
+
+    // Emits loadingComplete() once, then deletes the Loader unless a slot already did.
+    void report(const FeedPtr &feed, ErrorCode status);
 
     class Private;
     std::unique_ptr<Private> d;

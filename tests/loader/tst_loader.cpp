@@ -159,6 +159,52 @@ public Q_SLOTS:
     }
 };
 
+// Does one of the things an application may do from the completion slot, every time the
+// slot is called (a Loader that emitted twice would be acted on twice).
+class ActingReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Action { Abort, Delete, LoadAgain, ReadResults };
+
+    ActingReceiver(Action action, RetrieverLog *againLog) : action(action), againLog(againLog) {}
+
+    Action action;
+    RetrieverLog *againLog;
+    TestRetriever *again = nullptr;
+    int calls = 0;
+    ErrorCode status = NoError;
+    ErrorCode errorCode = NoError;
+    int retrieverError = -1;
+
+public Q_SLOTS:
+    void onComplete(Varnel::Loader *loader, Varnel::FeedPtr, Varnel::ErrorCode status)
+    {
+        // Guards against endless recursion in a Loader that re-emits from abort().
+        if (++calls > 3)
+            return;
+        this->status = status;
+        errorCode = loader->errorCode();
+        retrieverError = loader->retrieverError();
+        switch (action) {
+        case Abort:
+            loader->abort();
+            break;
+        case Delete:
+            delete loader;
+            break;
+        case LoadAgain:
+            again = new TestRetriever(againLog, "<loadertest title=\"again\"/>", true, 0, false);
+            loader->loadFrom(QUrl(QStringLiteral("http://example.com/again")), again);
+            break;
+        case ReadResults:
+            loader->discoveredFeedURL();
+            break;
+        }
+    }
+};
+
 const char *const completeSlot = SLOT(onComplete(Varnel::Loader*,Varnel::FeedPtr,Varnel::ErrorCode));
 
 QList<QPair<QString, QString>> s_logged;
@@ -186,6 +232,8 @@ private Q_SLOTS:
     void queuedConnection();
     void destructionDeletesRetrieverWithoutAbort();
     void retrieverErrorDebugLine();
+    void actionInCompletionSlot_data();
+    void actionInCompletionSlot();
 };
 
 void TstLoader::initTestCase()
@@ -412,6 +460,65 @@ void TstLoader::retrieverErrorDebugLine()
     QCOMPARE(s_logged.first().first, QStringLiteral("vx.varnel"));
     QCOMPARE(s_logged.first().second, QStringLiteral("Retriever error: 404"));
     QCOMPARE(receiver.completions.size(), 3);
+}
+
+void TstLoader::actionInCompletionSlot_data()
+{
+    QTest::addColumn<bool>("asynchronous");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("status");
+
+    const char *actions[] = {"abort", "delete", "loadFrom", "read results"};
+    for (bool async : {false, true}) {
+        for (bool success : {true, false}) {
+            for (int action = ActingReceiver::Abort; action <= ActingReceiver::ReadResults; ++action) {
+                QTest::addRow("%s %s, %s", async ? "async" : "sync", success ? "success" : "failure",
+                              actions[action])
+                    << async << success << action << int(success ? NoError : RetrievalFailed);
+            }
+        }
+    }
+}
+
+// Whatever the slot does, the Loader reports once, deletes itself (or is deleted) once,
+// and touches nothing after that; a retriever offered from the slot is not taken.
+void TstLoader::actionInCompletionSlot()
+{
+    QFETCH(bool, asynchronous);
+    QFETCH(bool, success);
+    QFETCH(int, action);
+    QFETCH(int, status);
+
+    RetrieverLog log;
+    RetrieverLog againLog;
+    ActingReceiver receiver(ActingReceiver::Action(action), &againLog);
+    QPointer<Loader> loader = Loader::create();
+    connect(loader, &Loader::loadingComplete, &receiver, &ActingReceiver::onComplete);
+    int laterSlotCalls = 0;
+    connect(loader, &Loader::loadingComplete, &receiver,
+            [&laterSlotCalls](Loader *loader) {
+                // Reading a result is what such a slot does; it must find a live Loader.
+                if (loader->errorCode() != LoadAborted)
+                    ++laterSlotCalls;
+            });
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/")),
+                     new TestRetriever(&log, "<loadertest title=\"t\"/>", success, 404, asynchronous));
+    QTRY_VERIFY(!loader);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(receiver.calls, 1);
+    // A slot after the one that deleted the Loader is not called with it.
+    QCOMPARE(laterSlotCalls, action == ActingReceiver::Delete ? 0 : 1);
+    QCOMPARE(int(receiver.status), status);
+    QCOMPARE(int(receiver.errorCode), status);
+    QCOMPARE(receiver.retrieverError, 404);
+    QVERIFY(log.destroyed);
+    QCOMPARE(log.abortCalls, 0);
+    // A finished Loader cannot be restarted: the retriever offered stays the caller's.
+    QCOMPARE(againLog.retrieveCalls, 0);
+    QVERIFY(!againLog.destroyed);
+    delete receiver.again;
 }
 
 QTEST_GUILESS_MAIN(TstLoader)
