@@ -4,7 +4,7 @@
 #include "feeddiscovery.h"
 
 #include "../core/documentsource.h"
-#include "../core/parsercollection.h"
+#include "../core/parseoutcome.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -22,6 +22,8 @@ public:
     int retrieverError = 0;
     QUrl discoveredFeedURL;
     QUrl url;
+    ParseOutcome outcome;
+    DocumentSource::Mode sourceMode = DocumentSource::Lenient;
     // Set once loadingComplete() has been emitted (or is being emitted): it is emitted
     // exactly once, and a reported Loader neither reports again nor loads again.
     bool reported = false;
@@ -96,6 +98,8 @@ void Loader::abort()
         delete d->retriever;
         d->retriever = nullptr;
     }
+    d->outcome = ParseOutcome();
+    d->outcome.setError(LoadAborted, ParseOutcome::defaultMessage(LoadAborted));
     report(FeedPtr(), LoadAborted);
 }
 
@@ -125,6 +129,21 @@ QUrl Loader::discoveredFeedURL() const
     return d->discoveredFeedURL;
 }
 
+ParseOutcome Loader::outcome() const
+{
+    return d->outcome;
+}
+
+void Loader::setSourceMode(DocumentSource::Mode mode)
+{
+    d->sourceMode = mode;
+}
+
+DocumentSource::Mode Loader::sourceMode() const
+{
+    return d->sourceMode;
+}
+
 void Loader::slotRetrieverDone(const QByteArray &data, bool success)
 {
     if (!d->retriever || d->reported)
@@ -141,11 +160,9 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     ErrorCode status = NoError;
 
     if (success) {
-        const DocumentSource source(bytes, d->url.url());
-        feed = parse(source);
-        ParserCollection<Feed> *collection = parserCollection();
-        // Without a collection (the application object is gone) nothing can accept.
-        status = collection ? collection->lastError() : NoParserAccepted;
+        const DocumentSource source(bytes, d->url.url(), d->sourceMode);
+        feed = parse(source, QString(), &d->outcome);
+        status = d->outcome.error();
         if (status != NoError) {
             feed.reset();
             const QUrl candidate = discoverFeedUrl(bytes, d->url);
@@ -154,6 +171,10 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
         }
     } else {
         status = RetrievalFailed;
+        d->outcome = ParseOutcome();
+        d->outcome.setError(RetrievalFailed, QStringLiteral("%1 (retriever error %2)")
+                                                 .arg(ParseOutcome::defaultMessage(RetrievalFailed))
+                                                 .arg(d->retrieverError));
         qCDebug(varnelLog) << "Retriever error:" << d->retrieverError;
     }
 

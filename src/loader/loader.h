@@ -1,8 +1,10 @@
 #ifndef VARNEL_LOADER_LOADER_H
 #define VARNEL_LOADER_LOADER_H
 
+#include "../core/documentsource.h"
 #include "../core/feed.h"
 #include "../core/global.h"
+#include "../core/parseoutcome.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -23,7 +25,8 @@ class DataRetriever;
  *
  * Results are only valid inside slots connected to loadingComplete(), while the signal is
  * being emitted; over a queued connection the loader argument arrives dangling. Read
- * errorCode(), retrieverError() and discoveredFeedURL() there, and never keep the pointer.
+ * errorCode(), retrieverError(), discoveredFeedURL() and outcome() there, and never keep
+ * the pointer.
  *
  * A Loader lives in the thread that created it and receives its retriever's signal there;
  * the retriever must belong to the same thread.
@@ -76,6 +79,24 @@ public:
      * page); an empty QUrl when nothing was found or the document was a feed.
      */
     QUrl discoveredFeedURL() const;
+
+    /**
+     * What the load came to, in detail: the status with a one-line message (for a parse
+     * failure the parser's, with the line and column of an XML error; "retrieval failed
+     * (retriever error 404)"; "loading aborted"), the format that read the feed, and the
+     * repairs made to a feed that was not well-formed. Like the other results, only
+     * available inside slots connected to loadingComplete(); copy it to keep it.
+     */
+    ParseOutcome outcome() const;
+
+    /**
+     * How the fetched bytes are read: DocumentSource::Lenient (the default) repairs a feed
+     * that is not well-formed XML, DocumentSource::Strict never does. Set it before
+     * loadFrom().
+     */
+    void setSourceMode(DocumentSource::Mode mode);
+    /** The mode set with setSourceMode(); DocumentSource::Lenient by default. */
+    DocumentSource::Mode sourceMode() const;
 
 Q_SIGNALS:
     /**

@@ -2,6 +2,7 @@
 #include <varnel/core/documentsource.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/mapper.h>
+#include <varnel/core/parseoutcome.h>
 #include <varnel/core/parsercollection.h>
 #include <varnel/core/specificdocument.h>
 #include <varnel/loader/dataretriever.h>
@@ -134,6 +135,7 @@ public:
         ErrorCode errorCode = NoError;
         int retrieverError = 0;
         QUrl discovered;
+        ParseOutcome outcome;
     };
     QList<Completion> completions;
 
@@ -146,6 +148,7 @@ public Q_SLOTS:
         c.errorCode = loader->errorCode();
         c.retrieverError = loader->retrieverError();
         c.discovered = loader->discoveredFeedURL();
+        c.outcome = loader->outcome();
         completions.append(c);
     }
 
@@ -177,6 +180,7 @@ public:
     ErrorCode status = NoError;
     ErrorCode errorCode = NoError;
     int retrieverError = -1;
+    QString message;
 
 public Q_SLOTS:
     void onComplete(Varnel::Loader *loader, Varnel::FeedPtr, Varnel::ErrorCode status)
@@ -200,6 +204,7 @@ public Q_SLOTS:
             break;
         case ReadResults:
             loader->discoveredFeedURL();
+            message = loader->outcome().errorMessage();
             break;
         }
     }
@@ -267,6 +272,7 @@ void TstLoader::completion_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("retrieverError");
     QTest::addColumn<QString>("discovered");
+    QTest::addColumn<QString>("message"); // a regular expression
 
     const QByteArray feed = "<loadertest title=\"Hello\"/>";
     const QByteArray invalid = "<loadertest valid=\"no\"/>";
@@ -280,23 +286,25 @@ void TstLoader::completion_data()
     for (bool async : {false, true}) {
         const char *mode = async ? "async " : "sync ";
         QTest::newRow(QByteArray(mode + QByteArray("feed")).constData())
-            << async << feed << true << 0 << int(NoError) << "Hello" << 0 << QString();
+            << async << feed << true << 0 << int(NoError) << "Hello" << 0 << QString() << QString();
         QTest::newRow(QByteArray(mode + QByteArray("invalid document")).constData())
-            << async << invalid << true << 0 << int(InvalidDocument) << QString() << 0 << QString();
+            << async << invalid << true << 0 << int(InvalidDocument) << QString() << 0 << QString()
+            << "invalid document: not a valid loadertest document";
         QTest::newRow(QByteArray(mode + QByteArray("html page links a feed")).constData())
             << async << htmlPage << true << 0 << int(NotXml) << QString() << 0
-            << "http://example.com/feed.rss";
+            << "http://example.com/feed.rss" << "not XML: line 1, column \\d+: .+";
         QTest::newRow(QByteArray(mode + QByteArray("xhtml page links a feed")).constData())
             << async << xhtmlPage << true << 0 << int(NoParserAccepted) << QString() << 0
-            << "http://example.com/blog/feed.rss";
+            << "http://example.com/blog/feed.rss" << "no parser accepted the document \\(root element <html>\\)";
         QTest::newRow(QByteArray(mode + QByteArray("xml without feed link")).constData())
             << async << QByteArray("<html><body/></html>") << true << 0 << int(NoParserAccepted)
-            << QString() << 0 << QString();
+            << QString() << 0 << QString() << "no parser accepted the document.*";
         // A failed fetch is not searched for links, whatever it delivered.
         QTest::newRow(QByteArray(mode + QByteArray("404")).constData())
-            << async << htmlPage << false << 404 << int(RetrievalFailed) << QString() << 404 << QString();
+            << async << htmlPage << false << 404 << int(RetrievalFailed) << QString() << 404 << QString()
+            << "retrieval failed \\(retriever error 404\\)";
         QTest::newRow(QByteArray(mode + QByteArray("retriever code on success")).constData())
-            << async << feed << true << 200 << int(NoError) << "Hello" << 200 << QString();
+            << async << feed << true << 200 << int(NoError) << "Hello" << 200 << QString() << QString();
     }
 }
 
@@ -310,6 +318,7 @@ void TstLoader::completion()
     QFETCH(QString, title);
     QFETCH(int, retrieverError);
     QFETCH(QString, discovered);
+    QFETCH(QString, message);
 
     if (status == NotXml)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
@@ -341,6 +350,10 @@ void TstLoader::completion()
     QCOMPARE(c.retrieverError, retrieverError);
     QCOMPARE(c.discovered.toString(), discovered);
     QCOMPARE(c.feed.isNull(), status != NoError);
+    QCOMPARE(int(c.outcome.error()), status);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(message)).match(c.outcome.errorMessage()).hasMatch(),
+             qPrintable(c.outcome.errorMessage()));
+    QCOMPARE(c.outcome.format(), status == NoError || status == InvalidDocument ? "loadertest" : "");
     if (c.feed) {
         QCOMPARE(c.feed->title(), title);
         QCOMPARE(c.feed->link(), url.url());
@@ -358,6 +371,8 @@ void TstLoader::abortRightAfterCreate()
     QCOMPARE(receiver.completions.first().status, LoadAborted);
     QCOMPARE(receiver.completions.first().errorCode, LoadAborted);
     QVERIFY(receiver.completions.first().feed.isNull());
+    QCOMPARE(receiver.completions.first().outcome.error(), LoadAborted);
+    QCOMPARE(receiver.completions.first().outcome.errorMessage(), QStringLiteral("loading aborted"));
 }
 
 void TstLoader::abortWhileLoading()
@@ -374,6 +389,7 @@ void TstLoader::abortWhileLoading()
     QVERIFY(log.destroyed);
     QCOMPARE(receiver.completions.size(), 1);
     QCOMPARE(receiver.completions.first().status, LoadAborted);
+    QCOMPARE(receiver.completions.first().outcome.errorMessage(), QStringLiteral("loading aborted"));
 
     // The report the retriever had scheduled died with it.
     QCoreApplication::processEvents();
@@ -518,6 +534,8 @@ void TstLoader::actionInCompletionSlot()
     // A finished Loader cannot be restarted: the retriever offered stays the caller's.
     QCOMPARE(againLog.retrieveCalls, 0);
     QVERIFY(!againLog.destroyed);
+    if (action == ActingReceiver::ReadResults)
+        QCOMPARE(receiver.message, success ? QString() : QStringLiteral("retrieval failed (retriever error 404)"));
     delete receiver.again;
 }
 
