@@ -217,10 +217,11 @@ void TestParserCollection::nullFeedFromMapperIsAnError()
     public:
         FeedPtr map(SpecificDocumentPtr) const override { return FeedPtr(); }
     };
-    m_collection->changeMapper(QStringLiteral("atom"), new NullMapper);
+    ParserCollectionImpl<Feed> collection;
+    QVERIFY(collection.registerParser(new FakeParser(QStringLiteral("atom"), QStringLiteral("feed")), new NullMapper));
     ParseOutcome outcome;
-    QVERIFY(m_collection->parse(source("<feed/>"), QString(), &outcome).isNull());
-    QCOMPARE(m_collection->lastError(), InvalidDocument);
+    QVERIFY(collection.parse(source("<feed/>"), QString(), &outcome).isNull());
+    QCOMPARE(collection.lastError(), InvalidDocument);
     QCOMPARE(outcome.error(), InvalidDocument);
     QCOMPARE(outcome.errorMessage(), QStringLiteral("invalid document: the atom mapper returned no feed"));
 }
