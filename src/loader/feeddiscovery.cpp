@@ -284,9 +284,103 @@ QList<QStringView> tagSpans(QStringView text)
     return spans;
 }
 
-// Sets @p link and returns true when a candidate was found; an empty link (an empty
-// attribute value) still counts.
-bool findLink(const QList<QStringView> &spans, const QUrl &pageUrl, QString *link)
+bool isAttributeSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// Whether the tag has a type attribute, and its value in @p type, lower case and without
+// parameters. Reads the attributes as a browser does, so a type= inside another
+// attribute's quoted value does not count.
+bool typeAttribute(QStringView tag, QString *type)
+{
+    const qsizetype n = tag.size();
+    qsizetype i = 1;
+    while (i < n && !isAttributeSpace(tag[i]) && tag[i] != u'>' && tag[i] != u'/')
+        ++i;
+    while (i < n) {
+        while (i < n && (isAttributeSpace(tag[i]) || tag[i] == u'/'))
+            ++i;
+        if (i >= n || tag[i] == u'>')
+            break;
+        const qsizetype nameStart = i;
+        while (i < n && !isAttributeSpace(tag[i]) && tag[i] != u'=' && tag[i] != u'>' && tag[i] != u'/')
+            ++i;
+        const QStringView name = tag.mid(nameStart, i - nameStart);
+        while (i < n && isAttributeSpace(tag[i]))
+            ++i;
+        QStringView value;
+        if (i < n && tag[i] == u'=') {
+            ++i;
+            while (i < n && isAttributeSpace(tag[i]))
+                ++i;
+            if (i < n && (tag[i] == u'"' || tag[i] == u'\'')) {
+                const QChar quote = tag[i++];
+                const qsizetype valueStart = i;
+                while (i < n && tag[i] != quote)
+                    ++i;
+                value = tag.mid(valueStart, i - valueStart);
+                ++i;
+            } else {
+                const qsizetype valueStart = i;
+                while (i < n && !isAttributeSpace(tag[i]) && tag[i] != u'>')
+                    ++i;
+                value = tag.mid(valueStart, i - valueStart);
+            }
+        }
+        if (name.compare(u"type", Qt::CaseInsensitive) == 0) {
+            const qsizetype semicolon = value.indexOf(u';');
+            *type = (semicolon < 0 ? value : value.left(semicolon)).trimmed().toString().toLower();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isFeedType(const QString &type)
+{
+    static const char *const feedTypes[] = {"application/rss+xml", "application/atom+xml",
+                                            "application/rdf+xml", "application/feed+json",
+                                            "application/xml", "text/xml"};
+    for (const char *feedType : feedTypes) {
+        if (type == QLatin1String(feedType))
+            return true;
+    }
+    return false;
+}
+
+// Relative links are resolved as a browser resolves them, so "feed.rss" on
+// /blog/index.html is /blog/feed.rss and "//host/x" takes the page's scheme.
+QUrl completeLink(const QString &link, const QUrl &pageUrl)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    if (!url.isRelative())
+        return url;
+    return pageUrl.resolved(url);
+}
+
+bool isWebScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Whatever a page says, it must not make an application that follows its link read a
+// local file or run a script: a page from the web only leads to the web, and no page to
+// a script or to inline data.
+bool isAcceptable(const QUrl &url, const QUrl &pageUrl)
+{
+    const QString scheme = url.scheme().toLower();
+    if (isWebScheme(scheme))
+        return true;
+    if (isWebScheme(pageUrl.scheme().toLower()))
+        return false;
+    return scheme != QLatin1String("javascript") && scheme != QLatin1String("vbscript")
+           && scheme != QLatin1String("data");
+}
+
+// The first acceptable link, completed; an empty QUrl when there is none. An empty link
+// (an empty attribute value) still counts.
+QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
 {
     QList<QStringView> relSpans;
     QList<QStringView> anchorSpans;
@@ -297,15 +391,41 @@ bool findLink(const QList<QStringView> &spans, const QUrl &pageUrl, QString *lin
             anchorSpans.append(span);
     }
 
+    auto accepted = [&pageUrl](const QString &link, QUrl *url) {
+        *url = completeLink(link, pageUrl);
+        return isAcceptable(*url, pageUrl);
+    };
+
+    QUrl url;
     using FeedDiscovery::Expression;
-    for (Expression which : {FeedDiscovery::LinkRssType, FeedDiscovery::LinkRssTypeLaterHref,
-                             FeedDiscovery::LinkAnyType}) {
+    for (Expression which : {FeedDiscovery::LinkRssType, FeedDiscovery::LinkRssTypeLaterHref}) {
         for (QStringView span : std::as_const(relSpans)) {
             const QStringList found = FeedDiscovery::matchesInTag(which, span);
-            if (!found.isEmpty()) {
-                *link = found.first();
-                return true;
-            }
+            if (!found.isEmpty() && accepted(found.first(), &url))
+                return url;
+        }
+    }
+
+    // Alternates of any type: those typed as a feed first, then those without a type
+    // (often a translation of the page), then those typed as something else.
+    QStringList untyped;
+    QStringList otherTypes;
+    for (QStringView span : std::as_const(relSpans)) {
+        const QStringList found = FeedDiscovery::matchesInTag(FeedDiscovery::LinkAnyType, span);
+        if (found.isEmpty())
+            continue;
+        QString type;
+        if (!typeAttribute(span, &type))
+            untyped.append(found.first());
+        else if (!isFeedType(type))
+            otherTypes.append(found.first());
+        else if (accepted(found.first(), &url))
+            return url;
+    }
+    for (const QStringList *list : {&untyped, &otherTypes}) {
+        for (const QString &link : *list) {
+            if (accepted(link, &url))
+                return url;
         }
     }
 
@@ -318,13 +438,12 @@ bool findLink(const QList<QStringView> &spans, const QUrl &pageUrl, QString *lin
             if (!candidate.endsWith(QLatin1String(".rdf")) && !candidate.endsWith(QLatin1String(".rss"))
                 && !candidate.endsWith(QLatin1String(".xml")))
                 continue;
-            if (QUrl(candidate, QUrl::TolerantMode).host(QUrl::FullyDecoded) == pageHost) {
-                *link = candidate;
-                return true;
-            }
+            if (QUrl(candidate, QUrl::TolerantMode).host(QUrl::FullyDecoded) == pageHost
+                && accepted(candidate, &url))
+                return url;
         }
     }
-    return false;
+    return QUrl();
 }
 
 } // namespace
@@ -386,17 +505,7 @@ QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl)
 {
     const QString text = QString::fromLatin1(data.constData(), qstrnlen(data.constData(), data.size()))
                              .simplified();
-
-    QString link;
-    if (!findLink(tagSpans(text), pageUrl, &link))
-        return QUrl();
-
-    // Relative links are resolved as a browser resolves them, so "feed.rss" on
-    // /blog/index.html is /blog/feed.rss and "//host/x" takes the page's scheme.
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!url.isRelative())
-        return url;
-    return pageUrl.resolved(url);
+    return findLink(tagSpans(text), pageUrl);
 }
 
 } // namespace Varnel

@@ -12,10 +12,13 @@ namespace Varnel {
 
 /**
  * Looks for the feed link of an HTML page: a `link` element with rel "alternate" (or
- * "service.feed"), else an anchor to a .rdf, .rss or .xml file on the page's own host.
- * @p data is read as Latin-1 up to its first zero byte; a relative link is resolved
- * against @p pageUrl as a browser does. Returns an empty QUrl when nothing was found.
- * Internal to the library.
+ * "service.feed") typed application/rss+xml, else one typed as another feed format,
+ * else an untyped alternate, else one of another type, else an anchor to a .rdf, .rss or
+ * .xml file on the page's own host. @p data is read as Latin-1 up to its first zero byte;
+ * a relative link is resolved against @p pageUrl as a browser does. Links that would
+ * leave a page fetched over http(s) for anything but http(s), and javascript:, vbscript:
+ * and data: links on any page, are passed over for the next candidate. Returns an empty
+ * QUrl when nothing acceptable was found. Internal to the library.
  */
 QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl);
 

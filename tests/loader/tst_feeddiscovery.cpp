@@ -79,6 +79,48 @@ void TstFeedDiscovery::discover_data()
     QTest::newRow("empty href is the page itself")
         << linkTo("") << "http://example.com/blog/index.html?page=2" << "http://example.com/blog/index.html?page=2";
 
+    // A page on the web never leads to a local file or a script: such links are passed
+    // over for the next acceptable one.
+    QTest::newRow("file link on a web page")
+        << linkTo("file:///etc/passwd") << blog << QString();
+    QTest::newRow("javascript link, then a feed link")
+        << linkTo("javascript:alert(1)") + linkTo("/feed.rss") << blog << "http://example.com/feed.rss";
+    QTest::newRow("data link on a web page")
+        << linkTo("data:application/rss+xml;base64,PHJzcz48L3Jzcz4=") << "https://example.com/" << QString();
+    QTest::newRow("upper-case FILE scheme on a secure page, then an atom link")
+        << head("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"FILE:///etc/passwd\">"
+                "<link rel=\"alternate\" type=\"application/atom+xml\" href=\"/atom\">")
+        << "https://example.com/" << "https://example.com/atom";
+    QTest::newRow("unsafe link, then an anchor")
+        << linkTo("file:///etc/passwd") + "<A HREF=\"http://example.com/a.xml\">a</A>" << blog
+        << "http://example.com/a.xml";
+    QTest::newRow("other scheme on a web page")
+        << linkTo("ftp://example.com/feed.rss") << blog << QString();
+    QTest::newRow("local page may link a local feed")
+        << linkTo("feed.rss") << "file:///srv/www/index.html" << "file:///srv/www/feed.rss";
+    QTest::newRow("local page, javascript link")
+        << linkTo("javascript:alert(1)") << "file:///srv/www/index.html" << QString();
+
+    // A link typed as a feed wins over an alternate without a type (a translation of the
+    // page, say), wherever it stands.
+    const QByteArray translation = "<link rel=\"alternate\" hreflang=\"de\" href=\"http://example.com/de/\">";
+    for (const char *type : {"application/atom+xml", "application/rdf+xml", "application/feed+json",
+                             "application/xml", "text/xml", "application/atom+xml; charset=utf-8",
+                             "APPLICATION/ATOM+XML"}) {
+        QTest::addRow("typed %s after a translation", type)
+            << head(translation + "<link rel=\"alternate\" type=\"" + type + "\" href=\"/typed\">") << blog
+            << "http://example.com/typed";
+    }
+    QTest::newRow("a translation alone is still offered")
+        << head(translation) << blog << "http://example.com/de/";
+    QTest::newRow("untyped alternate before one typed as a page")
+        << head("<link rel=\"alternate\" type=\"text/html\" href=\"/page\">"
+                "<link rel=\"alternate\" href=\"/untyped\">")
+        << blog << "http://example.com/untyped";
+    QTest::newRow("feed type in the title does not count")
+        << head(translation + "<link rel=\"alternate\" title=\"type=application/atom+xml\" href=\"/t\">")
+        << blog << "http://example.com/de/";
+
     // The anchor fallback.
     QTest::newRow("capital anchor on the page's host")
         << head("") + "<A HREF=\"http://example.com/feeds/news.xml\">News</A>" << blog
@@ -148,6 +190,9 @@ void TstFeedDiscovery::hostilePages_data()
     QTest::newRow("many rels in one tag") << fill("<link " + fill("rel=alternate ").left(2000)) << QString();
     QTest::newRow("unterminated quotes") << fill("<a title=\"" + longRun) << QString();
     QTest::newRow("anchors without href") << fill("<A ") + realLink << "http://example.com/real";
+    QTest::newRow("unsafe links, then a real link")
+        << fill("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"file:///etc/passwd\">") + realLink
+        << "http://example.com/real";
 
     // An ordinary 5 MB page with no feed link at all.
     QByteArray ordinary = "<html><head><title>t</title><link rel=\"stylesheet\" href=\"/s.css\"></head><body>";

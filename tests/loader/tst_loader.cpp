@@ -296,6 +296,10 @@ void TstLoader::completion_data()
         QTest::newRow(QByteArray(mode + QByteArray("xhtml page links a feed")).constData())
             << async << xhtmlPage << true << 0 << int(NoParserAccepted) << QString() << 0
             << "http://example.com/blog/feed.rss" << "no parser accepted the document \\(root element <html>\\)";
+        // A page on the web is never taken to a local file.
+        QTest::newRow(QByteArray(mode + QByteArray("html page links a local file")).constData())
+            << async << QByteArray(htmlPage).replace("/feed.rss", "file:///etc/passwd") << true << 0
+            << int(NotXml) << QString() << 0 << QString() << "not XML: .+";
         QTest::newRow(QByteArray(mode + QByteArray("xml without feed link")).constData())
             << async << QByteArray("<html><body/></html>") << true << 0 << int(NoParserAccepted)
             << QString() << 0 << QString() << "no parser accepted the document.*";
