@@ -7,6 +7,8 @@
 
 #include "atom/atommapper.h"
 #include "atom/parser.h"
+#include "jsonfeed/jsonfeedmapper.h"
+#include "jsonfeed/parser.h"
 #include "rdf/parser.h"
 #include "rdf/rdfmapper.h"
 #include "rss2/parser.h"
@@ -33,6 +35,7 @@ ParserCollectionImpl<Feed> *createParserCollection()
     collection->registerParser(new RSS2::Parser, new RSS2Mapper);
     collection->registerParser(new Atom::Parser, new AtomMapper);
     collection->registerParser(new RDF::Parser, new RDFMapper);
+    collection->registerParser(new JSONFeed::Parser, new JSONFeedMapper);
     s_collection.store(collection);
     qAddPostRoutine(deleteParserCollection);
     return collection;

@@ -30,4 +30,9 @@ bool DocumentVisitor::visitAtomEntryDocument(Atom::EntryDocument *)
     return false;
 }
 
+bool DocumentVisitor::visitJSONFeedDocument(JSONFeed::Document *)
+{
+    return false;
+}
+
 } // namespace Varnel

@@ -10,6 +10,7 @@ class SpecificDocument;
 namespace RSS2 { class Document; }
 namespace RDF { class Document; }
 namespace Atom { class FeedDocument; class EntryDocument; }
+namespace JSONFeed { class Document; }
 
 /**
  * Typed access to format-specific documents. Override the operations for the kinds you
@@ -34,6 +35,9 @@ public:
 
     /** Called for stand-alone Atom entry documents; returns false by default. */
     virtual bool visitAtomEntryDocument(Atom::EntryDocument *document);
+
+    /** Called for JSON Feed 1.0 and 1.1 documents; returns false by default. */
+    virtual bool visitJSONFeedDocument(JSONFeed::Document *document);
 };
 
 } // namespace Varnel

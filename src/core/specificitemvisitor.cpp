@@ -25,4 +25,9 @@ bool SpecificItemVisitor::visitAtomEntry(Atom::Entry *)
     return false;
 }
 
+bool SpecificItemVisitor::visitJSONFeedItem(JSONFeed::Item *)
+{
+    return false;
+}
+
 } // namespace Varnel

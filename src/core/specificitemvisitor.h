@@ -10,6 +10,7 @@ class SpecificItem;
 namespace RSS2 { class Item; }
 namespace RDF { class Item; }
 namespace Atom { class Entry; }
+namespace JSONFeed { class Item; }
 
 /**
  * Typed access to format-specific items. Override the operations for the kinds you
@@ -31,6 +32,9 @@ public:
 
     /** Called for Atom entries; returns false by default. */
     virtual bool visitAtomEntry(Atom::Entry *item);
+
+    /** Called for JSON Feed items; returns false by default. */
+    virtual bool visitJSONFeedItem(JSONFeed::Item *item);
 };
 
 } // namespace Varnel

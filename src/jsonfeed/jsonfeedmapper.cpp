@@ -1,0 +1,13 @@
+#include "jsonfeedmapper.h"
+
+#include "document.h"
+#include "feedjsonfeedimpl.h"
+
+namespace Varnel {
+
+FeedPtr JSONFeedMapper::map(SpecificDocumentPtr doc) const
+{
+    return FeedPtr(new FeedJSONFeedImpl(doc.dynamicCast<JSONFeed::Document>()));
+}
+
+} // namespace Varnel
