@@ -45,9 +45,11 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "cannot read " << file.fileName() << '\n';
         return 2;
     }
-    const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(file.readAll(), QUrl::fromLocalFile(file.fileName()).url()));
+    Varnel::ParseOutcome outcome;
+    const Varnel::FeedPtr feed = Varnel::parse(
+        Varnel::DocumentSource(file.readAll(), QUrl::fromLocalFile(file.fileName()).url()), QString(), &outcome);
     if (!feed) {
-        QTextStream(stderr) << "not a feed (error " << Varnel::parserCollection()->lastError() << ")\n";
+        QTextStream(stderr) << "not a feed: " << outcome.errorMessage() << '\n';
         return 1;
     }
 

@@ -29,10 +29,14 @@ int main(int argc, char **argv)
 
     // The URL tells the library where the bytes came from; it does not read the file itself.
     const Varnel::DocumentSource source(file.readAll(), QUrl::fromLocalFile(path).url());
-    const Varnel::FeedPtr feed = Varnel::parse(source);
+    // The outcome says what this call did: why it failed, which format read the feed, and
+    // what was repaired in a feed that was not well-formed XML.
+    Varnel::ParseOutcome outcome;
+    const Varnel::FeedPtr feed = Varnel::parse(source, QString(), &outcome);
     if (!feed) {
-        // 6: not XML, 7: XML but no known feed format, 8: a feed format, but unusable.
-        err << "not a feed (error " << Varnel::parserCollection()->lastError() << ")\n";
+        // For example "not XML: line 3, column 7: Opening and ending tag mismatch."; the
+        // code is outcome.error(): 6 not XML, 7 no known feed format, 8 unusable.
+        err << "not a feed: " << outcome.errorMessage() << '\n';
         return 1;
     }
 
