@@ -17,20 +17,22 @@ class VARNEL_EXPORT XmlRepair
 public:
     /** What was repaired. The numbers are stable; new kinds are only ever appended. */
     enum Kind : int {
-        LeadingContent = 1,     ///< text, whitespace or a second BOM before the declaration or the root
-        TrailingContent,        ///< content after the root element's end tag
-        InvalidEncoding,        ///< bytes not valid in the declared encoding, read as windows-1252
-        UndeclaredEntity,       ///< an HTML entity XML does not define, replaced by its character
-        BareAmpersand,          ///< an '&' that starts no reference, escaped
+        LeadingContent = 1,     ///< text, whitespace, markup or a second BOM before the declaration or the root, removed
+        TrailingContent,        ///< content after the root element's end tag, removed
+        InvalidEncoding,        ///< bytes not valid in the declared encoding (detail), read as windows-1252
+        UndeclaredEntity,       ///< an HTML entity XML does not define (detail "&nbsp;"), replaced by its character
+        BareAmpersand,          ///< an '&' that starts no reference, or one to an unknown entity (detail "&foo;"), escaped
         BareLessThan,           ///< a '<' that starts no markup, escaped
-        ForbiddenCharacter,     ///< a character XML does not allow, removed
-        UndeclaredPrefix,       ///< a namespace prefix used without a declaration, declared
-        UnclosedElement,        ///< elements still open at the end of input, closed
-        MismatchedTag,          ///< an end tag that matches no open element, or closes others first
-        UnterminatedSection,    ///< a CDATA section or comment without its end, closed
-        MissingAtomNamespace    ///< a feed root without a namespace read as Atom 1.0
+        ForbiddenCharacter,     ///< a character XML does not allow (detail "U+0001" or "&#1;"), removed
+        UndeclaredPrefix,       ///< a namespace prefix (detail) used without a declaration, declared on the root
+        UnclosedElement,        ///< an element (detail "<p>") left open at an enclosing end tag or at the end of input, closed
+        MismatchedTag,          ///< an end tag (detail "</b>") that matches no open element, dropped
+        UnterminatedSection,    ///< a CDATA section or comment (detail) without its end, closed at the end of input
+        MissingAtomNamespace,   ///< a feed root without a namespace, read as Atom (detail "Atom 1.0" or "Atom 0.3")
+        EncodingDeclarationIgnored, ///< a declared encoding (detail) unknown or contradicted by the bytes, read as UTF-8
+        UndecodableBytes,       ///< bytes not valid in the declared encoding (detail), replaced by U+FFFD
+        MalformedAttribute      ///< an attribute (detail: its name) without quotes, value or a name, or repeated; repaired
     };
-
     XmlRepair();
     /** A repair of @p kind at @p line (1-based; 0 when not tied to a line) about @p detail. */
     XmlRepair(Kind kind, int line, const QString &detail = QString());
@@ -39,7 +41,7 @@ public:
     Kind kind() const;
     /** The first line (1-based, in the original bytes) it concerns; 0 for the whole document. */
     int line() const;
-    /** The name, character or text concerned, as written ("&nbsp;", "dc", "windows-1252"); may be empty. */
+    /** The name, character or encoding concerned ("&nbsp;", "dc", "<p>", "UTF-8"); may be empty. */
     QString detail() const;
 
     /**

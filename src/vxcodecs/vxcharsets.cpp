@@ -41,13 +41,24 @@ int digitValue(char16_t c, bool hex)
     return -1;
 }
 
+char16_t unitAt(QStringView name, qsizetype i)
+{
+    return name[i].unicode();
+}
+
+char16_t unitAt(QByteArrayView name, qsizetype i)
+{
+    return static_cast<unsigned char>(name[i]);
+}
+
 // Three-way comparison of a name in the text with a table entry, in byte order.
-int compareName(QStringView name, const VxEntities::EntityEntry &entry)
+template <typename View>
+int compareName(View name, const VxEntities::EntityEntry &entry)
 {
     const char *entryName = VxEntities::entityNames + entry.nameOffset;
     const qsizetype common = std::min<qsizetype>(name.size(), entry.nameLength);
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t a = name[i].unicode();
+        const char16_t a = unitAt(name, i);
         const char16_t b = static_cast<unsigned char>(entryName[i]);
         if (a != b)
             return a < b ? -1 : 1;
@@ -57,12 +68,13 @@ int compareName(QStringView name, const VxEntities::EntityEntry &entry)
     return name.size() < entry.nameLength ? -1 : 1;
 }
 
-const VxEntities::EntityEntry *findEntity(QStringView name)
+template <typename View>
+const VxEntities::EntityEntry *findEntity(View name)
 {
     const auto *begin = std::begin(VxEntities::entityTable);
     const auto *end = std::end(VxEntities::entityTable);
     const auto *it = std::lower_bound(begin, end, name,
-            [](const VxEntities::EntityEntry &entry, QStringView key) {
+            [](const VxEntities::EntityEntry &entry, View key) {
                 return compareName(key, entry) > 0;
             });
     if (it == end || compareName(name, *it) != 0)
@@ -174,4 +186,16 @@ QString VxCharsets::resolveEntities(const QString &text)
         return text;
     result.append(view.mid(copied));
     return result;
+}
+
+int VxCharsets::namedReference(QByteArrayView name, char16_t units[2])
+{
+    if (name.isEmpty() || name.size() > VxEntities::maxEntityNameLength)
+        return 0;
+    const VxEntities::EntityEntry *entry = findEntity(name);
+    if (!entry)
+        return 0;
+    for (int i = 0; i < entry->valueLength; ++i)
+        units[i] = entry->value[i];
+    return entry->valueLength;
 }
