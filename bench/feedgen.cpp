@@ -129,6 +129,22 @@ public:
 
     QByteArray take() { return std::move(m_out); }
 
+    // The body of a JSON string, without the quotes.
+    Writer &json(const QByteArray &s)
+    {
+        for (const char c : s) {
+            switch (c) {
+            case '"': m_out.append("\\\""); break;
+            case '\\': m_out.append("\\\\"); break;
+            case '\n': m_out.append("\\n"); break;
+            case '\t': m_out.append("\\t"); break;
+            case '\r': m_out.append("\\r"); break;
+            default: m_out.append(c);
+            }
+        }
+        return *this;
+    }
+
     Writer &operator<<(const char *s) { m_out.append(s); return *this; }
     Writer &operator<<(const QByteArray &s) { m_out.append(s); return *this; }
     Writer &operator<<(std::int64_t n) { m_out.append(QByteArray::number(qlonglong(n))); return *this; }
@@ -539,11 +555,55 @@ QByteArray rdf(int items)
     return w.take();
 }
 
+QByteArray jsonFeed(int items)
+{
+    Random r(0x4a534f4e31ULL);
+    Writer w(items);
+    std::int64_t clock = NewestItem;
+    w << "{\n"
+         "  \"version\": \"https://jsonfeed.org/version/1.1\",\n"
+         "  \"title\": \"The Example Engineering Journal\",\n"
+         "  \"home_page_url\": \"" << Site << "/\",\n"
+         "  \"feed_url\": \"" << Site << "/feed.json\",\n"
+         "  \"description\": \"Notes from the people who build and run Example & friends\",\n"
+         "  \"icon\": \"" << Media << "/img/logo-512.png\",\n"
+         "  \"favicon\": \"" << Media << "/img/icon-64.png\",\n"
+         "  \"language\": \"en-US\",\n"
+         "  \"authors\": [{\"name\": \"Jane Editor\", \"url\": \"" << Site << "/authors/jane/\"}],\n"
+         "  \"items\": [";
+    for (int i = 0; i < items; ++i) {
+        const Post p = post(r, i, clock, 1500);
+        w << (i ? ",\n" : "\n") << "    {\n"
+            "      \"id\": \"" << Site << "/?p=" << p.id << "\",\n"
+            "      \"url\": \"" << p.link << "\",\n"
+            "      \"title\": \"";
+        w.json(p.title) << "\",\n      \"summary\": \"";
+        w.json(p.summaryText) << "\",\n      \"content_html\": \"";
+        w.json(p.contentHtml) << "\",\n"
+            "      \"date_published\": \"" << isoDate(p.published, p.zone) << "\",\n"
+            "      \"date_modified\": \"" << isoDate(p.updated, p.zone) << "\",\n"
+            "      \"authors\": [{\"name\": \"" << p.author.name << "\", \"url\": \"" << p.author.uri << "\"}],\n"
+            "      \"tags\": [";
+        for (int c = 0; c < p.categories.size(); ++c) {
+            w << (c ? ", \"" : "\"");
+            w.json(p.categories[c]) << "\"";
+        }
+        w << "]";
+        if (p.hasEnclosure) {
+            w << ",\n      \"attachments\": [{\"url\": \"" << p.enclosureUrl << "\", \"mime_type\": \""
+              << p.enclosureType << "\", \"size_in_bytes\": " << p.enclosureLength << "}]";
+        }
+        w << "\n    }";
+    }
+    w << "\n  ]\n}\n";
+    return w.take();
+}
+
 } // namespace
 
 QList<FeedFormat> allFeedFormats()
 {
-    return { FeedFormat::Rss2, FeedFormat::Atom, FeedFormat::Rdf };
+    return { FeedFormat::Rss2, FeedFormat::Atom, FeedFormat::Rdf, FeedFormat::JsonFeed };
 }
 
 QString feedFormatName(FeedFormat format)
@@ -552,6 +612,7 @@ QString feedFormatName(FeedFormat format)
     case FeedFormat::Rss2: return QStringLiteral("rss2");
     case FeedFormat::Atom: return QStringLiteral("atom");
     case FeedFormat::Rdf: return QStringLiteral("rdf");
+    case FeedFormat::JsonFeed: return QStringLiteral("jsonfeed");
     }
     return QString();
 }
@@ -575,6 +636,7 @@ QByteArray generateFeed(FeedFormat format, int items)
     case FeedFormat::Rss2: return rss2(items);
     case FeedFormat::Atom: return atom(items);
     case FeedFormat::Rdf: return rdf(items);
+    case FeedFormat::JsonFeed: return jsonFeed(items);
     }
     return QByteArray();
 }

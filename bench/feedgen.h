@@ -14,13 +14,14 @@ namespace VarnelBench {
 enum class FeedFormat {
     Rss2,  ///< RSS 2.0 with dc:creator, content:encoded, categories, enclosures, guids
     Atom,  ///< Atom 1.0 with authors, categories, html content and summaries, links
-    Rdf    ///< RSS 1.0 (RDF/XML) with an rdf:Seq, dc:date, dc:creator, content:encoded
+    Rdf,   ///< RSS 1.0 (RDF/XML) with an rdf:Seq, dc:date, dc:creator, content:encoded
+    JsonFeed ///< JSON Feed 1.1 with authors, tags, html content, summaries, attachments
 };
 
 /** Every format, in the order the library registers its parsers. */
 QList<FeedFormat> allFeedFormats();
 
-/** The library's name for @p format: "rss2", "atom" or "rdf". */
+/** The library's name for @p format: "rss2", "atom", "rdf" or "jsonfeed". */
 QString feedFormatName(FeedFormat format);
 
 /** Sets @p format from a name of feedFormatName(); false (format untouched) for others. */

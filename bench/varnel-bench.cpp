@@ -1,14 +1,15 @@
 // varnel-bench: what the library costs on top of the DOM it is built on.
 //
 // For each format and feed size it times, side by side and as the median of several runs:
-//   (a) the floor: QDomDocument::setContent(bytes, true) and destruction;
+//   (a) the floor: QDomDocument::setContent(bytes, true) and destruction (for JSON Feed,
+//       QJsonDocument::fromJson(bytes));
 //   (b) Varnel::parse() of a fresh DocumentSource, and destruction;
 //   (c) the full read: parse() and then every accessor of the feed and of every item,
 //       enclosure, category, person and image, and destruction;
 // plus the pre-parse nesting scan on its own, and the peak memory of (a) and (c), each
 // in a process of its own that only reads the input file and does that one job.
 //
-//   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf] [--runs N]
+//   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf,jsonfeed] [--runs N]
 //                [--no-peak] [--cpu-time] [--csv] [--quick]
 //   varnel-bench --peak a|b|c FILE      (the child mode: prints "peak-kb N")
 //
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -185,11 +187,20 @@ void readFeed(Census &c, const Varnel::Feed &feed)
 
 enum class Job { Floor, Parse, FullRead };
 
+// The generated JSON Feed starts with '{', every generated XML feed with '<'.
+bool isJson(const QByteArray &bytes)
+{
+    return bytes.startsWith('{');
+}
+
 // One measured job, destruction included. False when the bytes did not parse.
 bool runJob(Job job, const QByteArray &bytes, Census *census)
 {
     switch (job) {
     case Job::Floor: {
+        // The floor is the reader the format is built on.
+        if (isJson(bytes))
+            return QJsonDocument::fromJson(bytes).isObject();
         QDomDocument doc;
         return doc.setContent(bytes, true);
     }
@@ -329,6 +340,7 @@ public:
     bool visitRDFDocument(Varnel::RDF::Document *) override { format = QStringLiteral("rdf"); return true; }
     bool visitAtomFeedDocument(Varnel::Atom::FeedDocument *) override { format = QStringLiteral("atom"); return true; }
     bool visitAtomEntryDocument(Varnel::Atom::EntryDocument *) override { format = QStringLiteral("atom entry"); return true; }
+    bool visitJSONFeedDocument(Varnel::JSONFeed::Document *) override { format = QStringLiteral("jsonfeed"); return true; }
 };
 
 const char *errorName(Varnel::ErrorCode code)
@@ -581,14 +593,16 @@ void printTargets(const std::vector<Row> &rows, const QStringList &formats)
 {
     std::printf("\ntargets (informative):\n");
     auto line = [](const QString &format, const QByteArray &what, double value, double limit) {
-        std::printf("  %-5s %-38s %7.3f  <= %.2f  %s\n", qPrintable(format), what.constData(), value,
+        std::printf("  %-8s %-38s %7.3f  <= %.2f  %s\n", qPrintable(format), what.constData(), value,
                     limit, value <= limit ? "ok" : "MISSED");
     };
     for (const QString &format : formats) {
         const bool rdf = format == QLatin1String("rdf");
+        const bool json = format == QLatin1String("jsonfeed");
         for (const int items : { 1000, 10000 }) {
             if (const Row *r = findRow(rows, format, items))
-                line(format, "c/a at " + QByteArray::number(items) + " items", r->fullOverFloor, rdf ? 1.6 : 1.3);
+                line(format, "c/a at " + QByteArray::number(items) + " items", r->fullOverFloor,
+                     rdf ? 1.6 : json ? 1.5 : 1.3);
         }
         const Row *small = findRow(rows, format, 1000);
         const Row *large = findRow(rows, format, 100000);
@@ -607,6 +621,14 @@ void printTargets(const std::vector<Row> &rows, const QStringList &formats)
 
 // ---- command line ----------------------------------------------------------------------
 
+// Bytes that are not XML make the document source warn once per parse, as they should;
+// for JSON Feed that is every timed run, and thousands of lines would bury the table.
+void dropWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtWarningMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 struct Options
 {
     QList<int> sizes = { 10, 1000, 10000, 100000 };
@@ -619,7 +641,7 @@ struct Options
 
 void usage()
 {
-    std::fputs("usage: varnel-bench [--sizes N,N,...] [--formats rss2,atom,rdf] [--runs N]\n"
+    std::fputs("usage: varnel-bench [--sizes N,N,...] [--formats rss2,atom,rdf,jsonfeed] [--runs N]\n"
                "                    [--no-peak] [--cpu-time] [--csv] [--quick]\n"
                "       varnel-bench --peak a|b|c FILE\n",
                stderr);
@@ -676,6 +698,7 @@ bool parseOptions(const QStringList &args, Options *o)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    qInstallMessageHandler(dropWarnings);
     const QStringList args = app.arguments();
 
     if (args.size() >= 2 && args[1] == QLatin1String("--peak")) {

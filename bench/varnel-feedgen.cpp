@@ -1,6 +1,6 @@
 // varnel-feedgen: writes one generated benchmark feed, for profiling and inspection.
 //
-//   varnel-feedgen rss2|atom|rdf ITEMS [FILE]
+//   varnel-feedgen rss2|atom|rdf|jsonfeed ITEMS [FILE]
 //
 // Without FILE the feed goes to standard output.
 
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     bool ok = argc == 3 || argc == 4;
     const int items = ok ? QString::fromLocal8Bit(argv[2]).toInt(&ok) : 0;
     if (!ok || items < 0 || !VarnelBench::feedFormatFromName(QString::fromLocal8Bit(argv[1]), &format)) {
-        std::fputs("usage: varnel-feedgen rss2|atom|rdf ITEMS [FILE]\n", stderr);
+        std::fputs("usage: varnel-feedgen rss2|atom|rdf|jsonfeed ITEMS [FILE]\n", stderr);
         return 2;
     }
 

@@ -77,7 +77,7 @@ QString FeedJSONFeedImpl::copyright() const
 
 QMultiMap<QString, QDomElement> FeedJSONFeedImpl::additionalProperties() const
 {
-    return JSONFeed::impl::extensionElements(m_doc->extensions());
+    return JSONFeed::impl::extensionElements(m_extensionDocument, m_doc->extensions());
 }
 
 } // namespace Varnel

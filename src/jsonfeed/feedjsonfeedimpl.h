@@ -7,6 +7,8 @@
 
 #include <QSharedPointer>
 
+#include <QDomDocument>
+
 namespace Varnel {
 
 namespace JSONFeed { class Document; }
@@ -45,6 +47,9 @@ public:
 
 private:
     QSharedPointer<JSONFeed::Document> m_doc;
+    // Owns the extension elements: a node whose document is gone cannot be asked for its
+    // ownerDocument(), so the document lives as long as this object.
+    mutable QDomDocument m_extensionDocument;
 };
 
 } // namespace Varnel

@@ -119,7 +119,7 @@ QString ItemJSONFeedImpl::commentPostUri() const
 
 QMultiMap<QString, QDomElement> ItemJSONFeedImpl::additionalProperties() const
 {
-    return JSONFeed::impl::extensionElements(m_item.extensions());
+    return JSONFeed::impl::extensionElements(m_extensionDocument, m_item.extensions());
 }
 
 } // namespace Varnel

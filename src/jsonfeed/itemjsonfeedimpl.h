@@ -7,6 +7,8 @@
 
 #include "../core/item.h"
 
+#include <QDomDocument>
+
 namespace Varnel {
 
 /** The abstract Item on a JSON Feed item. Every accessor reads the item again. */
@@ -53,6 +55,9 @@ public:
 
 private:
     JSONFeed::Item m_item;
+    // Owns the extension elements: a node whose document is gone cannot be asked for its
+    // ownerDocument(), so the document lives as long as this object.
+    mutable QDomDocument m_extensionDocument;
 };
 
 } // namespace Varnel

@@ -238,12 +238,9 @@ void fill(QDomDocument &doc, QDomElement root, const QJsonValue &value)
 
 } // namespace
 
-QMultiMap<QString, QDomElement> extensionElements(const QJsonObject &extensions)
+QMultiMap<QString, QDomElement> extensionElements(QDomDocument &doc, const QJsonObject &extensions)
 {
     QMultiMap<QString, QDomElement> properties;
-    if (extensions.isEmpty())
-        return properties;
-    QDomDocument doc;
     for (auto it = extensions.constBegin(); it != extensions.constEnd(); ++it) {
         QDomElement element = memberElement(doc, it.key());
         fill(doc, element, it.value());

@@ -7,6 +7,7 @@
 // where arrays belong, and such a member is better read as absent than as garbage.
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QDomElement>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -53,11 +54,11 @@ QString numberText(double value);
 QJsonObject extensionMembers(const QJsonObject &object);
 
 /**
- * Each extension member of @p extensions as a DOM element in jsonFeedExtensionNamespace(),
- * keyed by that namespace followed by the element's local name (see docs/guide.md for
- * the shape of the elements).
+ * Each extension member of @p extensions as a new DOM element of @p document in
+ * jsonFeedExtensionNamespace(), keyed by that namespace followed by the element's local
+ * name (see docs/guide.md for the shape of the elements).
  */
-QMultiMap<QString, QDomElement> extensionElements(const QJsonObject &extensions);
+QMultiMap<QString, QDomElement> extensionElements(QDomDocument &document, const QJsonObject &extensions);
 
 /** True when @p version names JSON Feed 1.0 or 1.1 (http or https, with or without a final slash). */
 bool isKnownVersion(const QString &version);

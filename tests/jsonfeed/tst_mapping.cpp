@@ -298,6 +298,9 @@ void TestJSONFeedMapping::extensionElements()
 
     const QDomElement podcast = properties.value(ns + QStringLiteral("_podcast"));
     QCOMPARE(podcast.namespaceURI(), ns);
+    // The elements' document lives with the item that made them.
+    QVERIFY(!podcast.ownerDocument().isNull());
+    QCOMPARE(podcast.ownerDocument().createElement(QStringLiteral("x")).tagName(), QStringLiteral("x"));
     QCOMPARE(podcast.localName(), QStringLiteral("_podcast"));
     QCOMPARE(podcast.attribute(QStringLiteral("type")), QStringLiteral("object"));
     auto child = [&](const char *name) { return podcast.firstChildElement(QString::fromLatin1(name)); };

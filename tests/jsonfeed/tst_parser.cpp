@@ -104,7 +104,8 @@ void TestJSONFeedParser::outcomes_data()
     QTest::newRow("truncated") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[{"id":"1")") << int(NotXml) << none;
     QTest::newRow("trailing garbage") << QByteArray(R"({"version":"https://jsonfeed.org/version/1"} x)") << int(NotXml) << none;
     QTest::newRow("single quotes") << QByteArray("{'version':'https://jsonfeed.org/version/1'}") << int(NotXml) << none;
-    QTest::newRow("utf-16") << QByteArray("{\0\"\0v\0\"\0:\0\"\0\"\0}\0", 18) << int(NotXml) << none;
+    static const char utf16[] = "{\0\"\0v\0\"\0:\0\"\0\"\0}\0";
+    QTest::newRow("utf-16") << QByteArray(utf16, sizeof(utf16) - 1) << int(NotXml) << none;
     QTest::newRow("100000 nested arrays") << nestedArrays(100000) << int(NotXml) << none;
     QTest::newRow("plain text") << QByteArray("version https://jsonfeed.org/version/1") << int(NotXml) << none;
 
