@@ -3,6 +3,7 @@
 #include "category.h"
 #include "cloud.h"
 #include "dumphelpers_p.h"
+#include "plainnames_p.h"
 #include "handlednames_p.h"
 #include "image.h"
 #include "item.h"
@@ -85,18 +86,22 @@ bool probeItemFormat(const QDomElement &channel, const QString &childName, bool 
                      bool &containsMarkup)
 {
     const QString itemName = QStringLiteral("item");
+    const QString rssNs = impl::rssNamespaceOf(ElementWrapper(channel));
     QString joined;
     int count = 0;
     for (QDomNode n = channel.firstChild(); !n.isNull() && count < MaxProbedItems; n = n.nextSibling()) {
         if (!n.isElement())
             continue;
         const QDomElement e = n.toElement();
-        if (e.localName() != itemName || !e.namespaceURI().isEmpty())
+        if (e.localName() != itemName)
+            continue;
+        const QString ns = e.namespaceURI();
+        if (!ns.isEmpty() && ns != rssNs)
             continue;
         const ElementWrapper item(e);
         if (count == 0)
-            isCDATA = item.firstElementByTagNameNS(QString(), childName).firstChild().isCDATASection();
-        joined += item.extractElementTextNS(QString(), childName);
+            isCDATA = impl::plainChild(item, childName).firstChild().isCDATASection();
+        joined += impl::plainText(item, childName);
         ++count;
     }
     if (count == 0)
@@ -153,22 +158,22 @@ bool Document::isValid() const
 
 QString Document::title() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("title"));
+    return impl::plainText(*this, QStringLiteral("title"));
 }
 
 QString Document::link() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("link"));
+    return impl::plainText(*this, QStringLiteral("link"));
 }
 
 QString Document::description() const
 {
-    return normalize(extractElementTextNS(QString(), QStringLiteral("description")));
+    return normalize(impl::plainText(*this, QStringLiteral("description")));
 }
 
 QString Document::language() const
 {
-    const QString lang = extractElementTextNS(QString(), QStringLiteral("language"));
+    const QString lang = impl::plainText(*this, QStringLiteral("language"));
     if (!lang.isNull())
         return lang;
     return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("language"));
@@ -176,7 +181,7 @@ QString Document::language() const
 
 QString Document::copyright() const
 {
-    const QString rights = extractElementTextNS(QString(), QStringLiteral("copyright"));
+    const QString rights = impl::plainText(*this, QStringLiteral("copyright"));
     if (!rights.isNull())
         return rights;
     return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("rights"));
@@ -184,19 +189,19 @@ QString Document::copyright() const
 
 QString Document::managingEditor() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("managingEditor"));
+    return impl::plainText(*this, QStringLiteral("managingEditor"));
 }
 
 QString Document::webMaster() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("webMaster"));
+    return impl::plainText(*this, QStringLiteral("webMaster"));
 }
 
 uint Document::pubDate() const
 {
     // dc:date only stands in for a missing pubDate: a broken pubDate is the feed's
     // statement and is not second-guessed.
-    const QString date = extractElementTextNS(QString(), QStringLiteral("pubDate"));
+    const QString date = impl::plainText(*this, QStringLiteral("pubDate"));
     if (date.isNull())
         return parseDate(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
     return parseDate(date, RFC822);
@@ -204,13 +209,13 @@ uint Document::pubDate() const
 
 uint Document::lastBuildDate() const
 {
-    return parseDate(extractElementTextNS(QString(), QStringLiteral("lastBuildDate")), RFC822);
+    return parseDate(impl::plainText(*this, QStringLiteral("lastBuildDate")), RFC822);
 }
 
 QList<Category> Document::categories() const
 {
     QList<Category> list;
-    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("category"));
+    const QList<QDomElement> elements = impl::plainChildren(*this, QStringLiteral("category"));
     list.reserve(elements.size());
     for (const QDomElement &e : elements)
         list.append(Category(e));
@@ -219,27 +224,27 @@ QList<Category> Document::categories() const
 
 Cloud Document::cloud() const
 {
-    return Cloud(firstElementByTagNameNS(QString(), QStringLiteral("cloud")));
+    return Cloud(impl::plainChild(*this, QStringLiteral("cloud")));
 }
 
 Image Document::image() const
 {
-    return Image(firstElementByTagNameNS(QString(), QStringLiteral("image")));
+    return Image(impl::plainChild(*this, QStringLiteral("image")));
 }
 
 TextInput Document::textInput() const
 {
     // RSS 0.91 spelled it textinput; both spellings are in use.
-    TextInput input(firstElementByTagNameNS(QString(), QStringLiteral("textInput")));
+    TextInput input(impl::plainChild(*this, QStringLiteral("textInput")));
     if (input.isNull())
-        input = TextInput(firstElementByTagNameNS(QString(), QStringLiteral("textinput")));
+        input = TextInput(impl::plainChild(*this, QStringLiteral("textinput")));
     return input;
 }
 
 QList<Item> Document::items() const
 {
     QList<Item> list;
-    const QList<QDomElement> elements = elementsByTagNameNS(QString(), QStringLiteral("item"));
+    const QList<QDomElement> elements = impl::plainChildren(*this, QStringLiteral("item"));
     const QSharedPointer<Document> doc = QSharedPointer<Document>::create(*this);
     list.reserve(elements.size());
     for (const QDomElement &e : elements)

@@ -4,6 +4,8 @@
 // Internal: the walk behind the unhandledElements() of Document and Item and the
 // additional properties of their mappings. Not installed.
 
+#include "plainnames_p.h"
+
 #include "../core/elementwrapper_p.h"
 
 #include <QDomElement>
@@ -39,9 +41,22 @@ const QList<HandledName> &handledChannelNames();
 /** The names the item's accessors read (Item). */
 const QList<HandledName> &handledItemNames();
 
-/** True when @p child has one of the @p handled names. */
-inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<HandledName> &handled)
+/**
+ * True when @p child has one of the @p handled names. With @p rssNs not empty (the
+ * parent is in that RSS namespace, see rssNamespaceOf()) a child in it counts as being
+ * in no namespace.
+ */
+inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<HandledName> &handled,
+                      const QString &rssNs)
 {
+    if (!rssNs.isEmpty() && child.namespaceURI == rssNs) {
+        const quint64 key = Varnel::impl::childNameKey(child.localName, QStringView());
+        for (const HandledName &name : handled) {
+            if (name.key == key && name.namespaceURI.isEmpty() && name.localName == child.localName)
+                return true;
+        }
+        return false;
+    }
     for (const HandledName &name : handled) {
         if (child.matches(name.key, name.localName, name.namespaceURI))
             return true;
@@ -55,9 +70,10 @@ inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<Handl
  */
 inline QList<QDomElement> unhandledChildren(const ElementWrapper &parent, const QList<HandledName> &handled)
 {
+    const QString rssNs = rssNamespaceOf(parent);
     QList<QDomElement> result;
     for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
-        if (!isHandled(child, handled))
+        if (!isHandled(child, handled, rssNs))
             result.append(child.element);
     }
     return result;
@@ -65,15 +81,21 @@ inline QList<QDomElement> unhandledChildren(const ElementWrapper &parent, const 
 
 /**
  * unhandledChildren() keyed by namespace URI immediately followed by local name, each
- * inserted in document order (so QMultiMap lists the last inserted of a name first).
+ * inserted in document order (so QMultiMap lists the last inserted of a name first). A
+ * child in the parent's RSS namespace is keyed like one in no namespace.
  */
 inline QMultiMap<QString, QDomElement> unhandledProperties(const ElementWrapper &parent,
                                                            const QList<HandledName> &handled)
 {
+    const QString rssNs = rssNamespaceOf(parent);
     QMultiMap<QString, QDomElement> properties;
     for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
-        if (isHandled(child, handled))
+        if (isHandled(child, handled, rssNs))
             continue;
+        if (!rssNs.isEmpty() && child.namespaceURI == rssNs) {
+            properties.insert(child.localName, child.element);
+            continue;
+        }
         // With nothing in front the key is the local name itself: share it (an empty but
         // not null namespace still makes an empty local name a non-null key).
         if (child.namespaceURI.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include "dumphelpers_p.h"
+#include "plainnames_p.h"
 
 #include <QDomElement>
 
@@ -15,7 +16,7 @@ const uint DefaultHeight = 31;
 
 uint readDimension(const ElementWrapper &image, const QString &name, uint defaultValue)
 {
-    const QString value = image.extractElementTextNS(QString(), name);
+    const QString value = impl::plainText(image, name);
     if (value.isNull())
         return defaultValue;
     bool ok = false;
@@ -37,22 +38,22 @@ Image::Image(const QDomElement &element)
 
 QString Image::url() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("url"));
+    return impl::plainText(*this, QStringLiteral("url"));
 }
 
 QString Image::title() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("title"));
+    return impl::plainText(*this, QStringLiteral("title"));
 }
 
 QString Image::link() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("link"));
+    return impl::plainText(*this, QStringLiteral("link"));
 }
 
 QString Image::description() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("description"));
+    return impl::plainText(*this, QStringLiteral("description"));
 }
 
 uint Image::width() const

@@ -5,6 +5,7 @@
 #include "dumphelpers_p.h"
 #include "enclosure.h"
 #include "handlednames_p.h"
+#include "plainnames_p.h"
 #include "source.h"
 
 #include "../core/datetools.h"
@@ -85,7 +86,7 @@ bool Item::accept(SpecificItemVisitor *visitor)
 
 QString Item::rawTitle() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("title"));
+    return impl::plainText(*this, QStringLiteral("title"));
 }
 
 QString Item::title() const
@@ -100,7 +101,7 @@ QString Item::title() const
 
 QString Item::link() const
 {
-    const QString link = extractElementTextNS(QString(), QStringLiteral("link"));
+    const QString link = impl::plainText(*this, QStringLiteral("link"));
     if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
         return link;
     if (link.isEmpty())
@@ -118,7 +119,7 @@ QString Item::link() const
 
 QString Item::rawDescription() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("description"));
+    return impl::plainText(*this, QStringLiteral("description"));
 }
 
 QString Item::description() const
@@ -153,7 +154,7 @@ QString Item::content() const
 
 QString Item::author() const
 {
-    const QString author = extractElementTextNS(QString(), QStringLiteral("author"));
+    const QString author = impl::plainText(*this, QStringLiteral("author"));
     if (!author.isNull())
         return author;
     return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("creator"));
@@ -161,17 +162,17 @@ QString Item::author() const
 
 QString Item::comments() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("comments"));
+    return impl::plainText(*this, QStringLiteral("comments"));
 }
 
 QString Item::guid() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("guid"));
+    return impl::plainText(*this, QStringLiteral("guid"));
 }
 
 bool Item::guidIsPermaLink() const
 {
-    const QDomElement guid = firstElementByTagNameNS(QString(), QStringLiteral("guid"));
+    const QDomElement guid = impl::plainChild(*this, QStringLiteral("guid"));
     if (guid.isNull())
         return true;
     // Only the exact value turns it off; anything else a feed writes keeps the default.
@@ -180,7 +181,7 @@ bool Item::guidIsPermaLink() const
 
 uint Item::pubDate() const
 {
-    const QString date = extractElementTextNS(QString(), QStringLiteral("pubDate"));
+    const QString date = impl::plainText(*this, QStringLiteral("pubDate"));
     if (date.isNull())
         return d->parse(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
     return d->parse(date, RFC822);
@@ -188,15 +189,16 @@ uint Item::pubDate() const
 
 namespace {
 
-// The plain children named @p name, each wrapped as T, in document order; read straight
+// The RSS children named @p name, each wrapped as T, in document order; read straight
 // from the wrapper's child list rather than through an intermediate element list.
 template<typename T>
-QList<T> plainChildren(const ElementWrapper &parent, const QString &name)
+QList<T> wrappedChildren(const ElementWrapper &parent, const QString &name)
 {
     QList<T> list;
+    const QString rssNs = impl::rssNamespaceOf(parent);
     const quint64 key = Varnel::impl::childNameKey(name, QStringView());
     for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
-        if (child.matches(key, name, QStringView()))
+        if (child.matches(key, name, QStringView()) || (!rssNs.isNull() && impl::isPlain(child, name, rssNs)))
             list.append(T(child.element));
     }
     return list;
@@ -206,17 +208,17 @@ QList<T> plainChildren(const ElementWrapper &parent, const QString &name)
 
 QList<Category> Item::categories() const
 {
-    return plainChildren<Category>(*this, QStringLiteral("category"));
+    return wrappedChildren<Category>(*this, QStringLiteral("category"));
 }
 
 QList<Enclosure> Item::enclosures() const
 {
-    return plainChildren<Enclosure>(*this, QStringLiteral("enclosure"));
+    return wrappedChildren<Enclosure>(*this, QStringLiteral("enclosure"));
 }
 
 Source Item::source() const
 {
-    return Source(firstElementByTagNameNS(QString(), QStringLiteral("source")));
+    return Source(impl::plainChild(*this, QStringLiteral("source")));
 }
 
 QList<QDomElement> Item::unhandledElements() const

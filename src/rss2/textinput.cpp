@@ -1,6 +1,7 @@
 #include "textinput.h"
 
 #include "dumphelpers_p.h"
+#include "plainnames_p.h"
 
 #include <QDomElement>
 
@@ -14,22 +15,22 @@ TextInput::TextInput(const QDomElement &element)
 
 QString TextInput::title() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("title"));
+    return impl::plainText(*this, QStringLiteral("title"));
 }
 
 QString TextInput::name() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("name"));
+    return impl::plainText(*this, QStringLiteral("name"));
 }
 
 QString TextInput::description() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("description"));
+    return impl::plainText(*this, QStringLiteral("description"));
 }
 
 QString TextInput::link() const
 {
-    return extractElementTextNS(QString(), QStringLiteral("link"));
+    return impl::plainText(*this, QStringLiteral("link"));
 }
 
 QString TextInput::debugInfo() const

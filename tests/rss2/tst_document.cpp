@@ -6,6 +6,7 @@
 #include <varnel/core/datetools.h>
 #include <varnel/core/documentsource.h>
 #include <varnel/core/global.h>
+#include <varnel/core/namespaces.h>
 #include <varnel/core/parsercollection.h>
 #include <varnel/rss2/category.h>
 #include <varnel/rss2/cloud.h>
@@ -54,7 +55,8 @@ private Q_SLOTS:
     void textInputSpellings_data();
     void textInputSpellings();
     void channelElements();
-    void defaultNamespaceReadsEmpty();
+    void rssNamespacesReadAsPlain_data();
+    void rssNamespacesReadAsPlain();
     void unhandledElements_data();
     void unhandledElements();
     void itemFormatProbe_data();
@@ -291,24 +293,68 @@ void TestRss2Document::channelElements()
     QVERIFY(bare.items().isEmpty());
 }
 
-void TestRss2Document::defaultNamespaceReadsEmpty()
+void TestRss2Document::rssNamespacesReadAsPlain_data()
 {
-    // Publishers that put RSS into a namespace of its own get a valid but empty document:
-    // RSS elements are only recognised in no namespace.
-    const QByteArray xml("<rss version=\"2.0\" xmlns=\"http://backend.userland.com/rss2\"><channel>"
-                         "<title>Namespaced</title><link>http://example.org/</link>"
-                         "<description>D</description><language>en</language>"
-                         "<item><title>I</title></item></channel></rss>");
+    QTest::addColumn<QByteArray>("xml");
+
+    // The channel of every row: fields, an image, a category, an item with a guid, and
+    // one Dublin Core element that stays foreign.
+    const auto channel = [](const QByteArray &p) {
+        return "<" + p + "channel><" + p + "title>Namespaced</" + p + "title><" + p + "link>http://example.org/</"
+            + p + "link><" + p + "description>D</" + p + "description><" + p + "language>en</" + p
+            + "language><dc:creator xmlns:dc=\"http://purl.org/dc/elements/1.1/\">Ann</dc:creator><" + p
+            + "image><" + p + "url>http://example.org/i.png</" + p + "url></" + p + "image><" + p
+            + "category>C</" + p + "category><" + p + "item><" + p + "title>I</" + p + "title><" + p
+            + "guid>g1</" + p + "guid></" + p + "item></" + p + "channel>";
+    };
+    for (const char *ns : {"http://backend.userland.com/rss2", "http://backend.userland.com/rss",
+                           "http://blogs.law.harvard.edu/tech/rss"}) {
+        const QByteArray uri(ns);
+        QTest::addRow("default %s", ns) << "<rss version=\"2.0\" xmlns=\"" + uri + "\">" + channel("") + "</rss>";
+        QTest::addRow("prefixed %s", ns)
+            << "<r:rss version=\"2.0\" xmlns:r=\"" + uri + "\">" + channel("r:") + "</r:rss>";
+    }
+    // Items and fields in no namespace below a namespaced channel are RSS elements too.
+    QTest::newRow("unqualified children")
+        << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\"><channel>"
+                      "<title xmlns=\"\">Namespaced</title><link>http://example.org/</link>"
+                      "<description>D</description><language>en</language>"
+                      "<dc:creator xmlns:dc=\"http://purl.org/dc/elements/1.1/\">Ann</dc:creator>"
+                      "<image><url>http://example.org/i.png</url></image><category>C</category>"
+                      "<item xmlns=\"\"><title>I</title><guid>g1</guid></item></channel></rss>");
+}
+
+void TestRss2Document::rssNamespacesReadAsPlain()
+{
+    // Early RSS 2 publishers put the RSS elements into a namespace of their own; those
+    // documents read exactly like RSS in no namespace.
+    QFETCH(QByteArray, xml);
+
     const RSS2::Document doc = parseDocument(xml);
     QVERIFY(doc.isValid());
-    QVERIFY(doc.title().isNull());
-    QVERIFY(doc.link().isNull());
-    QVERIFY(doc.description().isNull());
-    QVERIFY(doc.language().isNull());
-    QVERIFY(doc.items().isEmpty());
-    QCOMPARE(doc.debugInfo(), EmptyBanners);
-    // Nothing is known about the namespaced children, so all of them are handed on.
-    QCOMPARE(doc.unhandledElements().size(), 5);
+    QCOMPARE(doc.title(), QStringLiteral("Namespaced"));
+    QCOMPARE(doc.link(), QStringLiteral("http://example.org/"));
+    QCOMPARE(doc.description(), QStringLiteral("D"));
+    QCOMPARE(doc.language(), QStringLiteral("en"));
+    QCOMPARE(doc.image().url(), QStringLiteral("http://example.org/i.png"));
+    QCOMPARE(doc.categories().size(), 1);
+    QCOMPARE(doc.categories().first().category(), QStringLiteral("C"));
+    const QList<RSS2::Item> items = doc.items();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().title(), QStringLiteral("I"));
+    QCOMPARE(items.first().guid(), QStringLiteral("g1"));
+    QVERIFY(items.first().unhandledElements().isEmpty());
+    // Only what plain RSS leaves unhandled is left: the category and the foreign element.
+    QCOMPARE(elementNames(doc.unhandledElements()).size(), 2);
+
+    const FeedPtr feed = Rss2Test::parseFeed(xml);
+    QVERIFY(feed);
+    const QMultiMap<QString, QDomElement> properties = feed->additionalProperties();
+    QCOMPARE(properties.size(), 2);
+    QVERIFY(properties.contains(QStringLiteral("category")));
+    QVERIFY(properties.contains(dublinCoreNamespace() + QStringLiteral("creator")));
+    QCOMPARE(feed->items().size(), 1);
+    QCOMPARE(feed->items().first()->id(), QStringLiteral("g1"));
 }
 
 void TestRss2Document::unhandledElements_data()

@@ -1,0 +1,88 @@
+#ifndef VARNEL_RSS2_PLAINNAMES_P_H
+#define VARNEL_RSS2_PLAINNAMES_P_H
+
+// Internal: how the RSS 2 classes find the RSS elements among an element's children.
+// Not installed.
+
+#include "../core/elementwrapper_p.h"
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace Varnel {
+namespace RSS2 {
+namespace impl {
+
+/**
+ * True for the namespaces that early RSS 2 publishers put the RSS elements in (as default
+ * namespace or with a prefix). RSS 2 itself has no namespace; elements in one of these
+ * are read as if they had none.
+ */
+inline bool isRssNamespace(QStringView ns)
+{
+    return !ns.isEmpty()
+        && (ns == u"http://backend.userland.com/rss2" || ns == u"http://backend.userland.com/rss"
+            || ns == u"http://blogs.law.harvard.edu/tech/rss");
+}
+
+/**
+ * The namespace of @p parent's element when it is one of the RSS namespaces, else a null
+ * string. The RSS children of an element are those in no namespace and those in this one.
+ */
+inline QString rssNamespaceOf(const ElementWrapper &parent)
+{
+    const QString ns = parent.element().namespaceURI();
+    return isRssNamespace(ns) ? ns : QString();
+}
+
+/** True when @p child is the RSS element @p name, @p rssNs being rssNamespaceOf() its parent. */
+inline bool isPlain(const Varnel::impl::ChildElement &child, const QString &name, const QString &rssNs)
+{
+    return child.localName == name
+        && (child.namespaceURI.isEmpty() || (!rssNs.isEmpty() && child.namespaceURI == rssNs));
+}
+
+/** The first RSS child @p name of @p parent; a null element when there is none. */
+inline QDomElement plainChild(const ElementWrapper &parent, const QString &name)
+{
+    const QString ns = rssNamespaceOf(parent);
+    // The usual feed: RSS elements in no namespace, found through the wrapper's index.
+    if (ns.isEmpty())
+        return parent.firstElementByTagNameNS(QString(), name);
+    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+        if (isPlain(child, name, ns))
+            return child.element;
+    }
+    return QDomElement();
+}
+
+/** All RSS children @p name of @p parent, in document order. */
+inline QList<QDomElement> plainChildren(const ElementWrapper &parent, const QString &name)
+{
+    const QString ns = rssNamespaceOf(parent);
+    if (ns.isEmpty())
+        return parent.elementsByTagNameNS(QString(), name);
+    QList<QDomElement> list;
+    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+        if (isPlain(child, name, ns))
+            list.append(child.element);
+    }
+    return list;
+}
+
+/** The trimmed text of plainChild(); a null string when there is no such child. */
+inline QString plainText(const ElementWrapper &parent, const QString &name)
+{
+    const QDomElement e = plainChild(parent, name);
+    if (e.isNull())
+        return QString();
+    return Varnel::impl::elementText(e).trimmed();
+}
+
+} // namespace impl
+} // namespace RSS2
+} // namespace Varnel
+
+#endif // VARNEL_RSS2_PLAINNAMES_P_H
