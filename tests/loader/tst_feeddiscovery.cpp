@@ -117,6 +117,15 @@ void TstFeedDiscovery::discover_data()
         << head("<link rel=\"alternate\" type=\"text/html\" href=\"/page\">"
                 "<link rel=\"alternate\" href=\"/untyped\">")
         << blog << "http://example.com/untyped";
+    // JSON Feeds: application/feed+json is a feed type; plain application/json (which many
+    // pages use for API links too) is offered only when nothing better is there.
+    QTest::newRow("application/json alternate alone")
+        << head("<link rel=\"alternate\" type=\"application/json\" href=\"/feed.json\">") << blog
+        << "http://example.com/feed.json";
+    QTest::newRow("feed+json wins over an earlier application/json")
+        << head("<link rel=\"alternate\" type=\"application/json\" href=\"/wp-json/posts/7\">"
+                "<link rel=\"alternate\" type=\"application/feed+json\" href=\"/feed.json\">")
+        << blog << "http://example.com/feed.json";
     QTest::newRow("feed type in the title does not count")
         << head(translation + "<link rel=\"alternate\" title=\"type=application/atom+xml\" href=\"/t\">")
         << blog << "http://example.com/de/";
