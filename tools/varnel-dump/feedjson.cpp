@@ -22,6 +22,7 @@ public:
     bool visitRDFDocument(RDF::Document *) override { return found("rdf"); }
     bool visitAtomFeedDocument(Atom::FeedDocument *) override { return found("atom"); }
     bool visitAtomEntryDocument(Atom::EntryDocument *) override { return found("atom"); }
+    bool visitJSONFeedDocument(JSONFeed::Document *) override { return found("jsonfeed"); }
 
     QString format;
 
