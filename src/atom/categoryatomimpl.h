@@ -15,6 +15,8 @@ class CategoryAtomImpl : public Category
 public:
     /** Presents @p category. */
     explicit CategoryAtomImpl(const Atom::Category &category);
+    /** A category that is not null, read from an extension module. */
+    CategoryAtomImpl(const QString &term, const QString &scheme);
 
     /** True when the category wraps no element. */
     bool isNull() const override;
@@ -27,6 +29,9 @@ public:
 
 private:
     Atom::Category m_category;
+    QString m_term;
+    QString m_scheme;
+    bool m_fromElement = true;
 };
 
 } // namespace Varnel

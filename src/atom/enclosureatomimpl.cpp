@@ -7,34 +7,40 @@ EnclosureAtomImpl::EnclosureAtomImpl(const Atom::Link &link)
 {
 }
 
+EnclosureAtomImpl::EnclosureAtomImpl(const impl::MediaContent &media)
+    : m_media(media)
+    , m_fromElement(false)
+{
+}
+
 bool EnclosureAtomImpl::isNull() const
 {
-    return m_link.isNull();
+    return m_fromElement ? m_link.isNull() : m_media.url.isEmpty();
 }
 
 QString EnclosureAtomImpl::url() const
 {
-    return m_link.href();
+    return m_fromElement ? m_link.href() : m_media.url;
 }
 
 QString EnclosureAtomImpl::title() const
 {
-    return m_link.title();
+    return m_fromElement ? m_link.title() : QString();
 }
 
 QString EnclosureAtomImpl::type() const
 {
-    return m_link.type();
+    return m_fromElement ? m_link.type() : m_media.type;
 }
 
 int EnclosureAtomImpl::length() const
 {
-    return int(m_link.length());
+    return m_fromElement ? int(m_link.length()) : m_media.length;
 }
 
 uint EnclosureAtomImpl::duration() const
 {
-    return 0;
+    return m_fromElement ? 0u : m_media.duration;
 }
 
 } // namespace Varnel

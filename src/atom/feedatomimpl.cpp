@@ -7,6 +7,8 @@
 #include "itematomimpl.h"
 #include "mappinghelpers_p.h"
 
+#include "../core/modulefields_p.h"
+
 namespace Varnel {
 
 FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
@@ -36,6 +38,11 @@ QList<CategoryPtr> FeedAtomImpl::categories() const
     list.reserve(cats.size());
     for (const Atom::Category &cat : cats)
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::ModuleCategory> terms = impl::moduleCategories(*m_doc);
+    for (const impl::ModuleCategory &term : terms)
+        list.append(CategoryPtr(new CategoryAtomImpl(term.term, term.scheme)));
     return list;
 }
 
@@ -56,7 +63,8 @@ QString FeedAtomImpl::description() const
 
 ImagePtr FeedAtomImpl::image() const
 {
-    return ImagePtr(new ImageAtomImpl(m_doc->logo()));
+    const QString logo = m_doc->logo();
+    return ImagePtr(new ImageAtomImpl(logo.isEmpty() ? impl::moduleImage(*m_doc) : logo));
 }
 
 ImagePtr FeedAtomImpl::icon() const
@@ -66,7 +74,8 @@ ImagePtr FeedAtomImpl::icon() const
 
 QList<PersonPtr> FeedAtomImpl::authors() const
 {
-    return AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors());
+    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors());
+    return persons.isEmpty() ? impl::modulePersons(*m_doc, true) : persons;
 }
 
 QString FeedAtomImpl::language() const

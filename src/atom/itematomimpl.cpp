@@ -7,7 +7,9 @@
 #include "mappinghelpers_p.h"
 
 #include "../core/md5_p.h"
+#include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
+#include "../core/tools.h"
 
 namespace Varnel {
 
@@ -33,7 +35,12 @@ QString ItemAtomImpl::link() const
 
 QString ItemAtomImpl::description() const
 {
-    return m_entry.summary();
+    const QString summary = m_entry.summary();
+    if (!summary.isEmpty())
+        return summary;
+    // Video sites describe their entries in Media RSS only.
+    const QString description = impl::moduleDescription(m_entry);
+    return description.isEmpty() ? summary : normalize(description);
 }
 
 QString ItemAtomImpl::content() const
@@ -47,13 +54,19 @@ QString ItemAtomImpl::content() const
 uint ItemAtomImpl::datePublished() const
 {
     const uint published = m_entry.published();
-    return published != 0 ? published : m_entry.updated();
+    if (published != 0)
+        return published;
+    const uint updated = m_entry.updated();
+    return updated != 0 ? updated : impl::dcTermsPublished(m_entry);
 }
 
 uint ItemAtomImpl::dateUpdated() const
 {
     const uint updated = m_entry.updated();
-    return updated != 0 ? updated : m_entry.published();
+    if (updated != 0)
+        return updated;
+    const uint published = m_entry.published();
+    return published != 0 ? published : impl::dcTermsUpdated(m_entry);
 }
 
 QString ItemAtomImpl::id() const
@@ -68,7 +81,8 @@ QString ItemAtomImpl::id() const
 
 QList<PersonPtr> ItemAtomImpl::authors() const
 {
-    return AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors());
+    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors());
+    return persons.isEmpty() ? impl::modulePersons(m_entry, false) : persons;
 }
 
 QString ItemAtomImpl::language() const
@@ -84,6 +98,11 @@ QList<EnclosurePtr> ItemAtomImpl::enclosures() const
         if (Atom::impl::linkRelation(link) == QLatin1String("enclosure"))
             list.append(EnclosurePtr(new EnclosureAtomImpl(Atom::Link(link))));
     }
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::MediaContent> media = impl::mediaContents(m_entry);
+    for (const impl::MediaContent &content : media)
+        list.append(EnclosurePtr(new EnclosureAtomImpl(content)));
     return list;
 }
 
@@ -94,6 +113,11 @@ QList<CategoryPtr> ItemAtomImpl::categories() const
     list.reserve(cats.size());
     for (const Atom::Category &cat : cats)
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::ModuleCategory> terms = impl::moduleCategories(m_entry);
+    for (const impl::ModuleCategory &term : terms)
+        list.append(CategoryPtr(new CategoryAtomImpl(term.term, term.scheme)));
     return list;
 }
 

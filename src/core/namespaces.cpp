@@ -37,4 +37,14 @@ QString slashNamespace()
     return QStringLiteral("http://purl.org/rss/1.0/modules/slash/");
 }
 
+QString mediaNamespace()
+{
+    return QStringLiteral("http://search.yahoo.com/mrss/");
+}
+
+QString dcTermsNamespace()
+{
+    return QStringLiteral("http://purl.org/dc/terms/");
+}
+
 } // namespace Varnel

@@ -28,6 +28,12 @@ VARNEL_EXPORT QString commentApiNamespace();
 /** The RSS 1.0 slash module namespace (slash:). */
 VARNEL_EXPORT QString slashNamespace();
 
+/** The Media RSS namespace (media:). */
+VARNEL_EXPORT QString mediaNamespace();
+
+/** The Dublin Core terms namespace (dcterms:). */
+VARNEL_EXPORT QString dcTermsNamespace();
+
 } // namespace Varnel
 
 #endif // VARNEL_CORE_NAMESPACES_H

@@ -98,6 +98,11 @@ QStringList DublinCore::creators() const
     return impl::stringsOf(resource(), DublinCoreVocab::self()->creator());
 }
 
+QStringList DublinCore::subjects() const
+{
+    return impl::stringsOf(resource(), DublinCoreVocab::self()->subject());
+}
+
 QString DublinCore::debugInfo() const
 {
     QString info;

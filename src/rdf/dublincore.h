@@ -72,6 +72,9 @@ public:
     /** The texts of all dc:creator elements, in document order; empty when none. */
     QStringList creators() const;
 
+    /** The texts of all dc:subject elements, in document order; empty when none. */
+    QStringList subjects() const;
+
     /** One "dc:<name>: #value#" line per element that is set, in alphabetical order; no banner. */
     QString debugInfo() const;
 };

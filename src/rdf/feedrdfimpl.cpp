@@ -1,5 +1,6 @@
 #include "feedrdfimpl.h"
 
+#include "categoryrdfimpl.h"
 #include "document.h"
 #include "dublincore.h"
 #include "image.h"
@@ -32,7 +33,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
 
 QList<CategoryPtr> FeedRDFImpl::categories() const
 {
-    return QList<CategoryPtr>();
+    return CategoryRDFImpl::fromSubjects(m_doc->dublinCore().subjects());
 }
 
 QString FeedRDFImpl::title() const

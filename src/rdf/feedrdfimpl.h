@@ -20,7 +20,7 @@ public:
 
     SpecificDocumentPtr specificDocument() const override;
     QList<ItemPtr> items() const override;
-    /** Always empty: RSS 1.0 has no categories. */
+    /** One per dc:subject of the channel. */
     QList<CategoryPtr> categories() const override;
     QString title() const override;
     QString link() const override;

@@ -1,5 +1,6 @@
 #include "itemrdfimpl.h"
 
+#include "categoryrdfimpl.h"
 #include "dublincore.h"
 #include "dublincorevocab.h"
 #include "helpers_p.h"
@@ -9,6 +10,8 @@
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/namespaces.h"
+
+#include <initializer_list>
 
 namespace Varnel {
 
@@ -30,6 +33,19 @@ const QString &commentURI()
 {
     static const QString uri = commentApiNamespace() + QLatin1String("comment");
     return uri;
+}
+
+// The first of the Dublin Core terms @p names (local names) on @p resource that holds a
+// date; 0 when none does.
+uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const RDF::PropertyPtr property(new RDF::Property(dcTermsNamespace() + QLatin1String(name)));
+        const uint date = parseDate(RDF::impl::stringOf(resource, property), ISO8601);
+        if (date != 0)
+            return date;
+    }
+    return 0;
 }
 
 } // namespace
@@ -64,7 +80,7 @@ QString ItemRDFImpl::content() const
     return m_item.encodedContent();
 }
 
-uint ItemRDFImpl::datePublished() const
+uint ItemRDFImpl::dcDate() const
 {
     // DublinCore::date() of the item, parsed again only when the text has changed.
     const QString text = RDF::impl::stringOf(m_item.resource(), RDF::DublinCoreVocab::self()->date());
@@ -76,9 +92,16 @@ uint ItemRDFImpl::datePublished() const
     return m_date;
 }
 
+uint ItemRDFImpl::datePublished() const
+{
+    const uint date = dcDate();
+    return date != 0 ? date : dcTermsDate(m_item.resource(), {"issued", "created", "modified"});
+}
+
 uint ItemRDFImpl::dateUpdated() const
 {
-    return datePublished();
+    const uint date = dcDate();
+    return date != 0 ? date : dcTermsDate(m_item.resource(), {"modified", "issued", "created"});
 }
 
 QString ItemRDFImpl::id() const
@@ -106,7 +129,7 @@ QList<EnclosurePtr> ItemRDFImpl::enclosures() const
 
 QList<CategoryPtr> ItemRDFImpl::categories() const
 {
-    return QList<CategoryPtr>();
+    return CategoryRDFImpl::fromSubjects(m_item.dublinCore().subjects());
 }
 
 int ItemRDFImpl::commentsCount() const

@@ -23,9 +23,9 @@ public:
     QString description() const override;
     /** content:encoded, unchanged. */
     QString content() const override;
-    /** dc:date. */
+    /** dc:date, else dcterms:issued, dcterms:created, dcterms:modified. */
     uint datePublished() const override;
-    /** dc:date, as for datePublished(). */
+    /** dc:date, else dcterms:modified, dcterms:issued, dcterms:created. */
     uint dateUpdated() const override;
     /** rdf:about; for an anonymous item "hash:" and the MD5 of title, description, link and content. */
     QString id() const override;
@@ -35,7 +35,7 @@ public:
     QString language() const override;
     /** Always empty. */
     QList<EnclosurePtr> enclosures() const override;
-    /** Always empty. */
+    /** One per dc:subject. */
     QList<CategoryPtr> categories() const override;
     /** slash:comments; -1 when missing or not a number. */
     int commentsCount() const override;
@@ -49,6 +49,9 @@ public:
     QMultiMap<QString, QDomElement> additionalProperties() const override;
 
 private:
+    /** dc:date of the item; 0 when absent or not a date. */
+    uint dcDate() const;
+
     RDF::Item m_item;
     // dc:date and what it parsed to when last read: the date is asked for twice, as the
     // published and the updated date, and parsing costs far more than reading the text.

@@ -2,6 +2,7 @@
 
 #include "../core/namespaces.h"
 
+#include <QDomElement>
 #include <QStringList>
 
 namespace Varnel {
@@ -12,14 +13,22 @@ EnclosureRSS2Impl::EnclosureRSS2Impl(const RSS2::Item &item, const RSS2::Enclosu
 {
 }
 
+EnclosureRSS2Impl::EnclosureRSS2Impl(const RSS2::Item &item, const impl::MediaContent &media)
+    : m_item(item)
+    , m_enclosure(QDomElement())
+    , m_media(media)
+    , m_fromElement(false)
+{
+}
+
 bool EnclosureRSS2Impl::isNull() const
 {
-    return m_enclosure.isNull();
+    return m_fromElement ? m_enclosure.isNull() : m_media.url.isEmpty();
 }
 
 QString EnclosureRSS2Impl::url() const
 {
-    return m_enclosure.url();
+    return m_fromElement ? m_enclosure.url() : m_media.url;
 }
 
 QString EnclosureRSS2Impl::title() const
@@ -29,15 +38,22 @@ QString EnclosureRSS2Impl::title() const
 
 QString EnclosureRSS2Impl::type() const
 {
-    return m_enclosure.type();
+    return m_fromElement ? m_enclosure.type() : m_media.type;
 }
 
 int EnclosureRSS2Impl::length() const
 {
-    return m_enclosure.length();
+    return m_fromElement ? m_enclosure.length() : m_media.length;
 }
 
 uint EnclosureRSS2Impl::duration() const
+{
+    if (!m_fromElement && m_media.duration != 0)
+        return m_media.duration;
+    return itunesDuration();
+}
+
+uint EnclosureRSS2Impl::itunesDuration() const
 {
     const QString text = m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("duration"));
     if (text.isEmpty())

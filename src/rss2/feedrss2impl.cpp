@@ -10,6 +10,9 @@
 #include "category.h"
 #include "image.h"
 
+#include "../core/modulefields_p.h"
+#include "../core/tools.h"
+
 namespace Varnel {
 
 FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
@@ -39,6 +42,11 @@ QList<CategoryPtr> FeedRSS2Impl::categories() const
     list.reserve(entries.size());
     for (const RSS2::Category &entry : entries)
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::ModuleCategory> terms = impl::moduleCategories(*m_doc);
+    for (const impl::ModuleCategory &term : terms)
+        list.append(QSharedPointer<CategoryRSS2Impl>::create(term.term, term.scheme));
     return list;
 }
 
@@ -59,7 +67,14 @@ QString FeedRSS2Impl::description() const
 
 ImagePtr FeedRSS2Impl::image() const
 {
-    return ImagePtr(new ImageRSS2Impl(m_doc->image()));
+    const RSS2::Image image = m_doc->image();
+    // An image element without a URL shows nothing: podcasts name theirs in a module.
+    if (image.url().isEmpty()) {
+        const QString url = impl::moduleImage(*m_doc);
+        if (!url.isEmpty())
+            return ImagePtr(new ImageRSS2Impl(url));
+    }
+    return ImagePtr(new ImageRSS2Impl(image));
 }
 
 ImagePtr FeedRSS2Impl::icon() const
@@ -69,12 +84,21 @@ ImagePtr FeedRSS2Impl::icon() const
 
 QList<PersonPtr> FeedRSS2Impl::authors() const
 {
-    return QList<PersonPtr>();
+    QList<PersonPtr> list = impl::modulePersons(*m_doc, true);
+    if (list.isEmpty()) {
+        const PersonPtr editor = personFromString(m_doc->managingEditor());
+        if (!editor->isNull())
+            list.append(editor);
+    }
+    return list;
 }
 
 QString FeedRSS2Impl::language() const
 {
-    return m_doc->language();
+    const QString language = m_doc->language();
+    if (!language.isEmpty())
+        return language;
+    return m_doc->xmlLang();
 }
 
 QString FeedRSS2Impl::copyright() const

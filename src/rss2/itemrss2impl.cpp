@@ -3,12 +3,14 @@
 #include "categoryrss2impl.h"
 #include "enclosurerss2impl.h"
 #include "handlednames_p.h"
+#include "plainnames_p.h"
 
 #include "category.h"
 #include "enclosure.h"
 
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
+#include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 
@@ -51,7 +53,13 @@ QString ItemRSS2Impl::link() const
 
 QString ItemRSS2Impl::description() const
 {
-    return m_item.description();
+    const QString description = m_item.description();
+    if (!description.isEmpty())
+        return description;
+    const QString summary = impl::moduleDescription(m_item);
+    if (summary.isEmpty())
+        return description;
+    return normalize(summary);
 }
 
 QString ItemRSS2Impl::content() const
@@ -61,7 +69,10 @@ QString ItemRSS2Impl::content() const
 
 uint ItemRSS2Impl::datePublished() const
 {
-    return m_item.pubDate();
+    const uint published = m_item.pubDate();
+    if (published != 0)
+        return published;
+    return impl::dcTermsPublished(m_item);
 }
 
 uint ItemRSS2Impl::dateUpdated() const
@@ -69,7 +80,12 @@ uint ItemRSS2Impl::dateUpdated() const
     const QString updated = m_item.extractElementTextNS(atomNamespace(), QStringLiteral("updated"));
     if (!updated.isEmpty())
         return parseDate(updated, ISO8601);
-    return datePublished();
+    // The publication date stood in for a missing update date before the Dublin Core
+    // terms were read, and keeps doing so.
+    const uint published = m_item.pubDate();
+    if (published != 0)
+        return published;
+    return impl::dcTermsUpdated(m_item);
 }
 
 QString ItemRSS2Impl::id() const
@@ -85,11 +101,15 @@ QString ItemRSS2Impl::id() const
 
 QList<PersonPtr> ItemRSS2Impl::authors() const
 {
-    QList<PersonPtr> list;
-    const PersonPtr person = personFromString(m_item.author());
-    if (!person->isNull())
-        list.append(person);
-    return list;
+    // An author element speaks for the item; without one (or with an empty one) every
+    // dc:creator is an author, and failing those itunes:author.
+    const QString author = RSS2::impl::plainText(m_item, QStringLiteral("author"));
+    if (!author.isNull()) {
+        const PersonPtr person = personFromString(author);
+        if (!person->isNull())
+            return QList<PersonPtr>{person};
+    }
+    return impl::modulePersons(m_item, false);
 }
 
 QString ItemRSS2Impl::language() const
@@ -104,6 +124,11 @@ QList<EnclosurePtr> ItemRSS2Impl::enclosures() const
     list.reserve(entries.size());
     for (const RSS2::Enclosure &entry : entries)
         list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, entry));
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::MediaContent> media = impl::mediaContents(m_item);
+    for (const impl::MediaContent &content : media)
+        list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, content));
     return list;
 }
 
@@ -114,6 +139,11 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
     list.reserve(entries.size());
     for (const RSS2::Category &entry : entries)
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
+    if (!list.isEmpty())
+        return list;
+    const QList<impl::ModuleCategory> terms = impl::moduleCategories(m_item);
+    for (const impl::ModuleCategory &term : terms)
+        list.append(QSharedPointer<CategoryRSS2Impl>::create(term.term, term.scheme));
     return list;
 }
 

@@ -1,6 +1,8 @@
 #include "atomtestutil.h"
 
 #include <varnel/atom/entry.h>
+#include <varnel/core/category.h>
+#include <varnel/core/person.h>
 #include <varnel/core/documentsource.h>
 #include <varnel/core/enclosure.h>
 #include <varnel/core/feed.h>
@@ -62,6 +64,8 @@ class TestAtomMapping : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void moduleFields_data();
+    void moduleFields();
     void feedLink_data();
     void feedLink();
     void itemLinkAndEnclosures();
@@ -405,6 +409,84 @@ void TestAtomMapping::itemsOutliveFeed()
     QCOMPARE(items.first()->authors().first()->name(), QStringLiteral("FA"));
     QCOMPARE(items.first()->categories().first()->term(), QStringLiteral("c"));
     QCOMPARE(items.first()->enclosures().first()->url(), QStringLiteral("http://x/a"));
+}
+
+namespace {
+
+const QString ModuleNs = QStringLiteral(
+    "xmlns:media=\"http://search.yahoo.com/mrss/\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\""
+    " xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\"");
+
+// One line per mapped value that modules can fill, for a readable comparison.
+QStringList moduleValues(const FeedPtr &feed)
+{
+    QStringList values;
+    values << QStringLiteral("image ") + feed->image()->url();
+    for (const PersonPtr &p : feed->authors())
+        values << QStringLiteral("author ") + p->name() + QLatin1Char('|') + p->email();
+    for (const CategoryPtr &c : feed->categories())
+        values << QStringLiteral("category ") + c->term();
+    const ItemPtr item = feed->items().value(0);
+    if (!item)
+        return values;
+    values << QStringLiteral("description ") + item->description();
+    for (const PersonPtr &p : item->authors())
+        values << QStringLiteral("item author ") + p->name();
+    for (const CategoryPtr &c : item->categories())
+        values << QStringLiteral("item category ") + c->term() + QLatin1Char('|') + c->scheme();
+    for (const EnclosurePtr &e : item->enclosures())
+        values << QStringLiteral("enclosure %1|%2|%3|%4").arg(e->url(), e->type()).arg(e->length()).arg(e->duration());
+    values << QStringLiteral("dates %1 %2").arg(item->datePublished()).arg(item->dateUpdated());
+    return values;
+}
+
+} // namespace
+
+void TestAtomMapping::moduleFields_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("atom-elements-win")
+        << QStringLiteral("<logo>http://example.org/logo.png</logo><author><name>A</name></author>"
+                          "<category term=\"c\"/><itunes:image href=\"http://example.org/i.png\"/>"
+                          "<itunes:author>I</itunes:author><itunes:category text=\"T\"/>"
+                          "<entry><summary>S</summary><category term=\"e\"/><updated>2005-01-01T00:00:00Z</updated>"
+                          "<link rel=\"enclosure\" href=\"http://example.org/a.mp3\"/>"
+                          "<media:group><media:description>M</media:description>"
+                          "<media:content url=\"http://example.org/v.mp4\"/></media:group>"
+                          "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified></entry>")
+        << QStringList{"image http://example.org/logo.png", "author A|", "category c", "description S", "item author A",
+                       "item category e|", "enclosure http://example.org/a.mp3||0|0", "dates 1104537600 1104537600"};
+    // A video site's entry: everything but the title in Media RSS.
+    QTest::newRow("media-group")
+        << QStringLiteral("<entry><media:group><media:thumbnail url=\"http://example.org/t.jpg\"/>"
+                          "<media:description>Fish &amp; chips</media:description>"
+                          "<media:category scheme=\"urn:s\">Food</media:category>"
+                          "<media:content url=\"http://example.org/v.mp4\" type=\"video/mp4\" fileSize=\"9\""
+                          " duration=\"30\"/></media:group></entry>")
+        << QStringList{"image ", "description Fish &amp; chips", "item category Food|urn:s",
+                       "enclosure http://example.org/v.mp4|video/mp4|9|30", "dates 0 0"};
+    QTest::newRow("itunes-and-dc")
+        << QStringLiteral("<itunes:image href=\"http://example.org/i.png\"/><itunes:owner><itunes:name>O</itunes:name>"
+                          "<itunes:email>o@example.org</itunes:email></itunes:owner>"
+                          "<itunes:category text=\"Arts\"><itunes:category text=\"Design\"/></itunes:category>"
+                          "<entry><itunes:summary>Sum</itunes:summary><dc:creator>Ann</dc:creator><dc:creator>Bo</dc:creator>"
+                          "<dc:subject>Oak</dc:subject><dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>"
+                          "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified></entry>")
+        << QStringList{"image http://example.org/i.png", "author O|o@example.org", "category Arts", "category Design",
+                       "description Sum", "item author Ann", "item author Bo", "item category Oak|",
+                       "dates 1104537600 1109635200"};
+}
+
+void TestAtomMapping::moduleFields()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, values);
+
+    const FeedPtr feed = feedOf(body, ModuleNs);
+    QVERIFY(feed);
+    QCOMPARE(moduleValues(feed), values);
 }
 
 QTEST_GUILESS_MAIN(TestAtomMapping)

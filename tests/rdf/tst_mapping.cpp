@@ -1,5 +1,6 @@
 #include "rdftest.h"
 
+#include <varnel/core/category.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/image.h>
 #include <varnel/core/item.h>
@@ -74,6 +75,10 @@ private Q_SLOTS:
     void dates();
     void feedFields();
     void itemFields();
+    void categoriesFromSubjects_data();
+    void categoriesFromSubjects();
+    void datesFromDcTerms_data();
+    void datesFromDcTerms();
 };
 
 void TestMapping::itemId_data()
@@ -248,6 +253,77 @@ void TestMapping::itemFields()
     RdfItemTitle visitor;
     QVERIFY(visitor.visit(first.data()));
     QCOMPARE(visitor.title, QStringLiteral("T"));
+}
+
+void TestMapping::categoriesFromSubjects_data()
+{
+    QTest::addColumn<QByteArray>("subjects");
+    QTest::addColumn<QStringList>("terms");
+
+    QTest::newRow("none") << QByteArray("<dc:title>T</dc:title>") << QStringList();
+    QTest::newRow("one") << QByteArray("<dc:subject>Woodworking</dc:subject>") << QStringList{"Woodworking"};
+    QTest::newRow("several-in-order") << QByteArray("<dc:subject> Oak\n  trees </dc:subject><dc:subject>Ash</dc:subject>")
+                                      << QStringList{"Oak trees", "Ash"};
+    QTest::newRow("empty-left-out") << QByteArray("<dc:subject> </dc:subject><dc:subject>Ash</dc:subject>")
+                                    << QStringList{"Ash"};
+}
+
+void TestMapping::categoriesFromSubjects()
+{
+    QFETCH(QByteArray, subjects);
+    QFETCH(QStringList, terms);
+
+    // The same subjects on the channel and on its item.
+    const FeedPtr feed = parseFeed(rss10("<channel rdf:about=\"urn:c\">" + subjects + "</channel><item rdf:about=\"urn:i\">"
+                                         + subjects + "</item>"));
+    QVERIFY(feed);
+    const auto termsOf = [](const QList<CategoryPtr> &categories) {
+        QStringList list;
+        for (const CategoryPtr &c : categories) {
+            if (!c->isNull() && c->scheme().isEmpty() && c->label().isEmpty())
+                list << c->term();
+        }
+        return list;
+    };
+    QCOMPARE(termsOf(feed->categories()), terms);
+    QCOMPARE(feed->items().size(), 1);
+    QCOMPARE(termsOf(feed->items().first()->categories()), terms);
+}
+
+void TestMapping::datesFromDcTerms_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<uint>("published");
+    QTest::addColumn<uint>("updated");
+
+    const uint jan = 1104537600; // 2005-01-01T00:00:00Z
+    const uint feb = 1107216000; // 2005-02-01T00:00:00Z
+    const uint mar = 1109635200; // 2005-03-01T00:00:00Z
+    QTest::newRow("dc-date-wins") << QByteArray("<dc:date>2005-01-01T00:00:00Z</dc:date>"
+                                                "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
+                                  << jan << jan;
+    QTest::newRow("issued-and-modified") << QByteArray("<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>"
+                                                       "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
+                                         << jan << mar;
+    QTest::newRow("created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>") << feb << feb;
+    QTest::newRow("modified-only") << QByteArray("<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>") << mar
+                                   << mar;
+    QTest::newRow("unreadable") << QByteArray("<dcterms:issued>soon</dcterms:issued>") << 0u << 0u;
+}
+
+void TestMapping::datesFromDcTerms()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(uint, published);
+    QFETCH(uint, updated);
+
+    const FeedPtr feed = parseFeed(rss10("<channel rdf:about=\"urn:c\"/><item rdf:about=\"urn:i\""
+                                         " xmlns:dcterms=\"http://purl.org/dc/terms/\">"
+                                         + item + "</item>"));
+    QVERIFY(feed);
+    QCOMPARE(feed->items().size(), 1);
+    QCOMPARE(feed->items().first()->datePublished(), published);
+    QCOMPARE(feed->items().first()->dateUpdated(), updated);
 }
 
 QTEST_GUILESS_MAIN(TestMapping)

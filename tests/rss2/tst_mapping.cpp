@@ -57,6 +57,22 @@ private Q_SLOTS:
     void propertiesKeyEveryUnhandledElement_data();
     void propertiesKeyEveryUnhandledElement();
     void specificObjects();
+    void feedAuthorsFromModules_data();
+    void feedAuthorsFromModules();
+    void itemAuthorsFromModules_data();
+    void itemAuthorsFromModules();
+    void imageFromModules_data();
+    void imageFromModules();
+    void categoriesFromModules_data();
+    void categoriesFromModules();
+    void languageFromXmlLang_data();
+    void languageFromXmlLang();
+    void descriptionFromModules_data();
+    void descriptionFromModules();
+    void enclosuresFromMediaContent_data();
+    void enclosuresFromMediaContent();
+    void datesFromDcTerms_data();
+    void datesFromDcTerms();
 };
 
 void TestRss2Mapping::feedFields()
@@ -72,8 +88,10 @@ void TestRss2Mapping::feedFields()
     QCOMPARE(feed->description(), QStringLiteral("Fresh &amp; hot"));
     QCOMPARE(feed->language(), QStringLiteral("en-gb"));
     QCOMPARE(feed->copyright(), QStringLiteral("CC BY"));
-    // Editor addresses are not authors of the feed.
-    QVERIFY(feed->authors().isEmpty());
+    // Without a module author the managing editor is the feed's author.
+    QCOMPARE(feed->authors().size(), 1);
+    QCOMPARE(feed->authors().first()->name(), QStringLiteral("Ed"));
+    QCOMPARE(feed->authors().first()->email(), QStringLiteral("ed@example.org"));
     QVERIFY(feed->items().isEmpty());
     QVERIFY(feed->categories().isEmpty());
 }
@@ -282,7 +300,8 @@ void TestRss2Mapping::itemAuthors_data()
     QTest::newRow("author-wins-over-creator")
         << QByteArray("<author>a@example.org</author><dc:creator>Jane Doe</dc:creator>") << QString()
         << "a@example.org";
-    QTest::newRow("empty-author") << QByteArray("<author>  </author><dc:creator>Jane</dc:creator>") << QString()
+    // An empty author element says nothing, so the creator fills in.
+    QTest::newRow("empty-author") << QByteArray("<author>  </author><dc:creator>Jane</dc:creator>") << "Jane"
                                   << QString();
     QTest::newRow("none") << QByteArray() << QString() << QString();
 }
@@ -456,6 +475,313 @@ void TestRss2Mapping::specificObjects()
     // Each call hands out a new object on the same element.
     QVERIFY(item->specificItem() != item->specificItem());
     QVERIFY(Rss2Test::rss2Item(item) == specific);
+}
+
+namespace {
+
+const QByteArray ModuleNamespaces = " xmlns:media=\"http://search.yahoo.com/mrss/\""
+                                    " xmlns:dcterms=\"http://purl.org/dc/terms/\"";
+
+// rss() with the Media RSS and Dublin Core terms namespaces declared on the channel.
+QByteArray moduleRss(const QByteArray &channelContent)
+{
+    QByteArray xml = rss(channelContent);
+    return xml.replace("<channel>", "<channel" + ModuleNamespaces + ">");
+}
+
+ItemPtr moduleItem(const QByteArray &itemContent)
+{
+    const FeedPtr feed = parseFeed(moduleRss("<link>http://example.org/</link><item>" + itemContent + "</item>"));
+    if (!feed || feed->items().isEmpty())
+        return ItemPtr();
+    return feed->items().first();
+}
+
+QStringList personTexts(const QList<PersonPtr> &persons)
+{
+    QStringList texts;
+    for (const PersonPtr &p : persons)
+        texts.append(p->name() + QLatin1Char('|') + p->email());
+    return texts;
+}
+
+QStringList categoryTexts(const QList<CategoryPtr> &categories)
+{
+    QStringList texts;
+    for (const CategoryPtr &c : categories)
+        texts.append(c->scheme().isEmpty() ? c->term() : c->term() + QLatin1Char('|') + c->scheme());
+    return texts;
+}
+
+} // namespace
+
+void TestRss2Mapping::feedAuthorsFromModules_data()
+{
+    QTest::addColumn<QByteArray>("channel");
+    QTest::addColumn<QStringList>("authors"); // name|email
+
+    QTest::newRow("dc-creators") << QByteArray("<dc:creator>Ann</dc:creator><dc:creator>Bo &lt;bo@example.org&gt;</dc:creator>"
+                                               "<itunes:author>Cy</itunes:author>")
+                                 << QStringList{"Ann|", "Bo|bo@example.org"};
+    QTest::newRow("itunes-author") << QByteArray("<itunes:author>Cy</itunes:author><managingEditor>e@example.org</managingEditor>")
+                                   << QStringList{"Cy|"};
+    QTest::newRow("itunes-owner") << QByteArray("<itunes:owner><itunes:name>Di</itunes:name>"
+                                                "<itunes:email>di@example.org</itunes:email></itunes:owner>"
+                                                "<managingEditor>e@example.org</managingEditor>")
+                                  << QStringList{"Di|di@example.org"};
+    QTest::newRow("managing-editor") << QByteArray("<managingEditor>e@example.org (Ed)</managingEditor>")
+                                     << QStringList{"Ed|e@example.org"};
+    QTest::newRow("empty-module-elements") << QByteArray("<dc:creator> </dc:creator><itunes:author/><itunes:owner/>")
+                                           << QStringList();
+    QTest::newRow("none") << QByteArray("<webMaster>w@example.org</webMaster>") << QStringList();
+}
+
+void TestRss2Mapping::feedAuthorsFromModules()
+{
+    QFETCH(QByteArray, channel);
+    QFETCH(QStringList, authors);
+
+    const FeedPtr feed = parseFeed(rss(channel));
+    QVERIFY(feed);
+    QCOMPARE(personTexts(feed->authors()), authors);
+}
+
+void TestRss2Mapping::itemAuthorsFromModules_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QStringList>("authors");
+
+    QTest::newRow("several-creators") << QByteArray("<dc:creator>Ann</dc:creator><dc:creator>Bo</dc:creator>")
+                                      << QStringList{"Ann|", "Bo|"};
+    QTest::newRow("author-wins") << QByteArray("<author>a@example.org</author><dc:creator>Ann</dc:creator>"
+                                               "<itunes:author>Cy</itunes:author>")
+                                 << QStringList{"|a@example.org"};
+    QTest::newRow("itunes-author") << QByteArray("<itunes:author>Cy</itunes:author>") << QStringList{"Cy|"};
+    QTest::newRow("creator-over-itunes") << QByteArray("<itunes:author>Cy</itunes:author><dc:creator>Ann</dc:creator>")
+                                         << QStringList{"Ann|"};
+}
+
+void TestRss2Mapping::itemAuthorsFromModules()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QStringList, authors);
+
+    const ItemPtr mapped = mappedItem(item);
+    QVERIFY(mapped);
+    QCOMPARE(personTexts(mapped->authors()), authors);
+}
+
+void TestRss2Mapping::imageFromModules_data()
+{
+    QTest::addColumn<QByteArray>("channel");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<uint>("width");
+
+    QTest::newRow("image-wins") << QByteArray("<image><url>http://example.org/a.png</url></image>"
+                                              "<itunes:image href=\"http://example.org/b.png\"/>")
+                                << "http://example.org/a.png" << 88u;
+    QTest::newRow("itunes-image") << QByteArray("<itunes:image href=\"http://example.org/b.png\"/>"
+                                                "<media:thumbnail url=\"http://example.org/c.png\"/>")
+                                  << "http://example.org/b.png" << 0u;
+    QTest::newRow("image-without-url") << QByteArray("<image><title>T</title></image>"
+                                                     "<itunes:image href=\"http://example.org/b.png\"/>")
+                                       << "http://example.org/b.png" << 0u;
+    QTest::newRow("media-thumbnail") << QByteArray("<media:thumbnail url=\"http://example.org/c.png\"/>")
+                                     << "http://example.org/c.png" << 0u;
+    QTest::newRow("media-thumbnail-in-group")
+        << QByteArray("<media:group><media:thumbnail url=\"http://example.org/d.png\"/></media:group>")
+        << "http://example.org/d.png" << 0u;
+    QTest::newRow("none") << QByteArray("<itunes:image/>") << QString() << 88u;
+}
+
+void TestRss2Mapping::imageFromModules()
+{
+    QFETCH(QByteArray, channel);
+    QFETCH(QString, url);
+    QFETCH(uint, width);
+
+    const FeedPtr feed = parseFeed(moduleRss(channel));
+    QVERIFY(feed);
+    const ImagePtr image = feed->image();
+    QCOMPARE(image->url(), url);
+    QCOMPARE(image->isNull(), url.isEmpty());
+    QCOMPARE(image->width(), width);
+}
+
+void TestRss2Mapping::categoriesFromModules_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("categories"); // term|scheme
+
+    QTest::newRow("category-wins") << QByteArray("<category>A</category><itunes:category text=\"B\"/>"
+                                                 "<dc:subject>C</dc:subject>")
+                                   << QStringList{"A"};
+    QTest::newRow("itunes-nested-each-once")
+        << QByteArray("<itunes:category text=\"Arts\"><itunes:category text=\"Design\"/></itunes:category>"
+                      "<itunes:category text=\"Arts\"><itunes:category text=\"Food\"/></itunes:category>"
+                      "<dc:subject>C</dc:subject>")
+        << QStringList{"Arts", "Design", "Food"};
+    QTest::newRow("dc-subject") << QByteArray("<dc:subject>C</dc:subject><dc:subject> D  E </dc:subject>"
+                                              "<media:category>M</media:category>")
+                                << QStringList{"C", "D E"};
+    QTest::newRow("media-category") << QByteArray("<media:category scheme=\"urn:s\">M</media:category>")
+                                    << QStringList{"M|urn:s"};
+    QTest::newRow("media-category-in-group")
+        << QByteArray("<media:group><media:category>G</media:category></media:group>") << QStringList{"G"};
+    QTest::newRow("empty-module-elements") << QByteArray("<itunes:category/><dc:subject/>") << QStringList();
+}
+
+void TestRss2Mapping::categoriesFromModules()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, categories);
+
+    // The same elements give the same categories on the channel and on an item.
+    const FeedPtr feed = parseFeed(moduleRss(content + "<item>" + content + "</item>"));
+    QVERIFY(feed);
+    QCOMPARE(categoryTexts(feed->categories()), categories);
+    QCOMPARE(categoryTexts(feed->items().first()->categories()), categories);
+    for (const CategoryPtr &c : feed->categories())
+        QVERIFY(!c->isNull());
+}
+
+void TestRss2Mapping::languageFromXmlLang_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("language-wins")
+        << QByteArray("<rss xml:lang=\"fr\"><channel><language>de</language></channel></rss>") << "de";
+    QTest::newRow("dc-language-wins")
+        << QByteArray("<rss xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><channel xml:lang=\"fr\">"
+                      "<dc:language>nl</dc:language></channel></rss>")
+        << "nl";
+    QTest::newRow("channel-xml-lang") << QByteArray("<rss><channel xml:lang=\"fr-CA\"><title>T</title></channel></rss>")
+                                      << "fr-CA";
+    QTest::newRow("root-xml-lang") << QByteArray("<rss xml:lang=\"it\"><channel><title>T</title></channel></rss>")
+                                   << "it";
+    QTest::newRow("empty-language") << QByteArray("<rss xml:lang=\"it\"><channel><language/></channel></rss>")
+                                    << "it";
+    QTest::newRow("none") << QByteArray("<rss><channel><title>T</title></channel></rss>") << QString();
+}
+
+void TestRss2Mapping::languageFromXmlLang()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, language);
+
+    const FeedPtr feed = parseFeed(xml);
+    QVERIFY(feed);
+    QCOMPARE(feed->language().isEmpty(), language.isEmpty());
+    if (!language.isEmpty())
+        QCOMPARE(feed->language(), language);
+}
+
+void TestRss2Mapping::descriptionFromModules_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("description-wins") << QByteArray("<description>D</description><itunes:summary>S</itunes:summary>")
+                                      << "D";
+    QTest::newRow("itunes-summary") << QByteArray("<itunes:summary>Fish &amp; chips</itunes:summary>"
+                                                  "<media:description>M</media:description>")
+                                    << "Fish &amp; chips";
+    QTest::newRow("media-description") << QByteArray("<description/><media:description>M</media:description>")
+                                       << "M";
+    QTest::newRow("media-description-in-group")
+        << QByteArray("<media:group><media:description>&lt;b&gt;G&lt;/b&gt;</media:description></media:group>")
+        << "<b>G</b>";
+    QTest::newRow("none") << QByteArray("<itunes:summary/>") << QString();
+}
+
+void TestRss2Mapping::descriptionFromModules()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, description);
+
+    const ItemPtr mapped = moduleItem(item);
+    QVERIFY(mapped);
+    QCOMPARE(mapped->description(), description);
+}
+
+void TestRss2Mapping::enclosuresFromMediaContent_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QStringList>("enclosures"); // url|type|length|duration
+
+    QTest::newRow("enclosure-wins")
+        << QByteArray("<enclosure url=\"http://example.org/a.mp3\" type=\"audio/mpeg\" length=\"5\"/>"
+                      "<media:content url=\"http://example.org/b.mp3\"/>")
+        << QStringList{"http://example.org/a.mp3|audio/mpeg|5|0"};
+    QTest::newRow("media-content")
+        << QByteArray("<media:content url=\"http://example.org/b.mp4\" type=\"video/mp4\" fileSize=\"1200\""
+                      " duration=\"61.5\"/><media:content url=\"http://example.org/c.mp4\"/>")
+        << QStringList{"http://example.org/b.mp4|video/mp4|1200|61", "http://example.org/c.mp4||0|0"};
+    QTest::newRow("media-duration-before-itunes")
+        << QByteArray("<itunes:duration>1:00</itunes:duration><media:content url=\"http://example.org/b\" duration=\"5\"/>"
+                      "<media:content url=\"http://example.org/c\"/>")
+        << QStringList{"http://example.org/b||0|5", "http://example.org/c||0|60"};
+    QTest::newRow("in-group")
+        << QByteArray("<media:group><media:content url=\"http://example.org/g.mp4\" fileSize=\"x\"/></media:group>")
+        << QStringList{"http://example.org/g.mp4||0|0"};
+    QTest::newRow("without-url") << QByteArray("<media:content type=\"video/mp4\"/>") << QStringList();
+}
+
+void TestRss2Mapping::enclosuresFromMediaContent()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QStringList, enclosures);
+
+    const ItemPtr mapped = moduleItem(item);
+    QVERIFY(mapped);
+    QStringList actual;
+    for (const EnclosurePtr &e : mapped->enclosures()) {
+        QVERIFY(!e->isNull());
+        actual.append(QStringList{e->url(), e->type(), QString::number(e->length()), QString::number(e->duration())}
+                          .join(QLatin1Char('|')));
+    }
+    QCOMPARE(actual, enclosures);
+}
+
+void TestRss2Mapping::datesFromDcTerms_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<uint>("published");
+    QTest::addColumn<uint>("updated");
+
+    const uint jan = 1104537600; // 2005-01-01T00:00:00Z
+    const uint feb = 1107216000; // 2005-02-01T00:00:00Z
+    const uint mar = 1109635200; // 2005-03-01T00:00:00Z
+    QTest::newRow("pubDate-wins") << QByteArray("<pubDate>Sat, 01 Jan 2005 00:00:00 GMT</pubDate>"
+                                                "<dcterms:issued>2005-02-01T00:00:00Z</dcterms:issued>"
+                                                "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
+                                  << jan << jan;
+    QTest::newRow("issued-and-modified") << QByteArray("<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>"
+                                                       "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
+                                         << jan << mar;
+    QTest::newRow("created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>") << feb << feb;
+    QTest::newRow("issued-before-created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>"
+                                                         "<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>")
+                                           << jan << jan;
+    QTest::newRow("modified-only") << QByteArray("<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>") << mar
+                                   << mar;
+    QTest::newRow("atom-updated-wins") << QByteArray("<atom:updated>2005-02-01T00:00:00Z</atom:updated>"
+                                                     "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
+                                       << mar << feb;
+    QTest::newRow("unreadable") << QByteArray("<dcterms:issued>someday</dcterms:issued>") << 0u << 0u;
+}
+
+void TestRss2Mapping::datesFromDcTerms()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(uint, published);
+    QFETCH(uint, updated);
+
+    const ItemPtr mapped = moduleItem(item);
+    QVERIFY(mapped);
+    QCOMPARE(mapped->datePublished(), published);
+    QCOMPARE(mapped->dateUpdated(), updated);
 }
 
 QTEST_GUILESS_MAIN(TestRss2Mapping)

@@ -1,0 +1,200 @@
+#include "modulefields_p.h"
+
+#include "datetools.h"
+#include "elementwrapper.h"
+#include "namespaces.h"
+#include "personimpl.h"
+#include "tools.h"
+
+#include <QDomElement>
+#include <QSet>
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+// Media RSS is declared with and without the closing slash; feeds use both.
+QList<QDomElement> mediaChildren(const ElementWrapper &parent, const QString &localName)
+{
+    const QString ns = mediaNamespace();
+    QList<QDomElement> list = parent.elementsByTagNameNS(ns, localName);
+    list += parent.elementsByTagNameNS(ns.chopped(1), localName);
+    return list;
+}
+
+// The media elements @p localName of @p parent, else those of its media:group children:
+// a group holds the same item in several renditions.
+QList<QDomElement> mediaElements(const ElementWrapper &parent, const QString &localName)
+{
+    QList<QDomElement> list = mediaChildren(parent, localName);
+    if (!list.isEmpty())
+        return list;
+    const QList<QDomElement> groups = mediaChildren(parent, QStringLiteral("group"));
+    for (const QDomElement &group : groups)
+        list += mediaChildren(ElementWrapper(group), localName);
+    return list;
+}
+
+void appendPerson(QList<PersonPtr> &list, const QString &text)
+{
+    const PersonPtr person = personFromString(text);
+    if (!person->isNull())
+        list.append(person);
+}
+
+// iTunes nests a subcategory in its category; nothing real goes deeper than this.
+const int MaxCategoryDepth = 8;
+
+// Every itunes:category below @p parent, depth first, each term once.
+void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QList<ModuleCategory> &list,
+                             int depth = 0)
+{
+    if (depth >= MaxCategoryDepth)
+        return;
+    const QString ns = itunesNamespace();
+    const QString name = QStringLiteral("category");
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.localName() != name || e.namespaceURI() != ns)
+            continue;
+        const QString term = e.attribute(QStringLiteral("text")).simplified();
+        if (!term.isEmpty() && !seen.contains(term)) {
+            seen.insert(term);
+            list.append(ModuleCategory{term, QString()});
+        }
+        collectItunesCategories(e, seen, list, depth + 1);
+    }
+}
+
+uint dcTermsDate(const ElementWrapper &parent, const char *localName)
+{
+    return parseDate(parent.extractElementTextNS(dcTermsNamespace(), QLatin1String(localName)), ISO8601);
+}
+
+uint firstDcTermsDate(const ElementWrapper &parent, const char *const (&names)[3])
+{
+    for (const char *name : names) {
+        const uint date = dcTermsDate(parent, name);
+        if (date != 0)
+            return date;
+    }
+    return 0;
+}
+
+} // namespace
+
+QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
+{
+    QList<PersonPtr> list;
+    const QList<QDomElement> creators = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator"));
+    for (const QDomElement &creator : creators)
+        appendPerson(list, creator.text());
+    if (!list.isEmpty())
+        return list;
+
+    const QString itunes = itunesNamespace();
+    appendPerson(list, parent.extractElementTextNS(itunes, QStringLiteral("author")));
+    if (!list.isEmpty() || !withOwner)
+        return list;
+
+    const QDomElement ownerElement = parent.firstElementByTagNameNS(itunes, QStringLiteral("owner"));
+    if (ownerElement.isNull())
+        return list;
+    const ElementWrapper owner(ownerElement);
+    const QString name = owner.extractElementTextNS(itunes, QStringLiteral("name"));
+    const QString email = owner.extractElementTextNS(itunes, QStringLiteral("email"));
+    if (!name.isEmpty() || !email.isEmpty())
+        list.append(PersonPtr(new PersonImpl(name, QString(), email)));
+    return list;
+}
+
+QList<ModuleCategory> moduleCategories(const ElementWrapper &parent)
+{
+    QList<ModuleCategory> list;
+    QSet<QString> seen;
+    collectItunesCategories(parent.element(), seen, list);
+    if (!list.isEmpty())
+        return list;
+
+    const QList<QDomElement> subjects = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("subject"));
+    for (const QDomElement &subject : subjects) {
+        const QString term = subject.text().simplified();
+        if (!term.isEmpty())
+            list.append(ModuleCategory{term, QString()});
+    }
+    if (!list.isEmpty())
+        return list;
+
+    const QList<QDomElement> media = mediaElements(parent, QStringLiteral("category"));
+    for (const QDomElement &category : media) {
+        const QString term = category.text().simplified();
+        if (!term.isEmpty())
+            list.append(ModuleCategory{term, category.attribute(QStringLiteral("scheme"))});
+    }
+    return list;
+}
+
+QString moduleDescription(const ElementWrapper &parent)
+{
+    const QString summary = parent.extractElementTextNS(itunesNamespace(), QStringLiteral("summary"));
+    if (!summary.isEmpty())
+        return summary;
+    const QList<QDomElement> descriptions = mediaElements(parent, QStringLiteral("description"));
+    for (const QDomElement &description : descriptions) {
+        const QString text = description.text().trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+QList<MediaContent> mediaContents(const ElementWrapper &parent)
+{
+    QList<MediaContent> list;
+    const QList<QDomElement> contents = mediaElements(parent, QStringLiteral("content"));
+    for (const QDomElement &content : contents) {
+        MediaContent media;
+        media.url = content.attribute(QStringLiteral("url")).trimmed();
+        if (media.url.isEmpty())
+            continue;
+        media.type = content.attribute(QStringLiteral("type"));
+        bool ok = false;
+        const int length = content.attribute(QStringLiteral("fileSize")).toInt(&ok, 10);
+        media.length = ok ? length : 0;
+        // Media RSS gives the duration in seconds, sometimes with a fraction.
+        const double seconds = content.attribute(QStringLiteral("duration")).toDouble(&ok);
+        media.duration = ok && seconds >= 1 && seconds < 4294967296.0 ? uint(seconds) : 0u;
+        list.append(media);
+    }
+    return list;
+}
+
+QString moduleImage(const ElementWrapper &parent)
+{
+    const QDomElement itunesImage = parent.firstElementByTagNameNS(itunesNamespace(), QStringLiteral("image"));
+    const QString href = itunesImage.attribute(QStringLiteral("href")).trimmed();
+    if (!href.isEmpty())
+        return href;
+    const QList<QDomElement> thumbnails = mediaElements(parent, QStringLiteral("thumbnail"));
+    for (const QDomElement &thumbnail : thumbnails) {
+        const QString url = thumbnail.attribute(QStringLiteral("url")).trimmed();
+        if (!url.isEmpty())
+            return url;
+    }
+    return QString();
+}
+
+uint dcTermsPublished(const ElementWrapper &parent)
+{
+    static const char *const names[3] = {"issued", "created", "modified"};
+    return firstDcTermsDate(parent, names);
+}
+
+uint dcTermsUpdated(const ElementWrapper &parent)
+{
+    static const char *const names[3] = {"modified", "issued", "created"};
+    return firstDcTermsDate(parent, names);
+}
+
+} // namespace impl
+} // namespace Varnel
