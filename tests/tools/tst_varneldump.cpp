@@ -70,7 +70,10 @@ public:
         QByteArray acceptEncoding;
     };
 
-    HttpServer(const QByteArray &feed, const QByteArray &page) : m_feed(feed), m_page(page) {}
+    HttpServer(const QByteArray &feed, const QByteArray &page, const QByteArray &localPage)
+        : m_feed(feed), m_page(page), m_localPage(localPage)
+    {
+    }
 
     quint16 port() const { return m_port; }
 
@@ -150,6 +153,8 @@ private:
             send(socket, "302 Found", "text/plain", "moved", "Location: /loop\r\n");
         else if (request.path == "/page.html")
             send(socket, "200 OK", "text/html", m_page);
+        else if (request.path == "/local.html")
+            send(socket, "200 OK", "text/html", m_localPage);
         else if (request.path == "/slow")
             return; // never answers; the tool's timeout has to end the wait
         else
@@ -167,6 +172,7 @@ private:
 
     QByteArray m_feed;
     QByteArray m_page;
+    QByteArray m_localPage;
     QTcpServer *m_server = nullptr;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     std::atomic<quint16> m_port{0};
@@ -200,6 +206,11 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void help();
+    void version();
+    void batch_data();
+    void batch();
+    void jsonLines();
+    void sourcesFromStandardInput();
     void http_data();
     void http();
     void httpRequest();
@@ -225,7 +236,11 @@ void TstVarnelDump::initTestCase()
     QVERIFY(!feed.isEmpty());
     m_dataDir = QFileInfo(feed).absoluteDir();
 
-    m_server = new HttpServer(readFixture(QStringLiteral("feed.rss")), readFixture(QStringLiteral("page.html")));
+    // A page on the network that names a file of this machine as its feed.
+    const QByteArray localPage = readFixture(QStringLiteral("page.html")).replace("href=\"feed.rss\"", "href=\"" + fileUrl(QStringLiteral("feed.rss")).toUtf8() + "\"");
+    QVERIFY(localPage.contains("file:///"));
+    m_server = new HttpServer(readFixture(QStringLiteral("feed.rss")), readFixture(QStringLiteral("page.html")),
+                              localPage);
     m_server->moveToThread(&m_serverThread);
     connect(&m_serverThread, &QThread::finished, m_server, &QObject::deleteLater);
     m_serverThread.start();
@@ -319,7 +334,8 @@ void TstVarnelDump::json()
     const QJsonObject feed = doc.object();
 
     QStringList feedKeys = {"format", "title", "link", "description", "language", "copyright",
-                            "image", "icon", "authors", "categories", "additionalProperties", "items"};
+                            "image", "icon", "authors", "categories", "additionalProperties", "items",
+                            "repairs"};
     feedKeys.sort();
     QCOMPARE(feed.keys(), feedKeys);
     QCOMPARE(feed["format"].toString(), "rss2");
@@ -334,6 +350,8 @@ void TstVarnelDump::json()
     QCOMPARE(image["width"].toInt(), 88);
     QCOMPARE(image["height"].toInt(), 31);
     QCOMPARE(feed["authors"], QJsonValue(QJsonArray()));
+    // Always present; a well-formed feed needed no repair.
+    QCOMPARE(feed["repairs"], QJsonValue(QJsonArray()));
 
     const QJsonArray items = feed["items"].toArray();
     QCOMPARE(items.size(), 2);
@@ -437,18 +455,22 @@ void TstVarnelDump::failures_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("errorLines"); // regular expressions, one per line
 
+    // The message says why, with the position of an XML error.
     QTest::newRow("not xml") << QStringList{"notxml.txt"} << 6
-                             << QStringList{"varnel-dump: notxml\\.txt: not well-formed XML \\(6\\)"};
-    QTest::newRow("xml but no feed") << QStringList{"notafeed.xml"} << 7
-                                     << QStringList{"varnel-dump: notafeed\\.xml: .* \\(7\\)"};
+                             << QStringList{"varnel-dump: notxml\\.txt: not XML: line 2, column \\d+: .+"};
+    QTest::newRow("xml but no feed")
+        << QStringList{"notafeed.xml"} << 7
+        << QStringList{"varnel-dump: notafeed\\.xml: no parser accepted the document \\(root element <html>\\)"};
     QTest::newRow("invalid document") << QStringList{"--format", "json", "invalid.rss"} << 8
-                                      << QStringList{"varnel-dump: invalid\\.rss: invalid feed document \\(8\\)"};
+                                      << QStringList{"varnel-dump: invalid\\.rss: invalid document: not a valid rss2 document"};
     QTest::newRow("page naming a feed")
         << QStringList{"page.html"} << 6
-        << QStringList{"varnel-dump: page\\.html: not well-formed XML \\(6\\)",
+        << QStringList{"varnel-dump: page\\.html: not XML: line \\d+, column \\d+: .+",
                        "varnel-dump: feed link found: " + QRegularExpression::escape(fileUrl("feed.rss"))};
     QTest::newRow("not xml from standard input")
-        << QStringList{"-"} << 6 << QStringList{"varnel-dump: -: not well-formed XML \\(6\\)"};
+        << QStringList{"-"} << 6 << QStringList{"varnel-dump: -: not XML: line 1, column \\d+: .+"};
+    QTest::newRow("not xml, jsonl") << QStringList{"--format", "jsonl", "notxml.txt"} << 6
+                                    << QStringList{"varnel-dump: notxml\\.txt: not XML: .+"};
     QTest::newRow("missing file") << QStringList{"missing.rss"} << 2
                                   << QStringList{"varnel-dump: missing\\.rss: cannot read: .+ \\(errno 2\\)"};
     QTest::newRow("directory") << QStringList{"."} << 2
@@ -456,10 +478,13 @@ void TstVarnelDump::failures_data()
     QTest::newRow("unsupported scheme") << QStringList{"ftp://example.com/feed.rss"} << 2
                                         << QStringList{"varnel-dump: ftp://example\\.com/feed\\.rss: unsupported URL scheme \"ftp\""};
 
-    const QString usage = QStringLiteral("usage: varnel-dump .*SOURCE");
+    const QString usage = QStringLiteral("usage: varnel-dump .*SOURCE\\.\\.\\.");
     QTest::newRow("no source") << QStringList() << 2 << QStringList{"varnel-dump: no SOURCE given", usage};
-    QTest::newRow("two sources") << QStringList{"feed.rss", "feed.atom"} << 2
-                                 << QStringList{"varnel-dump: only one SOURCE can be given", usage};
+    QTest::newRow("standard input with --from-stdin")
+        << QStringList{"--from-stdin", "-"} << 2
+        << QStringList{"varnel-dump: - cannot be a SOURCE with --from-stdin.*", usage};
+    QTest::newRow("names from standard input") << QStringList{"--from-stdin"} << 2
+                                               << QStringList{"varnel-dump: not xml at all: cannot read: .+ \\(errno 2\\)"};
     QTest::newRow("unknown format") << QStringList{"--format", "xml", "feed.rss"} << 2
                                     << QStringList{"varnel-dump: unknown format \"xml\".*", usage};
     QTest::newRow("format without value") << QStringList{"feed.rss", "--format"} << 2
@@ -468,6 +493,14 @@ void TstVarnelDump::failures_data()
                                   << QStringList{"varnel-dump: invalid timeout \"0\".*", usage};
     QTest::newRow("unknown option") << QStringList{"--verbose", "feed.rss"} << 2
                                     << QStringList{"varnel-dump: unknown option --verbose", usage};
+    QTest::newRow("unknown short option") << QStringList{"-x", "feed.rss"} << 2
+                                          << QStringList{"varnel-dump: unknown option -x", usage};
+    QTest::newRow("flag with a value") << QStringList{"--follow=yes", "feed.rss"} << 2
+                                       << QStringList{"varnel-dump: .*--follow.*", usage};
+    QTest::newRow("zero jobs") << QStringList{"--jobs", "0", "feed.rss"} << 2
+                               << QStringList{"varnel-dump: invalid job count \"0\".*", usage};
+    QTest::newRow("jobs without value") << QStringList{"feed.rss", "--jobs"} << 2
+                                        << QStringList{"varnel-dump: --jobs needs a value", usage};
 }
 
 void TstVarnelDump::failures()
@@ -478,7 +511,10 @@ void TstVarnelDump::failures()
 
     const Run r = run(args, "not xml at all");
     QCOMPARE(r.exitCode, exitCode);
-    QCOMPARE(r.out, QByteArray());
+    if (args.contains(QStringLiteral("jsonl")))
+        QVERIFY2(r.out.startsWith("{") && r.out.endsWith("}\n") && r.out.count('\n') == 1, r.out.constData());
+    else
+        QCOMPARE(r.out, QByteArray());
     QCOMPARE(r.errorLines.size(), errorLines.size());
     for (qsizetype i = 0; i < errorLines.size(); ++i) {
         const QRegularExpression expected(QRegularExpression::anchoredPattern(errorLines[i]));
@@ -491,9 +527,22 @@ void TstVarnelDump::help()
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.errorLines, QStringList());
-    for (const char *word : {"--format text|specific|json", "--timeout SECONDS", "--follow", "errno",
-                             "HTTP 404", "Exit status", "varnel-dump/" VARNEL_DUMP_VERSION})
+    QVERIFY2(r.out.startsWith("usage: varnel-dump [--format text|specific|json|jsonl]"), r.out.constData());
+    for (const char *word : {"--format text|specific|json", "--format <text|specific|json|jsonl>",
+                             "--timeout <SECONDS>", "--follow", "--strict", "--jobs <N>", "--from-stdin",
+                             "--version", "-h, --help", "errno", "HTTP 404", "Exit status",
+                             "the first one that failed", "repairs lists", "\"description\"", "jsonl", "\"source\"",
+                             "\"error\": {\"code\"", "repaired: KIND (N times, first on line L)",
+                             "A directory is not read", "varnel-dump/" VARNEL_DUMP_VERSION})
         QVERIFY2(r.out.contains(word), word);
+}
+
+void TstVarnelDump::version()
+{
+    const Run r = run({QStringLiteral("--version")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+    QCOMPARE(r.out, QByteArray("varnel-dump " VARNEL_DUMP_VERSION "\n"));
 }
 
 void TstVarnelDump::http_data()
@@ -508,20 +557,25 @@ void TstVarnelDump::http_data()
     QTest::newRow("gzip") << QStringList{"%1/gzip.rss"} << 0 << "%1/gzip.rss" << QStringList();
     QTest::newRow("redirect") << QStringList{"%1/redirect"} << 0 << "%1/redirect" << QStringList();
     QTest::newRow("404") << QStringList{"%1/missing"} << 5 << QString()
-                         << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404 \\(5\\)"};
+                         << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404"};
     QTest::newRow("redirect loop")
         << QStringList{"%1/loop"} << 5 << QString()
-        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: network error -\\d+ \\(TooManyRedirectsError\\) \\(5\\)"};
+        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: network error -\\d+ \\(TooManyRedirectsError\\)"};
     QTest::newRow("page naming a feed")
         << QStringList{"%1/page.html"} << 6 << QString()
-        << QStringList{"varnel-dump: " + url + "/page\\.html: not well-formed XML \\(6\\)",
+        << QStringList{"varnel-dump: " + url + "/page\\.html: not XML: line \\d+, column \\d+: .+",
                        "varnel-dump: feed link found: " + url + "/feed\\.rss"};
     QTest::newRow("follow the page's link")
         << QStringList{"--follow", "%1/page.html"} << 0 << "%1/feed.rss"
         << QStringList{"varnel-dump: feed link found: " + url + "/feed\\.rss"};
     QTest::newRow("slower than the timeout")
         << QStringList{"--timeout", "1", "%1/slow"} << 1 << QString()
-        << QStringList{"varnel-dump: " + url + "/slow: no answer within 1 s, load aborted \\(1\\)"};
+        << QStringList{"varnel-dump: " + url + "/slow: no answer within 1 s, load aborted"};
+    // A page on the web that names a local file is not followed there.
+    QTest::newRow("page naming a local file")
+        << QStringList{"--follow", "%1/local.html"} << 6 << QString()
+        << QStringList{"varnel-dump: " + url + "/local\\.html: not XML: .+"};
+
 }
 
 void TstVarnelDump::http()
@@ -555,6 +609,108 @@ void TstVarnelDump::httpRequest()
     QCOMPARE(requests.last().path, QByteArray("/feed.rss"));
     QCOMPARE(requests.last().userAgent, QByteArray("varnel-dump/" VARNEL_DUMP_VERSION));
     QVERIFY2(requests.last().acceptEncoding.contains("gzip"), requests.last().acceptEncoding.constData());
+}
+
+void TstVarnelDump::batch_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("sources");
+
+    const QStringList mixed = {"feed.rss", "missing.rss", "feed.atom", "notxml.txt", "page.html", "feed.rdf",
+                               ".", "invalid.rss", "feed.rss", "notafeed.xml"};
+    const QStringList successes = {"feed.rss", "feed.atom", "feed.rdf", "feed.rss", "feed.atom"};
+    for (const char *format : {"text", "specific", "json", "jsonl"}) {
+        QTest::addRow("%s, all succeed", format) << QStringList{"--format", format} << successes;
+        QTest::addRow("%s, mixed", format) << QStringList{"--format", format} << mixed;
+    }
+    QTest::newRow("follow") << QStringList{"--follow"} << QStringList{"page.html", "notxml.txt", "page.html"};
+    QTest::newRow("one job") << QStringList{"--jobs", "1"} << mixed;
+    QTest::newRow("many jobs") << QStringList{"--jobs", "16"} << mixed + successes + mixed;
+    QTest::newRow("standard input among files") << QStringList() << QStringList{"feed.atom", "-", "feed.rdf"};
+    QTest::newRow("network and files")
+        << QStringList{"--follow", "--jobs", "3"}
+        << QStringList{"%1/feed.rss", "feed.atom", "%1/missing", "%1/page.html", "page.html", "%1/gzip.rss",
+                       "%1/local.html", "notxml.txt"};
+}
+
+// Several SOURCEs print exactly what each prints alone, in the order given, and the
+// status is that of the first failure.
+void TstVarnelDump::batch()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, sources);
+
+    for (QString &source : sources)
+        source.replace(QLatin1String("%1"), base());
+    const QByteArray input = readFixture(QStringLiteral("feed.rss"));
+
+    QByteArray out;
+    QStringList errorLines;
+    int exitCode = 0;
+    for (const QString &source : std::as_const(sources)) {
+        const Run alone = run(options + QStringList{source}, input);
+        QVERIFY(alone.exitCode >= 0);
+        out += alone.out;
+        errorLines += alone.errorLines;
+        if (exitCode == 0)
+            exitCode = alone.exitCode;
+    }
+    QVERIFY(!out.isEmpty());
+
+    const Run r = run(options + sources, input);
+    QCOMPARE(r.errorLines, errorLines);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.exitCode, exitCode);
+}
+
+void TstVarnelDump::jsonLines()
+{
+    const Run r = run({QStringLiteral("--format"), QStringLiteral("jsonl"), QStringLiteral("feed.rss"),
+                       QStringLiteral("missing.rss"), QStringLiteral("notxml.txt"), QStringLiteral("feed.atom")});
+    QCOMPARE(r.exitCode, 2);
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.last(), QByteArray());
+
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : lines.mid(0, 4)) {
+        QJsonParseError error;
+        objects << QJsonDocument::fromJson(line, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+    }
+
+    // A feed is the object --format json prints, with its source.
+    for (int i : {0, 3}) {
+        const QString file = i == 0 ? QStringLiteral("feed.rss") : QStringLiteral("feed.atom");
+        QJsonObject expected = QJsonDocument::fromJson(run({QStringLiteral("--format=json"), file}).out).object();
+        QVERIFY(!expected.isEmpty());
+        expected.insert(QStringLiteral("source"), file);
+        QCOMPARE(objects[i], expected);
+    }
+
+    // A failure is its source and the error it has alone.
+    QCOMPARE(objects[1].keys(), (QStringList{"error", "source"}));
+    QCOMPARE(objects[1]["source"].toString(), "missing.rss");
+    QCOMPARE(objects[1]["error"].toObject()["code"], QJsonValue(2));
+    QVERIFY2(QRegularExpression(QStringLiteral("^cannot read: .+ \\(errno 2\\)$"))
+                 .match(objects[1]["error"].toObject()["message"].toString()).hasMatch(),
+             qPrintable(objects[1]["error"].toObject()["message"].toString()));
+    QCOMPARE(objects[2]["source"].toString(), "notxml.txt");
+    QCOMPARE(objects[2]["error"].toObject()["code"], QJsonValue(6));
+    QVERIFY(objects[2]["error"].toObject()["message"].toString().startsWith("not XML: line 2, column "));
+    QCOMPARE(objects[2]["error"].toObject().keys(), (QStringList{"code", "message"}));
+}
+
+void TstVarnelDump::sourcesFromStandardInput()
+{
+    const Run named = run({QStringLiteral("--from-stdin"), QStringLiteral("feed.rdf")},
+                          "feed.rss\nfeed.atom\r\n\nnotafeed.xml\n");
+    const Run given = run({QStringLiteral("feed.rdf"), QStringLiteral("feed.rss"), QStringLiteral("feed.atom"),
+                           QStringLiteral("notafeed.xml")});
+    QCOMPARE(named.exitCode, 7);
+    QCOMPARE(named.errorLines, given.errorLines);
+    QCOMPARE(named.out, given.out);
+    QVERIFY(named.out.contains("Varnel News"));
 }
 
 QTEST_GUILESS_MAIN(TstVarnelDump)

@@ -1,47 +1,47 @@
 #ifndef VARNEL_DUMP_DUMPRUNNER_H
 #define VARNEL_DUMP_DUMPRUNNER_H
 
-#include <varnel/core/feed.h>
-#include <varnel/core/global.h>
+#include "dumpoptions.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
-#include <QUrl>
+#include <QThreadPool>
 
-namespace Varnel { class Loader; }
+#include <vector>
 
-/** How the feed is printed. */
-enum class OutputFormat { Text, Specific, Json };
+class SourceJob;
 
-/** One run of the tool: loads a source (and perhaps the feed link it names) and prints it. */
+/**
+ * One run of the tool: loads every SOURCE, up to --jobs at once, and prints each one's
+ * output in the order given as soon as it and all before it are done.
+ */
 class DumpRunner : public QObject
 {
     Q_OBJECT
 
 public:
-    DumpRunner(OutputFormat format, int timeoutMs, bool follow);
+    explicit DumpRunner(const DumpOptions &options);
+    /** Waits for the loads still running on the pool. */
+    ~DumpRunner() override;
 
     /**
-     * Starts loading @p source (a path, a file: or http(s) URL, or "-") from the event
-     * loop; the application exits with the tool's status when done.
+     * Starts from the event loop; the application exits with the tool's status (that of
+     * the first SOURCE that failed, in the order given, else 0) when all are printed.
      */
-    void start(const QString &source);
+    void start();
 
 private:
-    enum class Kind { File, StandardInput, Http };
+    void startMore();
+    void jobFinished();
 
-    void load(const QString &label, const QUrl &url, Kind kind);
-    void completed(Varnel::Loader *loader, const Varnel::FeedPtr &feed, Varnel::ErrorCode status);
-    void print(const Varnel::FeedPtr &feed);
-    void finish(int exitCode);
-
-    OutputFormat m_format;
-    int m_timeoutMs;
-    bool m_follow;
-    bool m_followed = false;
+    DumpOptions m_options;
     QNetworkAccessManager m_network;
-    QString m_label;
-    Kind m_kind = Kind::File;
+    QThreadPool m_pool;
+    std::vector<SourceJob *> m_jobs;
+    size_t m_started = 0;
+    size_t m_running = 0;
+    size_t m_printed = 0;
+    int m_exitCode = 0;
 };
 
 #endif // VARNEL_DUMP_DUMPRUNNER_H

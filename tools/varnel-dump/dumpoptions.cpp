@@ -1,0 +1,231 @@
+#include "dumpoptions.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// One line, so that a usage error is two lines: the problem and this.
+const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] "
+                     "[--strict] [--jobs N] [--from-stdin] SOURCE...\n";
+
+const char description[] =
+    "Loads web feeds (RSS 0.9x/2.0, RSS 0.9/1.0, Atom) through the Varnel loader and\n"
+    "prints them to standard output, UTF-8 encoded, with nothing else.";
+
+// What QCommandLineParser's own list of options and arguments does not say.
+const char details[] =
+    "\n"
+    "SOURCE\n"
+    "  a file path, a file: URL, - for standard input, or an http:// or https:// URL.\n"
+    "  HTTP requests follow up to 10 redirects, accept gzip and send the User-Agent\n"
+    "  varnel-dump/" VARNEL_DUMP_VERSION ". A directory is not read (nor expanded):\n"
+    "  it fails as an unreadable file, errno 21.\n"
+    "\n"
+    "Output formats (--format text|specific|json|jsonl)\n"
+    "  text      the abstract feed's text dump (the default)\n"
+    "  specific  the dump of the format's own document\n"
+    "  json      the abstract feed as one JSON object: format (rss2, atom or rdf),\n"
+    "            title, link, description, language, copyright, image, icon,\n"
+    "            authors, categories, additionalProperties, items and repairs.\n"
+    "            Every key is present; empty strings are \"\", unset dates and a\n"
+    "            missing image or icon are null, dates are ISO 8601 UTC, additional\n"
+    "            properties map each element name (namespace URI + local name) to the\n"
+    "            elements serialised as XML. repairs lists what was changed in a feed\n"
+    "            that was not well-formed XML, one object per repair: {\"kind\": the\n"
+    "            kind's description, \"line\": the first line it concerns (0 for the\n"
+    "            whole document), \"detail\": the name or text concerned (may be \"\"),\n"
+    "            \"description\": the whole repair in words}; [] when nothing was\n"
+    "            repaired.\n"
+    "  jsonl     one line per SOURCE, in the order given: the json object on one line\n"
+    "            with \"source\" (the SOURCE as given) added, or, when the SOURCE\n"
+    "            failed, {\"source\": ..., \"error\": {\"code\": the exit status it\n"
+    "            has alone, \"message\": the message of its error line}}\n"
+    "\n"
+    "Several SOURCEs\n"
+    "  are loaded in parallel (--jobs), and printed in the order given: the output of\n"
+    "  each, standard error included, is the same as running it alone. A failed\n"
+    "  SOURCE does not stop the others.\n"
+    "\n"
+    "Repairs\n"
+    "  A feed that is not well-formed XML is repaired and read, unless --strict is\n"
+    "  given. For each kind of repair one line goes to standard error, and the\n"
+    "  status stays 0:\n"
+    "    varnel-dump: SOURCE: repaired: DESCRIPTION                (one repair)\n"
+    "    varnel-dump: SOURCE: repaired: KIND (N times, first on line L)\n"
+    "\n"
+    "Exit status\n"
+    "  0  every feed was printed\n"
+    "  1  the load was aborted: no answer within the timeout\n"
+    "  2  usage error, or the file cannot be read\n"
+    "  5  the retrieval failed (HTTP status 400 or more, network error)\n"
+    "  6  the document is not well-formed XML\n"
+    "  7  the document is XML but no parser accepted it\n"
+    "  8  a parser accepted the document but it is not valid\n"
+    "  With several SOURCEs, the status of the first one that failed, in the order\n"
+    "  given.\n"
+    "On failure one line goes to standard error:\n"
+    "  varnel-dump: SOURCE: MESSAGE\n"
+    "for example \"varnel-dump: feed.xml: not XML: line 3, column 7: Opening and\n"
+    "ending tag mismatch.\", and, when the document names a feed link, a second one:\n"
+    "  varnel-dump: feed link found: URL\n"
+    "--follow never takes a page from the network to a local file.\n"
+    "\n"
+    "Retriever codes named in the messages\n"
+    "  files:  the errno value of the failed open or read, for example 2 (no such\n"
+    "          file), 13 (permission denied), 21 (is a directory)\n"
+    "  HTTP:   the status code, as in \"HTTP 404\"; a failure without an HTTP answer is\n"
+    "          \"network error -N (NAME)\" with N and NAME from Qt's\n"
+    "          QNetworkReply::NetworkError, for example -1 (ConnectionRefusedError),\n"
+    "          -3 (HostNotFoundError), -16 (TooManyRedirectsError)\n";
+
+void write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int usageError(const QString &problem)
+{
+    write(stderr, QStringLiteral("varnel-dump: %1\n").arg(problem) + QLatin1String(usage));
+    return 2;
+}
+
+// QCommandLineParser only says in words which option lacks its value; a value option
+// lacks one only when it is the last argument.
+QString missingValueOption(const QStringList &arguments, const QList<QCommandLineOption> &valueOptions)
+{
+    if (arguments.isEmpty())
+        return QString();
+    const QString last = arguments.last();
+    for (const QCommandLineOption &option : valueOptions) {
+        for (const QString &name : option.names()) {
+            if (last == (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)
+                return last;
+        }
+    }
+    return QString();
+}
+
+QStringList sourcesFromStandardInput()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    const QList<QByteArray> lines = input.readAll().split('\n');
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            names << QString::fromLocal8Bit(line);
+    }
+    return names;
+}
+
+} // namespace
+
+int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QLatin1String(description));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("How to print: text (the default), specific, json or jsonl; see Output formats."),
+        QStringLiteral("text|specific|json|jsonl"));
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("Abort an HTTP load after this long (default 30)."),
+                                     QStringLiteral("SECONDS"));
+    const QCommandLineOption follow(QStringLiteral("follow"),
+                                    QStringLiteral("If SOURCE is not a feed but names a feed link (an HTML "
+                                                   "page), load that link once instead."));
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QStringLiteral("Never repair a feed that is not well-formed XML: it fails "
+                                                   "as not XML (6)."));
+    const QCommandLineOption jobs(QStringLiteral("jobs"),
+                                  QStringLiteral("Read and parse up to N SOURCEs at once (default: the number "
+                                                 "of processor cores)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption fromStdin(QStringLiteral("from-stdin"),
+                                       QStringLiteral("Read further SOURCE names from standard input, one per "
+                                                      "line, after those given as arguments."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this text."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    parser.addOptions({format, timeout, follow, strict, jobs, fromStdin, help, version});
+    parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
+                                 QStringLiteral("SOURCE..."));
+
+    if (!parser.parse(QStringList{QStringLiteral("varnel-dump")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString name = unknown.first();
+            return usageError(QStringLiteral("unknown option %1%2")
+                                  .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        const QString missing = missingValueOption(arguments, {format, timeout, jobs});
+        if (!missing.isEmpty())
+            return usageError(QStringLiteral("%1 needs a value").arg(missing));
+        return usageError(parser.errorText());
+    }
+
+    if (parser.isSet(help)) {
+        // Qt's first line names the program by its path; ours is the usage line.
+        const QString text = parser.helpText();
+        write(stdout, QLatin1String(usage) + text.mid(text.indexOf(u'\n') + 1) + QLatin1String(details));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout, QStringLiteral("varnel-dump " VARNEL_DUMP_VERSION "\n"));
+        return 0;
+    }
+
+    if (parser.isSet(format)) {
+        const QString value = parser.value(format);
+        if (value == QLatin1String("text"))
+            options->format = OutputFormat::Text;
+        else if (value == QLatin1String("specific"))
+            options->format = OutputFormat::Specific;
+        else if (value == QLatin1String("json"))
+            options->format = OutputFormat::Json;
+        else if (value == QLatin1String("jsonl"))
+            options->format = OutputFormat::JsonLines;
+        else
+            return usageError(QStringLiteral("unknown format \"%1\" (text, specific, json or jsonl)").arg(value));
+    }
+    if (parser.isSet(timeout)) {
+        const QString value = parser.value(timeout);
+        bool ok = false;
+        const double seconds = value.toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 86400)
+            return usageError(QStringLiteral("invalid timeout \"%1\" (seconds, more than 0)").arg(value));
+        options->timeoutMs = qMax(1, int(seconds * 1000));
+    }
+    options->jobs = qMax(1, QThread::idealThreadCount());
+    if (parser.isSet(jobs)) {
+        const QString value = parser.value(jobs);
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 1 || n > 1024)
+            return usageError(QStringLiteral("invalid job count \"%1\" (a whole number from 1 to 1024)").arg(value));
+        options->jobs = n;
+    }
+    options->follow = parser.isSet(follow);
+    options->strict = parser.isSet(strict);
+
+    options->sources = parser.positionalArguments();
+    if (parser.isSet(fromStdin)) {
+        if (options->sources.contains(QStringLiteral("-")))
+            return usageError(QStringLiteral("- cannot be a SOURCE with --from-stdin, which reads the names there"));
+        const QStringList named = sourcesFromStandardInput();
+        if (named.contains(QStringLiteral("-")))
+            return usageError(QStringLiteral("- cannot be a SOURCE with --from-stdin, which reads the names there"));
+        options->sources += named;
+    }
+    if (options->sources.isEmpty())
+        return usageError(QStringLiteral("no SOURCE given"));
+    return -1;
+}

@@ -1,0 +1,197 @@
+#include "sourcejob.h"
+
+#include "feedprinter.h"
+#include "fileretriever.h"
+#include "httpretriever.h"
+
+#include <varnel/core/documentsource.h>
+#include <varnel/loader/loader.h>
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstring>
+
+using namespace Varnel;
+
+namespace {
+
+bool isHttp(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Fills @p step from inside the Loader's completion slot, where its results live.
+void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCode status,
+            const DumpOptions &options, const QString &source)
+{
+    step->status = int(status);
+    step->outcome = loader->outcome();
+    step->retrieverError = loader->retrieverError();
+    step->discovered = loader->discoveredFeedURL();
+    if (status == NoError)
+        step->printed = printFeed(feed, step->outcome, options.format, source);
+}
+
+Loader *createLoader(const DumpOptions &options)
+{
+    Loader *loader = Loader::create();
+    loader->setSourceMode(options.strict ? DocumentSource::Strict : DocumentSource::Lenient);
+    return loader;
+}
+
+// A file or standard input, on the calling thread: the retriever reports from within
+// loadFrom(), so the load is over when it returns.
+SourceJob::Step loadLocally(DataRetriever *retriever, const QUrl &url, const DumpOptions &options,
+                            const QString &source)
+{
+    SourceJob::Step step;
+    Loader *loader = createLoader(options);
+    QObject::connect(loader, &Loader::loadingComplete,
+                     [&](Loader *loader, const FeedPtr &feed, ErrorCode status) {
+                         record(&step, loader, feed, status, options, source);
+                     });
+    loader->loadFrom(url, retriever);
+    return step;
+}
+
+} // namespace
+
+SourceJob::SourceJob(const QString &source, const DumpOptions &options, QNetworkAccessManager *network,
+                     QThreadPool *pool)
+    : m_source(source)
+    , m_options(options)
+    , m_network(network)
+    , m_pool(pool)
+{
+}
+
+void SourceJob::start()
+{
+    const QString &source = m_source;
+    if (source == QLatin1String("-")) {
+        load(source, QUrl(), Kind::StandardInput);
+        return;
+    }
+    const QUrl url(source, QUrl::StrictMode);
+    if (url.isValid() && isHttp(url)) {
+        load(source, url, Kind::Http);
+    } else if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        load(source, url, Kind::File);
+    } else if (url.isValid() && url.scheme().size() > 1 && source.contains(QLatin1String("://"))) {
+        m_label = source;
+        fail(2, QStringLiteral("unsupported URL scheme \"%1\"").arg(url.scheme()));
+    } else {
+        load(source, QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath()), Kind::File);
+    }
+}
+
+void SourceJob::load(const QString &label, const QUrl &url, Kind kind)
+{
+    m_label = label;
+    m_kind = kind;
+
+    if (kind != Kind::Http) {
+        const DumpOptions options = m_options;
+        const QString source = m_source;
+        const bool standardInput = kind == Kind::StandardInput;
+        // The pool is waited for before any job is deleted.
+        SourceJob *job = this;
+        m_pool->start([job, standardInput, url, options, source] {
+            DataRetriever *retriever = standardInput ? FileRetriever::forStandardInput() : new FileRetriever;
+            const Step step = loadLocally(retriever, url, options, source);
+            // The job lives in the main thread; it takes the result from its event loop.
+            QMetaObject::invokeMethod(job, [job, step] { job->stepDone(step); }, Qt::QueuedConnection);
+        });
+        return;
+    }
+
+    QPointer<Loader> loader = createLoader(m_options);
+    connect(loader, &Loader::loadingComplete, this, [this](Loader *loader, const FeedPtr &feed, ErrorCode status) {
+        Step step;
+        record(&step, loader, feed, status, m_options, m_source);
+        stepDone(step);
+    });
+    QTimer::singleShot(m_options.timeoutMs, loader, [loader] {
+        if (loader)
+            loader->abort();
+    });
+    loader->loadFrom(url, new HttpRetriever(m_network));
+}
+
+void SourceJob::stepDone(const Step &step)
+{
+    if (step.status == NoError) {
+        for (const QString &line : repairSummary(step.outcome.repairs()))
+            error(QStringLiteral("%1: repaired: %2").arg(m_label, line));
+        m_output = step.printed;
+        finish(0);
+        return;
+    }
+
+    const QUrl discovered = step.discovered;
+    // A page from the network is never followed to a local file, whatever it names.
+    if (m_options.follow && !m_followed && !discovered.isEmpty()
+        && (m_kind != Kind::Http || isHttp(discovered))) {
+        error(QStringLiteral("feed link found: %1").arg(discovered.toString()));
+        m_followed = true;
+        const QString next = discovered.toString();
+        if (isHttp(discovered)) {
+            load(next, discovered, Kind::Http);
+        } else if (discovered.isLocalFile()) {
+            load(next, discovered, Kind::File);
+        } else {
+            m_label = next;
+            fail(2, QStringLiteral("unsupported URL scheme \"%1\"").arg(discovered.scheme()));
+        }
+        return;
+    }
+
+    const int code = step.retrieverError;
+    switch (step.status) {
+    case LoadAborted:
+        fail(1, QStringLiteral("no answer within %1 s, load aborted").arg(m_options.timeoutMs / 1000.0));
+        return;
+    case RetrievalFailed:
+        // An unreadable file is the caller's mistake, not a failed retrieval.
+        if (m_kind != Kind::Http) {
+            fail(2, QStringLiteral("cannot read: %1 (errno %2)")
+                        .arg(QString::fromLocal8Bit(std::strerror(code)))
+                        .arg(code));
+        } else {
+            fail(5, QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code)));
+        }
+        return;
+    default:
+        break;
+    }
+    QString message = step.outcome.errorMessage();
+    if (message.isEmpty())
+        message = ParseOutcome::defaultMessage(ErrorCode(step.status));
+    fail(step.status, message, discovered);
+}
+
+void SourceJob::fail(int exitCode, const QString &message, const QUrl &discovered)
+{
+    error(QStringLiteral("%1: %2").arg(m_label, message));
+    if (!discovered.isEmpty())
+        error(QStringLiteral("feed link found: %1").arg(discovered.toString()));
+    if (m_options.format == OutputFormat::JsonLines)
+        m_output = printFailure(m_source, exitCode, message);
+    finish(exitCode);
+}
+
+void SourceJob::error(const QString &line)
+{
+    m_errors += (QStringLiteral("varnel-dump: ") + line + u'\n').toUtf8();
+}
+
+void SourceJob::finish(int exitCode)
+{
+    m_exitCode = exitCode;
+    m_done = true;
+    Q_EMIT finished();
+}
