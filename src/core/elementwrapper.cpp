@@ -1,11 +1,12 @@
 #include "elementwrapper.h"
 #include "elementwrapper_p.h"
 
+#include "domwriter_p.h"
+
 #include "namespaces.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QTextStream>
 #include <QUrl>
 
 namespace Varnel {
@@ -37,8 +38,8 @@ public:
     // The element children with their names, in document order, read on the first
     // namespace-aware lookup. A format class asks one element for a dozen or more of its
     // children, and a walk over all child nodes per lookup made up most of the cost of
-    // reading a feed. The library itself never adds or removes children of an element it
-    // has wrapped (childNodesAsXML only sets attributes), so one walk serves every lookup.
+    // reading a feed. The library itself never changes the DOM it reads, so one walk
+    // serves every lookup.
     mutable std::vector<impl::ChildElement> children;
     mutable bool childrenIndexed = false;
 
@@ -211,21 +212,16 @@ QString ElementWrapper::childNodesAsXML(const QDomElement &parent)
     if (parent.isNull())
         return QString();
 
-    const QString base = ElementWrapper(parent).xmlBase();
-    const QString ns = xmlNamespace();
-    const QString baseName = QStringLiteral("base");
+    // The effective base goes into the markup of each direct child element that has none
+    // of its own, so that relative links keep their meaning; the caller's DOM stays as it
+    // is.
+    impl::ExtraAttribute base{xmlNamespace(), QStringLiteral("xml"), QStringLiteral("base"),
+                              ElementWrapper(parent).xmlBase()};
+    const impl::ExtraAttribute *extra = base.value.isEmpty() ? nullptr : &base;
 
     QString str;
-    QTextStream ts(&str);
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement() && !base.isEmpty()) {
-            QDomElement e = n.toElement();
-            if (!e.hasAttributeNS(ns, baseName))
-                e.setAttributeNS(ns, QStringLiteral("xml:base"), base);
-        }
-        ts << n;
-    }
-    ts.flush();
+    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling())
+        impl::writeNode(str, n, 1, extra);
     return str.trimmed();
 }
 

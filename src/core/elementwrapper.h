@@ -87,9 +87,10 @@ public:
 
     /**
      * The child nodes of @p parent serialised as markup, trimmed; empty for a null
-     * element. Direct element children without an xml:base of their own get the
-     * parent's effective base set on them (this changes the DOM) so that relative links
-     * in the markup keep their meaning.
+     * element. Each element's attributes are written in a fixed order, so the markup is
+     * the same in every process. Direct element children without an xml:base of their
+     * own carry the parent's effective base in the markup (the DOM is left unchanged) so
+     * that relative links keep their meaning.
      */
     static QString childNodesAsXML(const QDomElement &parent);
 

@@ -58,32 +58,30 @@ struct Frame
     QDomNode child;             // the child node being looked at
     PropertyPtr pendingPredicate; // set while the child's nested description is read
     QDomNode described;         // that nested element, or null
+    int itemIndex;              // position of an RSS 0.9 item, or -1
 };
 
-// Numbers the RSS 0.9 items: each gets a last child element in the library's namespace
-// holding its position among all RSS 0.9 item elements of the document, in document
-// order. The reader reports every node to it in document order, before looking at the
+// Numbers the RSS 0.9 items: each gets its position among all RSS 0.9 item elements of
+// the document, in document order, which the reader records as the item's last
+// statement, in the library's namespace. The DOM belongs to the caller and stays as it
+// is. The reader reports every node to it in document order, before looking at the
 // node's children, and hands over what it does not read, so the DOM is walked once
 // instead of once more just to find items, which in an RSS 1.0 feed are never there.
 class ItemNumbering
 {
 public:
-    ItemNumbering(QDomDocument doc, const QString &internalNamespace, const QString &indexName)
-        : m_doc(doc)
-        , m_rss09(RSS09Vocab::self()->namespaceURI())
-        , m_internalNamespace(internalNamespace)
-        , m_indexName(indexName)
+    ItemNumbering()
+        : m_rss09(RSS09Vocab::self()->namespaceURI())
     {
     }
 
-    // An element the reader has reached, with its names.
-    void reach(QDomElement &element, const QString &ns, const QString &local)
+    // An element the reader has reached, with its names: the item's position, or -1 for
+    // anything else.
+    int reach(const QDomElement &, const QString &ns, const QString &local)
     {
-        if (local == QLatin1String("item") && ns == m_rss09) {
-            QDomElement index = m_doc.createElementNS(m_internalNamespace, m_indexName);
-            element.appendChild(index);
-            index.appendChild(m_doc.createTextNode(QString::number(m_next++)));
-        }
+        if (local == QLatin1String("item") && ns == m_rss09)
+            return m_next++;
+        return -1;
     }
 
     // A node the reader does not look into, with everything in it.
@@ -119,10 +117,7 @@ public:
     }
 
 private:
-    QDomDocument m_doc;
     QString m_rss09;
-    QString m_internalNamespace;
-    QString m_indexName;
     int m_next = 0;
 };
 
@@ -160,10 +155,12 @@ private:
 // What reading one document needs at hand.
 struct Reader
 {
-    Reader(Model &m, ItemNumbering &n)
+    Reader(Model &m, ItemNumbering &n, const QString &indexNs, const QString &indexLocal)
         : model(m)
         , graph(Model::ModelPrivate::of(m))
         , numbering(n)
+        , indexNamespace(indexNs)
+        , indexName(indexLocal)
         , rdfType(RDFVocab::self()->type())
         , rdfLi(RDFVocab::self()->li())
         , rdfSeq(RDFVocab::self()->seq())
@@ -196,6 +193,8 @@ struct Reader
     Model &model;
     Model::ModelPrivate *graph;
     ItemNumbering &numbering;
+    QString indexNamespace;
+    QString indexName;
     PropertyPtr rdfType;
     PropertyPtr rdfLi;
     ResourcePtr rdfSeq;
@@ -205,9 +204,10 @@ struct Reader
 };
 
 // Steps 1 to 5 of describing an element: its node and its type statement.
-Frame beginResource(Reader &reader, QDomElement element)
+Frame beginResource(Reader &reader, const QDomElement &element)
 {
     ResourcePtr type;
+    int itemIndex = -1;
     if (element.isNull()) {
         // A null element has a null type URI, which makes a new anonymous node each time.
         type = reader.model.createResource(QString());
@@ -215,7 +215,7 @@ Frame beginResource(Reader &reader, QDomElement element)
         const QString ns = element.namespaceURI();
         const QString local = element.localName();
         type = reader.type(ns, local);
-        reader.numbering.reach(element, ns, local);
+        itemIndex = reader.numbering.reach(element, ns, local);
     }
     const QString about = element.attribute(aboutAttribute(), QString());
     ResourcePtr node;
@@ -227,7 +227,7 @@ Frame beginResource(Reader &reader, QDomElement element)
     NodePtr object = type;
     ResourcePtr subject = node;
     reader.graph->addStatement(subject, reader.rdfType, object);
-    return Frame{node, node->isSequence(), element.firstChild(), PropertyPtr(), QDomNode()};
+    return Frame{node, node->isSequence(), element.firstChild(), PropertyPtr(), QDomNode(), itemIndex};
 }
 
 bool isMember(const Reader &reader, const Frame &frame, const PropertyPtr &predicate)
@@ -270,12 +270,18 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
             frame.child = frame.child.nextSibling();
         }
         if (frame.child.isNull()) {
+            // An item's position comes after all it says itself.
+            if (frame.itemIndex >= 0) {
+                ResourcePtr subject = frame.node;
+                PropertyPtr predicate = reader.predicate(reader.indexNamespace, reader.indexName);
+                reader.graph->addStatement(subject, predicate, reader.graph->addLiteral(QString::number(frame.itemIndex)));
+            }
             finished = frame.node;
             stack.pop_back();
             continue;
         }
 
-        QDomElement child = frame.child.toElement();
+        const QDomElement child = frame.child.toElement();
         const QString ns = child.namespaceURI();
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
@@ -325,13 +331,14 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
 }
 
 // Reads the graph and numbers the RSS 0.9 items on the way.
-Model readModel(QDomDocument doc, ItemNumbering &numbering)
+Model readModel(const QDomDocument &doc, const QString &indexNamespace, const QString &indexName)
 {
     Model model;
     if (doc.isNull())
         return model;
-    Reader reader(model, numbering);
-    QDomElement root = doc.documentElement();
+    ItemNumbering numbering;
+    Reader reader(model, numbering, indexNamespace, indexName);
+    const QDomElement root = doc.documentElement();
     QDomNode node = doc.firstChild();
     for (; !node.isNull() && node != root; node = node.nextSibling())
         numbering.skip(node);
@@ -446,13 +453,12 @@ bool Parser::accept(const DocumentSource &source) const
 
 SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
 {
-    QDomDocument doc = source.asDomDocument();
+    const QDomDocument doc = source.asDomDocument();
     if (doc.isNull())
         return SpecificDocumentPtr(new Document);
 
     // The RSS 0.9 items are numbered while the graph is read.
-    ItemNumbering numbering(doc, d->internalNamespace, d->indexName);
-    Model model = readModel(doc, numbering);
+    Model model = readModel(doc, d->internalNamespace, d->indexName);
 
     if (!model.resourcesWithType(RSS09Vocab::self()->channel()).isEmpty()) {
         mapRSS09Literals(model);

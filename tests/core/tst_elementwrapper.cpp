@@ -224,10 +224,11 @@ void TestElementWrapper::childrenFixedAtFirstLookup()
     QVERIFY(copy.elementsByTagNameNS(QString(), QStringLiteral("d")).isEmpty());
     QCOMPARE(ElementWrapper(root).elementsByTagNameNS(QString(), QStringLiteral("d")).size(), 1);
 
-    // The attributes childNodesAsXML sets leave the lookups as they were.
+    // The base childNodesAsXML writes goes into the markup only: the tree and the lookups
+    // stay as they were.
     const QDomElement b = w.firstElementByTagNameNS(QString(), QStringLiteral("b"));
-    QVERIFY(!ElementWrapper::childNodesAsXML(root).isEmpty());
-    QVERIFY(b.hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
+    QVERIFY(ElementWrapper::childNodesAsXML(root).contains(QStringLiteral("xml:base")));
+    QVERIFY(!b.hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
     QVERIFY(w.firstElementByTagNameNS(QString(), QStringLiteral("b")) == b);
     QCOMPARE(w.extractElementTextNS(QString(), QStringLiteral("b")), QStringLiteral("x"));
 }
@@ -305,9 +306,10 @@ void TestElementWrapper::childNodesAsXML()
         const QDomElement content = find(doc, QStringLiteral("content"));
         QCOMPARE(ElementWrapper::childNodesAsXML(content),
                  QStringLiteral("<p xml:base=\"http://example.org/\" xmlns:xml=\"http://www.w3.org/XML/1998/namespace\">Hi <b>x</b>\n </p> tail &amp; more"));
-        // The base was written into the tree itself; the nested b got nothing.
-        QCOMPARE(content.firstChildElement().attributeNS(xmlNamespace(), QStringLiteral("base")), QStringLiteral("http://example.org/"));
+        // The base is in the markup only, not in the tree; the nested b gets none.
+        QVERIFY(!content.firstChildElement().hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
         QVERIFY(!content.firstChildElement().firstChildElement().hasAttributeNS(xmlNamespace(), QStringLiteral("base")));
+        QCOMPARE(ElementWrapper::childNodesAsXML(content).count(QStringLiteral("xml:base")), 1);
     }
     {
         const QDomDocument doc = parseXml(QStringLiteral("<content><p>Hi</p> tail</content>"));

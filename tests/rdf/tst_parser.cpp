@@ -62,7 +62,8 @@ private Q_SLOTS:
     void deepNesting();
     void emptyAboutDoesNotSwallowAnonymousNodes();
     void rss09Rewriting();
-    void rss09NumberingStaysInTheDom();
+    void rss09NumberingLeavesTheDomAlone();
+    void rss09ItemAsPropertyKeepsItsText();
 };
 
 void TestParser::acceptAndErrors_data()
@@ -403,25 +404,23 @@ void TestParser::rss09Rewriting()
     QCOMPARE(parserCollection()->lastError(), InvalidDocument);
 }
 
-void TestParser::rss09NumberingStaysInTheDom()
+void TestParser::rss09NumberingLeavesTheDomAlone()
 {
     const DocumentSource source(rss09("<channel><title>Old</title></channel>"
                                       "<item><title>A</title></item><item><title>B</title></item>"),
                                 QString());
+    const QString before = source.asDomDocument().toString();
     QVERIFY(Varnel::parse(source));
+    QCOMPARE(source.asDomDocument().toString(), before);
     QDomNodeList items = source.asDomDocument().elementsByTagNameNS(rss09Ns(), QStringLiteral("item"));
     QCOMPARE(items.size(), 2);
-    for (int i = 0; i < items.size(); ++i) {
-        const QDomElement index = items.item(i).lastChildElement();
-        QCOMPARE(index.localName(), QStringLiteral("itemIndex"));
-        QCOMPARE(index.text(), QString::number(i));
-        QVERIFY(index.namespaceURI() != rss09Ns());
-    }
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items.item(i).childNodes().size(), 1);
 
-    // A second parse of the same source numbers the items again and keeps their order.
+    // A second parse of the same source keeps the order and still leaves the DOM alone.
     const FeedPtr again = Varnel::parse(source);
     QVERIFY(again);
-    QCOMPARE(items.item(0).childNodes().size(), 3);
+    QCOMPARE(source.asDomDocument().toString(), before);
     const QList<RDF::Item> parsed = documentOf(again).items();
     QCOMPARE(parsed.size(), 2);
     QCOMPARE(parsed.at(0).rawTitle(), QStringLiteral("A"));
@@ -432,6 +431,21 @@ void TestParser::rss09NumberingStaysInTheDom()
     QVERIFY(Varnel::parse(rss10Source));
     const QDomElement item = rss10Source.asDomDocument().elementsByTagNameNS(rssNs(), QStringLiteral("item")).item(0).toElement();
     QCOMPARE(item.childNodes().size(), 1);
+}
+
+void TestParser::rss09ItemAsPropertyKeepsItsText()
+{
+    // An RSS 0.9 item element used as a property is numbered like any other but keeps
+    // its text as the property's value.
+    const DocumentSource source(rss09("<channel><title>Old</title><item>plain</item></channel>"
+                                      "<item><title>A</title></item>"),
+                                QString());
+    const FeedPtr feed = Varnel::parse(source);
+    QVERIFY(feed);
+    const RDF::Document doc = documentOf(feed);
+    QCOMPARE(stringOf(doc.resource(), rss09Ns() + "item"), QStringLiteral("plain"));
+    QCOMPARE(doc.items().size(), 1);
+    QCOMPARE(doc.items().at(0).rawTitle(), QStringLiteral("A"));
 }
 
 QTEST_GUILESS_MAIN(TestParser)

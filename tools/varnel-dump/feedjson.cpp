@@ -1,5 +1,7 @@
 #include "feedjson.h"
 
+#include "domwriter_p.h"
+
 #include <varnel/core/category.h>
 #include <varnel/core/documentvisitor.h>
 #include <varnel/core/enclosure.h>
@@ -9,7 +11,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QTextStream>
 
 using namespace Varnel;
 
@@ -102,13 +103,9 @@ QJsonObject additionalProperties(const QMultiMap<QString, QDomElement> &properti
     for (const QString &key : properties.uniqueKeys()) {
         QJsonArray elements;
         const QList<QDomElement> values = properties.values(key);
-        for (const QDomElement &element : values) {
-            QString xml;
-            QTextStream stream(&xml);
-            element.save(stream, -1);
-            stream.flush();
-            elements.append(xml);
-        }
+        // Attributes in a fixed order, so that the dump is the same in every run.
+        for (const QDomElement &element : values)
+            elements.append(impl::nodeMarkup(element, -1));
         object.insert(key, elements);
     }
     return object;

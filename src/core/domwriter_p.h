@@ -1,0 +1,47 @@
+#ifndef VARNEL_CORE_DOMWRITER_P_H
+#define VARNEL_CORE_DOMWRITER_P_H
+
+// Internal: markup of DOM nodes, written as QDomNode::save() writes it but with the
+// attributes of every element in a fixed order. Qt's DOM keeps attributes in a hash, so
+// save() lists them in an order that depends on the process's hash seed, and anything
+// derived from the markup, such as an item's "hash:" id, would differ between runs. Not
+// installed.
+
+#include <QString>
+
+class QDomNode;
+
+namespace Varnel {
+namespace impl {
+
+/** One attribute written on the outermost element in addition to those it has. */
+struct ExtraAttribute
+{
+    /** Namespace URI; a null string for an attribute in no namespace. */
+    QString namespaceURI;
+    /** Prefix; empty for none. */
+    QString prefix;
+    /** Local name (the whole name for an attribute in no namespace). */
+    QString name;
+    /** Value, unescaped. */
+    QString value;
+};
+
+/**
+ * Appends @p node and everything below it to @p out exactly as QDomNode::save(stream,
+ * @p indent) writes it (indentation, line breaks, escaping, namespace declarations),
+ * except that each element's attributes come ordered by namespace URI and then
+ * qualified name. When @p extra is given, @p node is an element and it has no attribute
+ * with the same namespace and name, @p extra is written among its attributes as if the
+ * element had it; the DOM is never changed. Documents, document types, entities,
+ * notations and stand-alone attributes are written by Qt as they are.
+ */
+void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+
+/** writeNode() into a new string. */
+QString nodeMarkup(const QDomNode &node, int indent);
+
+} // namespace impl
+} // namespace Varnel
+
+#endif // VARNEL_CORE_DOMWRITER_P_H
