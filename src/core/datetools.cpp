@@ -8,6 +8,13 @@ namespace Varnel {
 
 namespace {
 
+// A time value holds 1970-01-01T00:00:00Z to 2106-02-07T06:28:15Z. An instant outside
+// that is no date: its low 32 bits would be a real-looking date decades away.
+uint timeValue(qint64 secs)
+{
+    return secs >= 0 && secs <= qint64(0xffffffffu) ? uint(secs) : 0;
+}
+
 uint toEpoch(QDateTime dt)
 {
     if (!dt.isValid())
@@ -18,7 +25,7 @@ uint toEpoch(QDateTime dt)
         dt.setTimeZone(QTimeZone::utc());
         dt.setTime(QTime(12, 0));
     }
-    return static_cast<uint>(static_cast<quint64>(dt.toMSecsSinceEpoch() / 1000) & 0xffffffffu);
+    return timeValue(dt.toMSecsSinceEpoch() / 1000);
 }
 
 // Days from 1970-01-01 to the given day of the proleptic Gregorian calendar (the one
@@ -153,25 +160,345 @@ bool readCommonIsoDate(QStringView s, qint64 *secs)
     return true;
 }
 
+// The readers below take the shapes the two above and QDateTime leave out, the ones real
+// feeds carry all the same. They run only when those gave no date, so they never change a
+// date that is read otherwise, and they cost nothing on the common shapes.
+
+// A forward-only reader over the text, for the lenient parsers.
+class Scanner
+{
+public:
+    explicit Scanner(QStringView text) : m_text(text.trimmed()) {}
+
+    bool atEnd() const { return m_pos == m_text.size(); }
+    char16_t peek() const { return atEnd() ? u'\0' : m_text[m_pos].unicode(); }
+    bool peekDigit() const { return isDigit(peek()); }
+    bool peekLetter() const { return isLetter(peek()); }
+
+    bool take(char16_t c)
+    {
+        if (atEnd() || peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // Skips blanks and tabs; returns whether there was any.
+    bool skipSpace()
+    {
+        const qsizetype start = m_pos;
+        while (peek() == u' ' || peek() == u'\t')
+            ++m_pos;
+        return m_pos != start;
+    }
+
+    // The value of a run of @p minDigits to @p maxDigits ASCII digits that is not followed
+    // by a further digit, or -1 (nothing taken). @p count receives the run's length.
+    int number(int minDigits, int maxDigits, int *count = nullptr)
+    {
+        qsizetype end = m_pos;
+        while (end < m_text.size() && isDigit(m_text[end].unicode()))
+            ++end;
+        const int length = int(end - m_pos);
+        if (length < minDigits || length > maxDigits)
+            return -1;
+        const int value = digits(m_text, m_pos, length);
+        m_pos = end;
+        if (count)
+            *count = length;
+        return value;
+    }
+
+    // Skips a run of digits of any length; returns whether there was one.
+    bool skipDigits()
+    {
+        const qsizetype start = m_pos;
+        while (peekDigit())
+            ++m_pos;
+        return m_pos != start;
+    }
+
+    QStringView word()
+    {
+        const qsizetype start = m_pos;
+        while (peekLetter())
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+    // Skips "(...)" comments, nested ones included, and the blanks around them; false for
+    // a comment left open.
+    bool skipComments()
+    {
+        skipSpace();
+        while (take(u'(')) {
+            int depth = 1;
+            while (depth > 0) {
+                if (atEnd())
+                    return false;
+                const char16_t c = peek();
+                ++m_pos;
+                depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            }
+            skipSpace();
+        }
+        return true;
+    }
+
+private:
+    static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+    static bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// Index of the name that @p word abbreviates, in any case and to no fewer than three
+// letters ("Sep", "Sept", "september", "WED"), or -1.
+int fullNameIndex(QStringView word, const char *const names[], int count)
+{
+    if (word.size() < 3)
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        const QLatin1StringView name(names[i]);
+        if (word.size() <= name.size() && name.left(word.size()).compare(word, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const char *const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+const char *const weekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+// "+02:00", "+0200", "+02" or "+2" after the sign, as seconds east of UTC.
+bool readOffset(Scanner &in, int *offset)
+{
+    const char16_t sign = in.peek();
+    if (!in.take(u'+') && !in.take(u'-'))
+        return false;
+    int length = 0;
+    int hours = in.number(1, 4, &length);
+    int minutes = 0;
+    if (length == 4) {
+        minutes = hours % 100;
+        hours /= 100;
+    } else if (length == 3 || hours < 0) {
+        return false;
+    } else if (in.take(u':')) {
+        minutes = in.number(2, 2);
+    }
+    if (hours > 23 || minutes < 0 || minutes > 59)
+        return false;
+    *offset = (hours * 60 + minutes) * 60 * (sign == u'-' ? -1 : 1);
+    return true;
+}
+
+struct CivilTime
+{
+    int year = 0;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+bool isValid(const CivilTime &t)
+{
+    return t.year >= 1 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= daysInMonth(t.year, t.month)
+        && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+// Seconds since the epoch of a civil time @p offset seconds east of UTC.
+qint64 secondsAt(const CivilTime &t, int offset)
+{
+    return daysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second - offset;
+}
+
+// A calendar day without a time, as the noon-UTC instant every date-only text stands for.
+uint calendarDay(const CivilTime &t)
+{
+    return isValid(t) ? timeValue(daysFromCivil(t.year, t.month, t.day) * 86400 + 12 * 3600) : 0;
+}
+
+// The zone after an RFC 822 time as seconds east of UTC: a numeric offset, "GMT+02:00",
+// or a name. RFC 2822 takes military letters and names it does not know for UTC, and so
+// does this; the North American names keep their offsets.
+bool readRfcZone(Scanner &in, int *offset)
+{
+    *offset = 0;
+    if (in.peek() == u'+' || in.peek() == u'-')
+        return readOffset(in, offset);
+    const QStringView name = in.word();
+    if (name.isEmpty() || name.size() > 5)
+        return false;
+    static const struct
+    {
+        const char *name;
+        int hours;
+    } namedZones[] = {{"EST", -5}, {"EDT", -4}, {"CST", -6}, {"CDT", -5},
+                      {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}};
+    for (const auto &zone : namedZones) {
+        if (QLatin1StringView(zone.name).compare(name, Qt::CaseInsensitive) == 0) {
+            *offset = zone.hours * 3600;
+            return true;
+        }
+    }
+    const bool utcName = name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1StringView("UT"), Qt::CaseInsensitive) == 0;
+    if (utcName && (in.peek() == u'+' || in.peek() == u'-'))
+        return readOffset(in, offset);
+    return true;
+}
+
+// "[Weekday[,]] D Month YY[YY] [H:MM[:SS] [zone]] [(comment)]": the weekday in any case,
+// full or abbreviated and not checked against the date; a 2-digit year as RFC 2822 reads
+// it; no zone as UTC; no time as the day itself.
+Q_NEVER_INLINE uint readLenientRfcDate(QStringView text)
+{
+    Scanner in(text);
+    if (in.peekLetter()) {
+        if (fullNameIndex(in.word(), weekdayNames, 7) < 0)
+            return 0;
+        in.take(u'.');
+        const bool comma = in.take(u',');
+        if (!in.skipSpace() && !comma)
+            return 0;
+    }
+    CivilTime t;
+    t.day = in.number(1, 2);
+    if (t.day < 0 || !(in.skipSpace() || in.take(u'-')))
+        return 0;
+    t.month = fullNameIndex(in.word(), monthNames, 12) + 1;
+    in.take(u'.');
+    if (t.month < 1 || !(in.skipSpace() || in.take(u'-')))
+        return 0;
+    int yearDigits = 0;
+    t.year = in.number(2, 4, &yearDigits);
+    if (yearDigits == 2)
+        t.year += t.year < 50 ? 2000 : 1900;
+    else if (yearDigits == 3)
+        t.year += 1900;
+    if (t.year < 0)
+        return 0;
+    if (!in.skipSpace() && !in.atEnd())
+        return 0;
+    if (in.atEnd())
+        return calendarDay(t);
+
+    t.hour = in.number(1, 2);
+    if (t.hour < 0 || !in.take(u':') || (t.minute = in.number(2, 2)) < 0)
+        return 0;
+    if (in.take(u':') && (t.second = in.number(2, 2)) < 0)
+        return 0;
+    int offset = 0;
+    in.skipSpace();
+    if (!in.atEnd() && in.peek() != u'(' && !readRfcZone(in, &offset))
+        return 0;
+    if (!in.skipComments() || !in.atEnd() || !isValid(t))
+        return 0;
+    return timeValue(secondsAt(t, offset));
+}
+
+// ISO 8601 and W3C-DTF beyond "YYYY-MM-DDTHH:MM:SS" and its zone: the year alone or with
+// its month (the first day of it, as a date-only text), a month or day without its
+// leading zero, the basic form "20040512T083000Z", a space or a lower-case t before the
+// time, no seconds, a fraction of a second (dropped), "+0200" and "+02" zones. A time
+// without a zone is the reader's local time, as QDateTime takes it.
+Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
+{
+    Scanner in(text);
+    CivilTime t;
+    int yearDigits = 0;
+    t.year = in.number(4, 8, &yearDigits);
+    if (yearDigits == 8) {
+        t.day = t.year % 100;
+        t.month = t.year / 100 % 100;
+        t.year /= 10000;
+    } else if (yearDigits != 4) {
+        return 0;
+    } else if (in.take(u'-')) {
+        t.month = in.number(1, 2);
+        if (t.month < 0)
+            return 0;
+        if (in.atEnd())
+            return calendarDay(t);
+        if (!in.take(u'-') || (t.day = in.number(1, 2)) < 0)
+            return 0;
+    } else {
+        return in.atEnd() ? calendarDay(t) : 0;
+    }
+    if (in.atEnd())
+        return calendarDay(t);
+
+    if (!in.take(u'T') && !in.take(u't') && !in.skipSpace())
+        return 0;
+    int hourDigits = 0;
+    const int clock = in.number(1, 6, &hourDigits);
+    if (hourDigits == 6 || hourDigits == 4) {
+        // Basic form: hhmm or hhmmss.
+        const int hhmm = hourDigits == 6 ? clock / 100 : clock;
+        t.second = hourDigits == 6 ? clock % 100 : 0;
+        t.hour = hhmm / 100;
+        t.minute = hhmm % 100;
+    } else if (hourDigits == 0 || hourDigits > 2 || !in.take(u':') || (t.minute = in.number(2, 2)) < 0) {
+        return 0;
+    } else {
+        t.hour = clock;
+        if (in.take(u':') && (t.second = in.number(2, 2)) < 0)
+            return 0;
+    }
+    if ((in.take(u'.') || in.take(u',')) && !in.skipDigits())
+        return 0;
+
+    in.skipSpace();
+    int offset = 0;
+    bool zoned = true;
+    if (in.take(u'Z') || in.take(u'z')) {
+    } else if (in.peek() == u'+' || in.peek() == u'-') {
+        if (!readOffset(in, &offset))
+            return 0;
+    } else if (in.peekLetter()) {
+        const QStringView name = in.word();
+        if (name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) != 0
+            && name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) != 0)
+            return 0;
+    } else {
+        zoned = false;
+    }
+    if (!in.atEnd() || !isValid(t))
+        return 0;
+    if (zoned)
+        return timeValue(secondsAt(t, offset));
+    // No zone: the reader's local time, under the same rules as the QDateTime reading.
+    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)));
+}
+
 } // namespace
 
 uint parseISODate(const QString &str)
 {
     qint64 secs = 0;
     if (readCommonIsoDate(str, &secs))
-        return static_cast<uint>(static_cast<quint64>(secs) & 0xffffffffu);
-    return toEpoch(QDateTime::fromString(str, Qt::ISODate));
+        return timeValue(secs);
+    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate));
+    return t != 0 ? t : readLenientIsoDate(str);
 }
 
 uint parseRFCDate(const QString &str)
 {
     qint64 secs = 0;
     if (readCommonRfcDate(str, &secs))
-        return static_cast<uint>(static_cast<quint64>(secs) & 0xffffffffu);
+        return timeValue(secs);
     QDateTime dt = QDateTime::fromString(str, Qt::RFC2822Date);
     if (!dt.isValid() && str.endsWith(QLatin1String(" GMT")))
         dt = QDateTime::fromString(str.left(str.size() - 4), Qt::RFC2822Date);
-    return toEpoch(dt);
+    // QDateTime reads a 2-digit year as that year of the first century, which is out of
+    // range and so 0 here: the lenient reader then reads it as RFC 2822 says.
+    const uint t = toEpoch(dt);
+    return t != 0 ? t : readLenientRfcDate(str);
 }
 
 uint parseDate(const QString &str, DateFormat hint)
@@ -190,9 +517,9 @@ QString dateTimeToString(uint date)
 {
     if (date == 0)
         return QString();
-    QDateTime dt;
-    dt.setMSecsSinceEpoch(qint64(date) * 1000);
-    return dt.toUTC().toString(QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
+    // Straight to UTC: going through local time would take the C library's time zone
+    // lock (and a stat() of /etc/localtime) on every call, which serialises threads.
+    return QDateTime::fromMSecsSinceEpoch(qint64(date) * 1000, Qt::UTC).toString(QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
 }
 
 } // namespace Varnel

@@ -17,14 +17,23 @@ enum DateFormat : int {
 };
 
 /**
- * ISO 8601 text as seconds since the epoch (UTC); 0 when not parseable. A date without a
- * time, or midnight without a zone, stands for noon UTC of that day.
+ * ISO 8601 / W3C-DTF text as seconds since the epoch (UTC); 0 when not parseable, when a
+ * field is out of range, or for an instant before 1970 or after 2106-02-07T06:28:15Z. Also
+ * read: the basic form (20040512T083000Z), a space for the T, no seconds, a fraction of a
+ * second (dropped), a month or day without its leading zero, and the year and month or
+ * the year alone (the first day). A date without a time, or midnight without a zone,
+ * stands for noon UTC of that day; another time without a zone is local time.
  */
 VARNEL_EXPORT uint parseISODate(const QString &str);
 
 /**
- * RFC 822/2822 text as seconds since the epoch (UTC); 0 when not parseable. A trailing
- * " GMT" is accepted as UTC.
+ * RFC 822/2822 text as seconds since the epoch (UTC); 0 when not parseable, when a field is
+ * out of range, or for an instant before 1970 or after 2106-02-07T06:28:15Z. Also read:
+ * names in any case, full or abbreviated (Sept, December, WED), with or without the
+ * comma; a weekday that does not fit the date (ignored); a 1-digit hour; 2-digit years
+ * (00-49 as 20xx, 50-99 as 19xx); the zones UT, UTC, GMT, EST to PDT, +02:00 and
+ * GMT+02:00, military letters and unknown names as UTC, no zone as UTC; a comment after
+ * the zone; no time (noon UTC of that day).
  */
 VARNEL_EXPORT uint parseRFCDate(const QString &str);
 
