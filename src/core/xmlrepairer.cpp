@@ -30,10 +30,11 @@ constexpr qsizetype LateDeclarationWindow = 64 * 1024;
 constexpr int CdataThreshold = 4;
 
 // Bounds for hostile documents, far above anything a feed holds: attributes of one tag
-// (the rest are dropped), undeclared prefixes declared on the root (a tag using one more
-// is kept as text), and namespace declarations tracked for scope and for their URIs.
+// (the rest are dropped), undeclared prefixes declared on the root and their length (a tag
+// using one more is kept as text), and namespace declarations tracked for scope and URIs.
 constexpr qsizetype MaxAttributes = 1024;
 constexpr qsizetype MaxUndeclaredPrefixes = 256;
+constexpr qsizetype MaxUndeclaredPrefixLength = 64;
 constexpr qsizetype MaxTrackedDeclarations = 65536;
 
 // Entity names longer than this are not looked up: no HTML name comes close.
@@ -1317,7 +1318,7 @@ bool Repairer::checkPrefix(View qname, qsizetype pos, const std::vector<View> &d
     if (m_inScope.count(prefix) || m_undeclaredSet.count(prefix)
         || std::find(declaredHere.begin(), declaredHere.end(), prefix) != declaredHere.end())
         return true;
-    if (qsizetype(m_undeclared.size()) >= MaxUndeclaredPrefixes)
+    if (qsizetype(m_undeclared.size()) >= MaxUndeclaredPrefixes || qsizetype(prefix.size()) > MaxUndeclaredPrefixLength)
         return false;
     m_undeclared.push_back(prefix);
     m_undeclaredSet.insert(prefix);

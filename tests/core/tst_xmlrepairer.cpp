@@ -282,6 +282,14 @@ void TestXmlRepairer::repairs_data()
             << QByteArray("<rss><channel><item><category domain=\"a<b\">c</category></item></channel></rss>")
             << "category@domain" << "a<b" << QStringList{"bare < escaped (line 1)"};
 
+    // An undeclared prefix past the bound is not declared: its tag is kept as text.
+    const QByteArray longPrefix(65, 'p');
+    QTest::newRow("overlong-undeclared-prefix")
+            << QByteArray("<rss><channel><title>a<" + longPrefix + ":b>c</" + longPrefix + ":b></title></channel></rss>")
+            << "title" << QString::fromLatin1("a<" + longPrefix + ":b>c")
+            << QStringList{"bare < escaped (line 1)",
+                           QString::fromLatin1("end tag </" + longPrefix + ":b> matching no open element dropped (line 1)")};
+
     // RSS 1.0.
     QTest::newRow("rdf-undeclared-rdf-prefix")
             << QByteArray("<rdf:RDF xmlns=\"http://purl.org/rss/1.0/\">\n<channel rdf:about=\"http://example.org/\"><title>T&nbsp;</title></channel></rdf:RDF>")
