@@ -348,6 +348,7 @@ const char *errorName(Varnel::ErrorCode code)
     switch (code) {
     case Varnel::NoError: return "NoError";
     case Varnel::LoadAborted: return "LoadAborted";
+    case Varnel::NotModified: return "NotModified";
     case Varnel::RetrievalFailed: return "RetrievalFailed";
     case Varnel::NotXml: return "NotXml";
     case Varnel::NoParserAccepted: return "NoParserAccepted";

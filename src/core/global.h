@@ -20,6 +20,7 @@ typedef QSharedPointer<Feed> FeedPtr;
 enum ErrorCode {
     NoError = 0,              ///< the last operation succeeded
     LoadAborted = 1,          ///< the caller aborted a Loader
+    NotModified = 2,          ///< the retriever's conditional request found the feed unchanged (HTTP 304)
     RetrievalFailed = 5,      ///< the data retriever reported failure
     NotXml = 6,               ///< no parser accepted and the bytes are not well-formed XML
     NoParserAccepted = 7,     ///< no parser accepted although the bytes are well-formed XML

@@ -87,6 +87,8 @@ QString ParseOutcome::defaultMessage(ErrorCode error)
         return QString();
     case LoadAborted:
         return QStringLiteral("loading aborted");
+    case NotModified:
+        return QStringLiteral("not modified");
     case RetrievalFailed:
         return QStringLiteral("retrieval failed");
     case NotXml:

@@ -42,7 +42,12 @@ public:
     virtual void abort() = 0;
 
 Q_SIGNALS:
-    /** Emitted once with the whole fetched content; @p success is false when the fetch failed. */
+    /**
+     * Emitted once with the whole fetched content; @p success is false when the fetch failed.
+     * A retriever whose conditional request found the resource unchanged (HTTP 304) emits
+     * it with empty data and false, having set a property "notModified" (declared or
+     * dynamic) to true: the Loader then reports NotModified instead of RetrievalFailed.
+     */
     void dataRetrieved(const QByteArray &data, bool success);
 };
 

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QVariant>
 
 // The library's only logging category; debug output is off unless enabled.
 Q_LOGGING_CATEGORY(varnelLog, "vx.varnel", QtInfoMsg)
@@ -151,6 +152,7 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     // A retriever typically emits its own member: keep the bytes before deleting it.
     const QByteArray bytes = data;
     d->retrieverError = d->retriever->errorCode();
+    const bool notModified = !success && d->retriever->property("notModified").toBool();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
     // touch nothing of itself after emitting.
     delete d->retriever;
@@ -169,6 +171,10 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
             if (!candidate.isEmpty())
                 d->discoveredFeedURL = candidate;
         }
+    } else if (notModified) {
+        status = NotModified;
+        d->outcome = ParseOutcome();
+        d->outcome.setError(NotModified, ParseOutcome::defaultMessage(NotModified));
     } else {
         status = RetrievalFailed;
         d->outcome = ParseOutcome();

@@ -1,0 +1,656 @@
+// HttpRetriever against a scripted HTTP/1.1 server on 127.0.0.1 written here: every
+// limit ends its fetch with its own outcome and bounded counters, redirects never leave
+// http(s), conditional requests come back as "not modified", and a charset on the
+// Content-Type decides the encoding.
+#include <varnel/loader/loader.h>
+#include <varnel/network/httpretriever.h>
+#include <varnel/core/feed.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <zlib.h>
+
+#include <functional>
+#include <memory>
+
+using Varnel::HttpRetriever;
+
+namespace {
+
+const QByteArray feedXml =
+    "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Served</title>"
+    "<link>http://example.org/</link><item><title>One</title><guid>urn:one</guid></item>"
+    "</channel></rss>";
+
+// gzip of @p size zero bytes, compressed a block at a time so that the zeros never exist.
+QByteArray gzipZeros(qint64 size)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = qMin<qint64>(zeros.size(), size - done);
+        done += n;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(n);
+        const int flush = done < size ? Z_NO_FLUSH : Z_FINISH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray gzip(const QByteArray &data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 6, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+struct Request
+{
+    QByteArray path;
+    QHash<QByteArray, QByteArray> headers; // lower-case names
+};
+
+// Answers by path. Streaming answers stop by themselves after a bounded amount and time,
+// and when the client goes away.
+class Server : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Server(const QString &markerPath) : m_markerPath(markerPath)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &Server::accept);
+        m_server.listen(QHostAddress::LocalHost, 0);
+        m_bomb = gzipZeros(64 << 20);
+    }
+
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    QList<Request> requests;
+    static constexpr qint64 streamCap = 256 << 20; // bytes one streaming answer may send
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        m_buffers.remove(socket);
+        Request request;
+        request.path = lines.first().split(' ').value(1);
+        for (const QByteArray &line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+        requests.append(request);
+        respond(socket, request);
+    }
+
+    static void send(QTcpSocket *socket, const QByteArray &status, const QByteArray &type,
+                     const QByteArray &body, const QByteArray &extra = QByteArray())
+    {
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    static void redirect(QTcpSocket *socket, const QByteArray &location)
+    {
+        send(socket, "302 Found", "text/plain", "moved", "Location: " + location + "\r\n");
+    }
+
+    // Calls @p more whenever the socket has little left to write, until it returns false,
+    // the client leaves, or the answer reaches its cap.
+    void stream(QTcpSocket *socket, std::function<QByteArray()> more)
+    {
+        auto sent = std::make_shared<qint64>(0);
+        auto pump = [socket, more, sent] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 18)) {
+                const QByteArray chunk = more();
+                if (chunk.isEmpty() || *sent > streamCap) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                *sent += chunk.size();
+                socket->write(chunk);
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+        pump();
+    }
+
+    // Writes @p byte every @p interval ms, @p count times, then closes.
+    void drip(QTcpSocket *socket, int interval, int count)
+    {
+        auto *timer = new QTimer(socket);
+        auto left = std::make_shared<int>(count);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, left] {
+            if ((*left)-- <= 0) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write("x");
+        });
+        timer->start(interval);
+    }
+
+    void respond(QTcpSocket *socket, const Request &request)
+    {
+        const QByteArray rss = "application/rss+xml";
+        const QByteArray &path = request.path;
+        if (path == "/feed.rss") {
+            send(socket, "200 OK", rss, feedXml);
+        } else if (path == "/gzip.rss") {
+            send(socket, "200 OK", rss, gzip(feedXml), "Content-Encoding: gzip\r\n");
+        } else if (path == "/bomb") {
+            send(socket, "200 OK", rss, m_bomb, "Content-Encoding: gzip\r\n");
+        } else if (path == "/endless") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\n"
+                          "Transfer-Encoding: chunked\r\n\r\n");
+            const QByteArray chunk = "4000\r\n" + QByteArray(0x4000, 'a') + "\r\n";
+            stream(socket, [chunk] { return chunk; });
+        } else if (path == "/huge-length") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\n"
+                          "Content-Length: 10737418240\r\n\r\n");
+            const QByteArray chunk(1 << 16, 'a');
+            stream(socket, [chunk] { return chunk; });
+        } else if (path == "/drip") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nContent-Length: 100\r\n\r\n");
+            drip(socket, 400, 5);
+        } else if (path == "/steady-drip") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nContent-Length: 1000\r\n\r\n");
+            drip(socket, 20, 200);
+        } else if (path.startsWith("/headers/")) {
+            // /headers/<count>: that many header lines of 1 kB each
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\n");
+            const QByteArray line = "X-Filler: " + QByteArray(1000, 'h') + "\r\n";
+            auto lines = std::make_shared<int>(path.mid(9).toInt());
+            stream(socket, [line, lines] {
+                if (*lines < 0)
+                    return QByteArray();
+                return (*lines)-- ? line : QByteArray("Content-Length: 0\r\n\r\n");
+            });
+        } else if (path == "/short") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nContent-Length: 1000\r\n\r\n"
+                          + feedXml.left(100));
+            socket->disconnectFromHost();
+        } else if (path == "/short-chunked") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nTransfer-Encoding: chunked\r\n\r\n"
+                          "64\r\n" + feedXml.left(100) + "\r\n");
+            socket->disconnectFromHost();
+        } else if (path == "/loop") {
+            redirect(socket, "/loop");
+        } else if (path.startsWith("/chain/")) {
+            const int left = path.mid(7).toInt();
+            if (left > 0)
+                redirect(socket, "/chain/" + QByteArray::number(left - 1));
+            else
+                send(socket, "200 OK", rss, feedXml);
+        } else if (path == "/to-file") {
+            redirect(socket, QUrl::fromLocalFile(m_markerPath).toEncoded());
+        } else if (path == "/to-data") {
+            redirect(socket, "data:application/rss+xml," + QUrl::toPercentEncoding(QString::fromLatin1(feedXml)));
+        } else if (path == "/to-ftp") {
+            redirect(socket, "ftp://127.0.0.1/feed.rss");
+        } else if (path == "/server-error") {
+            send(socket, "500 Internal Server Error", "text/html", "<p>oops</p>");
+        } else if (path == "/etag") {
+            if (request.headers.value("if-none-match") == "\"v1\"")
+                send(socket, "304 Not Modified", rss, QByteArray(), "ETag: \"v1\"\r\n");
+            else
+                send(socket, "200 OK", rss, feedXml, "ETag: \"v1\"\r\n");
+        } else if (path == "/last-modified") {
+            const QByteArray stamp = "Wed, 21 Oct 2015 07:28:00 GMT";
+            if (request.headers.value("if-modified-since") == stamp)
+                send(socket, "304 Not Modified", rss, QByteArray(), "Last-Modified: " + stamp + "\r\n");
+            else
+                send(socket, "200 OK", rss, feedXml, "Last-Modified: " + stamp + "\r\n");
+        } else if (path.startsWith("/typed/")) {
+            // /typed/<percent-encoded Content-Type>/<hex body>
+            const QList<QByteArray> parts = path.split('/');
+            send(socket, "200 OK", QByteArray::fromPercentEncoding(parts.value(2)), QByteArray::fromHex(parts.value(3)));
+        } else {
+            send(socket, "404 Not Found", "text/html", "<p>not here</p>");
+        }
+    }
+
+    QTcpServer m_server;
+    QString m_markerPath;
+    QByteArray m_bomb;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+struct Fetch
+{
+    bool reported = false;
+    QByteArray data;
+    bool success = false;
+};
+
+// Runs one fetch to its end; the retriever stays alive for its accessors.
+Fetch fetch(HttpRetriever &retriever, const QString &url)
+{
+    QSignalSpy spy(&retriever, &Varnel::DataRetriever::dataRetrieved);
+    retriever.retrieve(QUrl(url));
+    Fetch result;
+    result.reported = spy.wait(15000);
+    if (result.reported) {
+        result.data = spy.first().at(0).toByteArray();
+        result.success = spy.first().at(1).toBool();
+    }
+    // Exactly one report, also once the event loop has run a while longer.
+    QTest::qWait(20);
+    if (spy.size() > 1)
+        result.reported = false;
+    return result;
+}
+
+} // namespace
+
+class TstHttpRetriever : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void fetched_data();
+    void fetched();
+    void requestHeaders();
+    void limits_data();
+    void limits();
+    void cutChunkedBody();
+    void redirects_data();
+    void redirects();
+    void conditional_data();
+    void conditional();
+    void charset_data();
+    void charset();
+    void loaderNotModified();
+    void loaderFeed();
+    void abortDoesNotReport();
+    void unsupportedScheme();
+
+private:
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_dir;
+    QString m_marker;
+    QByteArray m_markerContent = "MARKER-never-to-be-read-7f3a";
+    std::unique_ptr<Server> m_server;
+};
+
+void TstHttpRetriever::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_marker = m_dir.filePath(QStringLiteral("marker.rss"));
+    QFile file(m_marker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A feed, so that reading it would even look like success.
+    file.write("<rss version=\"2.0\"><channel><title>" + m_markerContent + "</title></channel></rss>");
+    file.close();
+    m_server.reset(new Server(m_marker));
+}
+
+void TstHttpRetriever::fetched_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "/feed.rss";
+    QTest::newRow("gzip") << "/gzip.rss";
+}
+
+void TstHttpRetriever::fetched()
+{
+    QFETCH(QString, path);
+    HttpRetriever retriever(&m_network);
+    const Fetch f = fetch(retriever, m_server->url(path));
+    QVERIFY(f.reported);
+    QVERIFY(f.success);
+    QCOMPARE(f.data, feedXml);
+    QCOMPARE(retriever.outcome(), HttpRetriever::Fetched);
+    QCOMPARE(retriever.errorCode(), 200);
+    QCOMPARE(retriever.httpStatus(), 200);
+    QCOMPARE(retriever.bytesReceived(), qint64(feedXml.size()));
+    QCOMPARE(retriever.finalUrl(), QUrl(m_server->url(path)));
+    QVERIFY(retriever.errorString().isEmpty());
+}
+
+void TstHttpRetriever::requestHeaders()
+{
+    HttpRetriever retriever(&m_network);
+    retriever.setStoredETag("\"abc\"");
+    retriever.setStoredLastModified("Wed, 21 Oct 2015 07:28:00 GMT");
+    QVERIFY(fetch(retriever, m_server->url(QStringLiteral("/feed.rss"))).success);
+    const Request request = m_server->requests.last();
+    QCOMPARE(request.headers.value("user-agent"), QByteArray("Varnel/" VARNEL_VERSION));
+    const QByteArray accept = request.headers.value("accept");
+    QVERIFY2(accept.startsWith("application/rss+xml, application/atom+xml, application/rdf+xml"), accept);
+    QVERIFY2(accept.endsWith("*/*;q=0.1"), accept);
+    const QByteArray encoding = request.headers.value("accept-encoding");
+    QVERIFY2(encoding.contains("gzip") && encoding.contains("deflate"), encoding);
+    QCOMPARE(request.headers.value("if-none-match"), QByteArray("\"abc\""));
+    QCOMPARE(request.headers.value("if-modified-since"), QByteArray("Wed, 21 Oct 2015 07:28:00 GMT"));
+
+    retriever.setUserAgent("FeedReader/2");
+    retriever.setStoredETag(QByteArray());
+    retriever.setStoredLastModified(QByteArray());
+    QVERIFY(fetch(retriever, m_server->url(QStringLiteral("/feed.rss"))).success);
+    QCOMPARE(m_server->requests.last().headers.value("user-agent"), QByteArray("FeedReader/2"));
+    QVERIFY(!m_server->requests.last().headers.contains("if-none-match"));
+    QVERIFY(!m_server->requests.last().headers.contains("if-modified-since"));
+}
+
+void TstHttpRetriever::limits_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<qint64>("maxReceived"); // bound on bytesReceived()
+
+    const qint64 cap = 1 << 20;
+    QTest::newRow("gzip bomb") << "/bomb" << int(HttpRetriever::BodyTooLarge) << cap + 1;
+    QTest::newRow("endless chunked body") << "/endless" << int(HttpRetriever::BodyTooLarge) << cap + 1;
+    QTest::newRow("10 GB Content-Length") << "/huge-length" << int(HttpRetriever::BodyTooLarge) << qint64(0);
+    QTest::newRow("drip slower than the idle limit") << "/drip" << int(HttpRetriever::Stalled) << qint64(100);
+    QTest::newRow("steady drip past the time limit") << "/steady-drip" << int(HttpRetriever::TimedOut) << qint64(1000);
+    QTest::newRow("64 kB of headers") << "/headers/64" << int(HttpRetriever::HeadersTooLarge) << qint64(0);
+    QTest::newRow("more header fields than Qt reads") << "/headers/101" << int(HttpRetriever::HeadersTooLarge) << qint64(0);
+    QTest::newRow("body shorter than Content-Length") << "/short" << int(HttpRetriever::ShortBody) << qint64(100);
+    QTest::newRow("404") << "/missing" << int(HttpRetriever::HttpError) << qint64(0);
+    QTest::newRow("500") << "/server-error" << int(HttpRetriever::HttpError) << qint64(0);
+}
+
+void TstHttpRetriever::limits()
+{
+    QFETCH(QString, path);
+    QFETCH(int, outcome);
+    QFETCH(qint64, maxReceived);
+
+    // A manager of its own, so that no row inherits another's connections.
+    QNetworkAccessManager network;
+    HttpRetriever retriever(&network);
+    retriever.setMaxBodySize(1 << 20);
+    retriever.setMaxHeaderSize(16 * 1024);
+    retriever.setIdleTimeout(250);
+    retriever.setTimeout(1500);
+    const Fetch f = fetch(retriever, m_server->url(path));
+    QVERIFY(f.reported);
+    QVERIFY(!f.success);
+    QVERIFY(f.data.isEmpty());
+    QCOMPARE(int(retriever.outcome()), outcome);
+    QVERIFY2(retriever.bytesReceived() <= maxReceived, QByteArray::number(retriever.bytesReceived()));
+    QVERIFY(!retriever.errorString().isEmpty());
+    if (outcome == HttpRetriever::HttpError) {
+        QCOMPARE(retriever.errorCode(), retriever.httpStatus());
+        QVERIFY(retriever.errorCode() >= 400);
+    } else if (outcome == HttpRetriever::NetworkError) {
+        QVERIFY(retriever.errorCode() < 0 && retriever.errorCode() > -1000);
+    } else {
+        QCOMPARE(retriever.errorCode(), -outcome);
+        QVERIFY(!HttpRetriever::describeError(retriever.errorCode()).startsWith(QLatin1String("network error")));
+    }
+}
+
+void TstHttpRetriever::cutChunkedBody()
+{
+    // Qt 6.4 resends a request whose connection closed before the body's end, and now and
+    // then takes a resent chunked body that is cut off again for complete. What holds
+    // either way: one report, and never more than one copy of what the server sent.
+    QNetworkAccessManager network;
+    HttpRetriever retriever(&network);
+    const Fetch f = fetch(retriever, m_server->url(QStringLiteral("/short-chunked")));
+    QVERIFY(f.reported);
+    if (f.success) {
+        QCOMPARE(f.data, feedXml.left(100));
+    } else {
+        QVERIFY(f.data.isEmpty());
+        QCOMPARE(retriever.outcome(), HttpRetriever::NetworkError);
+        QCOMPARE(retriever.errorCode(), -int(QNetworkReply::RemoteHostClosedError));
+    }
+    QVERIFY(retriever.bytesReceived() <= 100);
+}
+
+void TstHttpRetriever::redirects_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("redirects");
+    QTest::addColumn<QString>("finalPath");
+
+    QTest::newRow("5-step chain") << "/chain/5" << int(HttpRetriever::Fetched) << 5 << "/chain/0";
+    QTest::newRow("loop") << "/loop" << int(HttpRetriever::TooManyRedirects) << 10 << "/loop";
+    QTest::newRow("to file:") << "/to-file" << int(HttpRetriever::RedirectRefused) << 0 << "/to-file";
+    QTest::newRow("to data:") << "/to-data" << int(HttpRetriever::RedirectRefused) << 0 << "/to-data";
+    QTest::newRow("to ftp:") << "/to-ftp" << int(HttpRetriever::RedirectRefused) << 0 << "/to-ftp";
+}
+
+void TstHttpRetriever::redirects()
+{
+    QFETCH(QString, path);
+    QFETCH(int, outcome);
+    QFETCH(int, redirects);
+    QFETCH(QString, finalPath);
+
+    const qsizetype before = m_server->requests.size();
+    HttpRetriever retriever(&m_network);
+    const Fetch f = fetch(retriever, m_server->url(path));
+    QVERIFY(f.reported);
+    QCOMPARE(int(retriever.outcome()), outcome);
+    QCOMPARE(retriever.redirectCount(), redirects);
+    QCOMPARE(retriever.finalUrl(), QUrl(m_server->url(finalPath)));
+    QCOMPARE(m_server->requests.size() - before, redirects + 1);
+    QVERIFY(!f.data.contains(m_markerContent));
+    if (outcome == HttpRetriever::Fetched) {
+        QVERIFY(f.success);
+        QCOMPARE(f.data, feedXml);
+    } else {
+        QVERIFY(!f.success);
+        QVERIFY(f.data.isEmpty());
+    }
+}
+
+void TstHttpRetriever::conditional_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("etag");
+    QTest::addColumn<QByteArray>("lastModified");
+
+    QTest::newRow("If-None-Match") << "/etag" << QByteArray("\"v1\"") << QByteArray();
+    QTest::newRow("If-Modified-Since") << "/last-modified" << QByteArray()
+                                       << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT");
+}
+
+void TstHttpRetriever::conditional()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, etag);
+    QFETCH(QByteArray, lastModified);
+
+    // First fetch: store the validators the answer gives.
+    HttpRetriever first(&m_network);
+    const Fetch full = fetch(first, m_server->url(path));
+    QVERIFY(full.success);
+    QCOMPARE(full.data, feedXml);
+    QCOMPARE(first.etag(), etag);
+    QCOMPARE(first.lastModified(), lastModified);
+    QVERIFY(!first.isNotModified());
+
+    HttpRetriever second(&m_network);
+    second.setStoredETag(first.etag());
+    second.setStoredLastModified(first.lastModified());
+    const Fetch again = fetch(second, m_server->url(path));
+    QVERIFY(again.reported);
+    QVERIFY(!again.success);
+    QVERIFY(again.data.isEmpty());
+    QCOMPARE(second.outcome(), HttpRetriever::NotModified);
+    QVERIFY(second.isNotModified());
+    QVERIFY(second.property("notModified").toBool());
+    QCOMPARE(second.errorCode(), 304);
+    QCOMPARE(second.etag(), etag);
+    QCOMPARE(second.lastModified(), lastModified);
+    QVERIFY(second.errorString().isEmpty());
+}
+
+void TstHttpRetriever::charset_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray feedUtf8 = "<rss><channel><title>Caf\xC3\xA9</title></channel></rss>";
+    QTest::newRow("ISO-8859-1, no declaration")
+        << QByteArray("application/rss+xml; charset=ISO-8859-1")
+        << QByteArray("<rss><channel><title>Caf\xE9</title></channel></rss>") << feedUtf8;
+    QTest::newRow("header wins over the declaration")
+        << QByteArray("application/rss+xml; charset=\"iso-8859-1\"")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss><channel><title>Caf\xE9</title></channel></rss>")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + feedUtf8);
+    QTest::newRow("no charset: the document decides")
+        << QByteArray("application/rss+xml")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss/>")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss/>");
+    QTest::newRow("HTML keeps its bytes")
+        << QByteArray("text/html; charset=iso-8859-1")
+        << QByteArray("<html><title>Caf\xE9</title></html>")
+        << QByteArray("<html><title>Caf\xE9</title></html>");
+}
+
+void TstHttpRetriever::charset()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, expected);
+
+    HttpRetriever retriever(&m_network);
+    const QString path = QStringLiteral("/typed/%1/%2").arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                                                                QString::fromLatin1(contentType))),
+                                                            QString::fromLatin1(body.toHex()));
+    const Fetch f = fetch(retriever, m_server->url(path));
+    QVERIFY(f.success);
+    QCOMPARE(f.data, expected);
+    QCOMPARE(retriever.contentType(), contentType);
+}
+
+void TstHttpRetriever::loaderNotModified()
+{
+    auto *retriever = new HttpRetriever(&m_network);
+    retriever->setStoredETag("\"v1\"");
+    Varnel::Loader *loader = Varnel::Loader::create();
+    int calls = 0;
+    Varnel::ErrorCode status = Varnel::NoError;
+    int retrieverError = 0;
+    bool feedNull = false;
+    connect(loader, &Varnel::Loader::loadingComplete, this,
+            [&](Varnel::Loader *l, Varnel::FeedPtr feed, Varnel::ErrorCode error) {
+        ++calls;
+        status = error;
+        retrieverError = l->retrieverError();
+        feedNull = feed.isNull();
+    });
+    loader->loadFrom(QUrl(m_server->url(QStringLiteral("/etag"))), retriever);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+    QCOMPARE(status, Varnel::NotModified);
+    QCOMPARE(int(status), 2);
+    QCOMPARE(retrieverError, 304);
+    QVERIFY(feedNull);
+}
+
+void TstHttpRetriever::loaderFeed()
+{
+    // The charset rule end to end: the é of a Latin-1 feed without declaration.
+    auto *retriever = new HttpRetriever; // owns its manager, deleted by the Loader
+    QByteArray etag;
+    connect(retriever, &Varnel::DataRetriever::dataRetrieved, this, [&] { etag = retriever->etag(); });
+    Varnel::Loader *loader = Varnel::Loader::create();
+    QString title;
+    int calls = 0;
+    connect(loader, &Varnel::Loader::loadingComplete, this,
+            [&](Varnel::Loader *, Varnel::FeedPtr feed, Varnel::ErrorCode error) {
+        ++calls;
+        QCOMPARE(error, Varnel::NoError);
+        title = feed->title();
+    });
+    const QByteArray body = "<rss version=\"2.0\"><channel><title>Caf\xE9</title></channel></rss>";
+    loader->loadFrom(QUrl(m_server->url(QStringLiteral("/typed/%1/%2")
+                                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                                                     QStringLiteral("application/rss+xml; charset=ISO-8859-1"))),
+                                                 QString::fromLatin1(body.toHex())))),
+                     retriever);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+    QCOMPARE(title, QStringLiteral("Caf\u00e9"));
+    QVERIFY(etag.isEmpty());
+}
+
+void TstHttpRetriever::abortDoesNotReport()
+{
+    HttpRetriever retriever(&m_network);
+    QSignalSpy spy(&retriever, &Varnel::DataRetriever::dataRetrieved);
+    retriever.retrieve(QUrl(m_server->url(QStringLiteral("/drip"))));
+    QTest::qWait(50);
+    retriever.abort();
+    QTest::qWait(600);
+    QCOMPARE(spy.size(), 0);
+
+    // Aborted after the answer is known but before it was reported.
+    HttpRetriever early(&m_network);
+    QSignalSpy earlySpy(&early, &Varnel::DataRetriever::dataRetrieved);
+    early.retrieve(QUrl(QStringLiteral("ftp://127.0.0.1/x")));
+    early.abort();
+    QTest::qWait(50);
+    QCOMPARE(earlySpy.size(), 0);
+}
+
+void TstHttpRetriever::unsupportedScheme()
+{
+    HttpRetriever retriever(&m_network);
+    const Fetch f = fetch(retriever, QUrl::fromLocalFile(m_marker).toString());
+    QVERIFY(f.reported);
+    QVERIFY(!f.success);
+    QVERIFY(f.data.isEmpty());
+    QCOMPARE(retriever.outcome(), HttpRetriever::UnsupportedScheme);
+    QCOMPARE(retriever.errorCode(), -int(HttpRetriever::UnsupportedScheme));
+}
+
+QTEST_GUILESS_MAIN(TstHttpRetriever)
+
+#include "tst_httpretriever.moc"
