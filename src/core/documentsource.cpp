@@ -1,6 +1,7 @@
 #include "documentsource.h"
 
 #include "nestingscan_p.h"
+#include "xmlrepairer_p.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -93,26 +94,91 @@ QString DocumentSource::url() const
     return d->url;
 }
 
+namespace {
+
+struct XmlParse
+{
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    bool tooDeep = false;
+};
+
+// Bytes into a namespace-aware DOM, refusing documents nested too deep before the DOM is
+// built. A null document on failure, with the reason.
+XmlParse parseXml(const QByteArray &bytes)
+{
+    XmlParse result;
+    const impl::NestingScan nesting = impl::scanNesting(bytes, MaxNestingDepth);
+    if (nesting.tooDeep) {
+        result.message = QStringLiteral("elements nested deeper than %1 levels").arg(MaxNestingDepth);
+        result.line = nesting.line;
+        result.tooDeep = true;
+    } else if (!result.doc.setContent(bytes, true, &result.message, &result.line, &result.column)) {
+        result.doc = QDomDocument();
+    } else {
+        result.message.clear();
+        result.line = 0;
+        result.column = 0;
+    }
+    return result;
+}
+
+// JSON (a JSON Feed above all) is never taken for XML to repair, even when a string in
+// it holds feed markup.
+bool looksLikeJson(const QByteArray &bytes)
+{
+    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+        ++i;
+    return i < bytes.size() && (bytes[i] == '{' || bytes[i] == '[');
+}
+
+bool rootIsFeed(const QDomDocument &doc)
+{
+    const QString name = doc.documentElement().localName();
+    return name.compare(QLatin1String("rss"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("rdf"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("feed"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("channel"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QDomDocument DocumentSource::asDomDocument() const
 {
-    if (!d->parsed) {
-        const impl::NestingScan nesting = impl::scanNesting(d->array, MaxNestingDepth);
-        if (nesting.tooDeep) {
-            d->errorMessage = QStringLiteral("elements nested deeper than %1 levels").arg(MaxNestingDepth);
-            d->errorLine = nesting.line;
-            d->errorColumn = 0;
-            qWarning() << d->errorMessage << "on line" << d->errorLine;
-            d->domDoc = QDomDocument();
-        } else if (!d->domDoc.setContent(d->array, true, &d->errorMessage, &d->errorLine, &d->errorColumn)) {
-            qWarning() << d->errorMessage << "on line" << d->errorLine;
-            d->domDoc = QDomDocument();
-        } else {
-            d->errorMessage.clear();
-            d->errorLine = 0;
-            d->errorColumn = 0;
+    if (d->parsed)
+        return d->domDoc;
+    d->parsed = true;
+
+    XmlParse strict = parseXml(d->array);
+    const bool lenient = d->mode == Lenient;
+    // Well-formed bytes are read as they are, unless the DOM silently lost part of them
+    // (entities a DOCTYPE does not declare) or they are Atom without its namespace.
+    // Ill-formed ones get one repair pass, but only when they look like a feed: an HTML
+    // page must stay NotXml so that its feed link can be discovered.
+    // A document refused for its depth stays refused: no repair makes it a feed worth
+    // reading, and the bound must hold whatever the bytes look like.
+    const bool repair = lenient && !strict.tooDeep
+        && (strict.doc.isNull() ? !looksLikeJson(d->array) && impl::looksLikeFeed(d->array)
+                                : rootIsFeed(strict.doc) && impl::needsRepairAfterStrictParse(d->array, strict.doc));
+    if (repair) {
+        const impl::RepairedXml repaired = impl::repairXml(d->array);
+        XmlParse second = parseXml(repaired.bytes);
+        if (!second.doc.isNull()) {
+            d->domDoc = second.doc;
+            d->repairs = repaired.repairs;
+            return d->domDoc;
         }
-        d->parsed = true;
     }
+
+    if (strict.doc.isNull())
+        qWarning() << strict.message << "on line" << strict.line;
+    d->domDoc = strict.doc;
+    d->errorMessage = strict.message;
+    d->errorLine = strict.line;
+    d->errorColumn = strict.column;
     return d->domDoc;
 }
 

@@ -25,6 +25,13 @@ DocumentSource sourceOf(const QString &xml)
     return DocumentSource(xml.toUtf8(), QStringLiteral("http://example.org/feed"));
 }
 
+// The bytes as they are, for what the parser itself makes of them: repairing ill-formed
+// or namespace-less feeds is the document source's job.
+DocumentSource strictSourceOf(const QString &xml)
+{
+    return DocumentSource(xml.toUtf8(), QStringLiteral("http://example.org/feed"), DocumentSource::Strict);
+}
+
 // Takes the document apart with a visitor so that the tests see which class the parser chose;
 // holds the document so that the pointers stay valid.
 class DocumentKind : public DocumentVisitor
@@ -144,7 +151,7 @@ void TestAtomParser::accept()
 {
     QFETCH(QString, xml);
     QFETCH(bool, accepted);
-    QCOMPARE(Atom::Parser().accept(sourceOf(xml)), accepted);
+    QCOMPARE(Atom::Parser().accept(strictSourceOf(xml)), accepted);
 }
 
 void TestAtomParser::parseKinds_data()
@@ -170,7 +177,7 @@ void TestAtomParser::parseKinds()
     QFETCH(bool, isFeed);
     QFETCH(bool, valid);
 
-    const SpecificDocumentPtr doc = Atom::Parser().parse(sourceOf(xml));
+    const SpecificDocumentPtr doc = Atom::Parser().parse(strictSourceOf(xml));
     QVERIFY(doc);
     QCOMPARE(doc->isValid(), valid);
     const DocumentKind kind(doc);

@@ -16,7 +16,9 @@ private Q_SLOTS:
     void defaultSource();
     void emptyBytes();
     void domIsSharedByCopies();
+    void malformedWarnsOnce_data();
     void malformedWarnsOnce();
+    void repairedFeed();
     void namespacesAreProcessed();
     void whitespaceOnlyTextIsDropped();
     void nestingLimit_data();
@@ -89,15 +91,58 @@ void TestDocumentSource::domIsSharedByCopies()
     QCOMPARE(assigned.url(), QStringLiteral("u"));
 }
 
+void TestDocumentSource::malformedWarnsOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("mode");
+    // Ill-formed bytes that do not look like a feed are never repaired; a Strict source
+    // repairs nothing at all.
+    QTest::newRow("page") << QByteArray("<html><body></html>") << int(DocumentSource::Lenient);
+    QTest::newRow("strict-feed") << QByteArray("<rss><channel></rss>") << int(DocumentSource::Strict);
+}
+
 void TestDocumentSource::malformedWarnsOnce()
 {
-    const DocumentSource src(QByteArray("<rss><channel></rss>"), QString());
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, mode);
+    const DocumentSource src(bytes, QString(), DocumentSource::Mode(mode));
     const DocumentSource copy(src);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\".+\" on line 1$")));
     QVERIFY(src.asDomDocument().isNull());
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(copy.asDomDocument().isNull());
     QVERIFY(src.asDomDocument().isNull());
+    QCOMPARE(src.mode(), DocumentSource::Mode(mode));
+    QVERIFY(src.repairs().isEmpty());
+    QCOMPARE(src.errorMessage(), QStringLiteral("Opening and ending tag mismatch."));
+    QCOMPARE(src.errorLine(), 1);
+    QVERIFY(src.errorColumn() > 0);
+}
+
+void TestDocumentSource::repairedFeed()
+{
+    // The same bytes Lenient (the default) and Strict: a feed with a blank line before its
+    // declaration and an HTML entity.
+    const QByteArray bytes("\n<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>a&eacute;b</title></channel></rss>");
+    const DocumentSource lenient(bytes, QString());
+    const QDomDocument doc = lenient.asDomDocument();
+    QVERIFY(!doc.isNull());
+    QCOMPARE(doc.documentElement().firstChildElement().firstChildElement().text(), QStringLiteral("a\u00e9b"));
+    QVERIFY(lenient.errorMessage().isEmpty());
+    QCOMPARE(lenient.errorLine(), 0);
+    QList<XmlRepair::Kind> kinds;
+    for (const XmlRepair &repair : lenient.repairs())
+        kinds.append(repair.kind());
+    QVERIFY2(kinds.contains(XmlRepair::LeadingContent), qPrintable(QString::number(kinds.size())));
+    QVERIFY(kinds.contains(XmlRepair::UndeclaredEntity));
+    // The bytes themselves are never changed.
+    QCOMPARE(lenient.asByteArray(), bytes);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    const DocumentSource strict(bytes, QString(), DocumentSource::Strict);
+    QVERIFY(strict.asDomDocument().isNull());
+    QVERIFY(strict.repairs().isEmpty());
+    QVERIFY(!strict.errorMessage().isEmpty());
 }
 
 void TestDocumentSource::namespacesAreProcessed()

@@ -158,8 +158,8 @@ void TestParserCollection::parse_data()
     QTest::newRow("hint-empty-not-null") << QByteArray("<feed/>") << QStringLiteral("") << QStringLiteral("m-atom/atom") << int(NoError) << "atom" << QString();
     QTest::newRow("unknown-root") << QByteArray("<html/>") << QString() << QString() << int(NoParserAccepted) << QString()
                                   << "no parser accepted the document (root element <html>)";
-    QTest::newRow("not-xml") << QByteArray("<rss>\n<channel>\n</rss>") << QString() << QString() << int(NotXml) << QString()
-                             << "not XML: line 3, column 6: Opening and ending tag mismatch.";
+    QTest::newRow("not-xml") << QByteArray("<html>\n<body>\n</html>") << QString() << QString() << int(NotXml) << QString()
+                             << "not XML: line 3, column 7: Opening and ending tag mismatch.";
     QTest::newRow("empty") << QByteArray() << QString() << QString() << int(NotXml) << QString()
                            << "not XML: line 1: Premature end of document.";
     QTest::newRow("nul-bytes") << QByteArray("\0\0\0", 3) << QString() << QString() << int(NotXml) << QString()

@@ -53,7 +53,8 @@ void TestHostile::documents_data()
     QTest::newRow("whitespace") << QByteArray(" \n\t \r\n") << int(NotXml);
     QTest::newRow("nul-bytes") << QByteArray(4096, '\0') << int(NotXml);
     QTest::newRow("nul-inside") << QByteArray("<rss><channel><title>a\0b</title></channel></rss>", 49) << int(NotXml);
-    QTest::newRow("invalid-utf8") << QByteArray("<rss><channel><title>\xff\xfe\xc3\x28\xa0\xa1</title></channel></rss>") << int(NotXml);
+    // Bytes that are not UTF-8 in a feed are read as windows-1252 by the repair pass.
+    QTest::newRow("invalid-utf8") << QByteArray("<rss><channel><title>\xff\xfe\xc3\x28\xa0\xa1</title></channel></rss>") << int(NoError);
     QTest::newRow("utf16-bom") << []{
         const QString s = QStringLiteral("<rss><channel><title>caf\u00e9</title><item><title>x</title></item></channel></rss>");
         QByteArray b("\xff\xfe");

@@ -84,7 +84,9 @@ void TestParser::acceptAndErrors_data()
     QTest::newRow("no-channel") << rss10("<item rdf:about=\"urn:i\"><title>T</title></item>") << false << int(InvalidDocument);
     QTest::newRow("channel-in-wrong-namespace") << rss10("<ex:channel rdf:about=\"urn:c\"/>") << false << int(InvalidDocument);
     QTest::newRow("empty-root") << rss10("") << false << int(InvalidDocument);
-    QTest::newRow("not-xml") << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">") << false << int(NotXml);
+    // Cut short, the document is repaired (closed at the end), but it holds no channel.
+    QTest::newRow("truncated") << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">") << false << int(InvalidDocument);
+    QTest::newRow("not-xml") << QByteArray("rdf:RDF & <") << false << int(NotXml);
     QTest::newRow("empty") << QByteArray() << false << int(NotXml);
 }
 

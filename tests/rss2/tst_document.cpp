@@ -102,7 +102,9 @@ void TestRss2Document::accept()
 
     RSS2::Parser parser;
     QCOMPARE(parser.format(), QStringLiteral("rss2"));
-    QCOMPARE(parser.accept(DocumentSource(xml, QString())), accepted);
+    // Strict, so that the parser sees the bytes as they are: repairing them is the
+    // document source's job.
+    QCOMPARE(parser.accept(DocumentSource(xml, QString(), DocumentSource::Strict)), accepted);
 }
 
 void TestRss2Document::parseResult_data()

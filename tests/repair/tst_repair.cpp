@@ -1,0 +1,247 @@
+// Feeds that are not well-formed XML, read end to end through parse(): what each must
+// recover, the repairs it reports, and that a Strict source refuses every one of them.
+
+#include <varnel/varnel.h>
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Varnel;
+
+namespace {
+
+// A field of the feed named by a short path: "title", "link", "description", "language",
+// "items" (the count), "format", or "itemN.title|link|description|content|id|author".
+QString field(const FeedPtr &feed, const QString &path)
+{
+    if (path == QLatin1String("title"))
+        return feed->title();
+    if (path == QLatin1String("link"))
+        return feed->link();
+    if (path == QLatin1String("description"))
+        return feed->description();
+    if (path == QLatin1String("items"))
+        return QString::number(feed->items().size());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^item(\\d+)\\.(\\w+)$")).match(path);
+    if (!m.hasMatch())
+        return QStringLiteral("<bad path>");
+    const QList<ItemPtr> items = feed->items();
+    const int index = m.captured(1).toInt();
+    if (index >= items.size())
+        return QStringLiteral("<no item>");
+    const ItemPtr item = items[index];
+    const QString name = m.captured(2);
+    if (name == QLatin1String("title"))
+        return item->title();
+    if (name == QLatin1String("link"))
+        return item->link();
+    if (name == QLatin1String("description"))
+        return item->description();
+    if (name == QLatin1String("content"))
+        return item->content();
+    if (name == QLatin1String("id"))
+        return item->id();
+    if (name == QLatin1String("author"))
+        return item->authors().isEmpty() ? QString() : item->authors().first()->name();
+    return QStringLiteral("<bad field>");
+}
+
+const char Atom[] = "http://www.w3.org/2005/Atom";
+
+QByteArray rss(const QByteArray &channel)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n" + channel + "\n</channel>\n</rss>\n";
+}
+
+QByteArray atom(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<feed xmlns=\"" + QByteArray(Atom) + "\">\n" + body + "\n</feed>\n";
+}
+
+QByteArray rdf(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\"?>\n<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\">\n"
+           "<channel rdf:about=\"http://example.org/\"><title>News</title><link>http://example.org/</link>"
+           "<items><rdf:Seq><rdf:li rdf:resource=\"http://example.org/1\"/></rdf:Seq></items></channel>\n"
+        + body + "\n</rdf:RDF>\n";
+}
+
+typedef QList<int> Kinds;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kinds)
+
+class TestRepair : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void repaired_data();
+    void repaired();
+    void staysNotXml_data();
+    void staysNotXml();
+    void wellFormedUnchanged();
+};
+
+void TestRepair::initTestCase()
+{
+    // A Strict source of ill-formed bytes logs the XML parser's warning.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+}
+
+void TestRepair::repaired_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Kinds>("kinds");
+
+    const QByteArray item = "<item><title>One</title><link>http://example.org/1</link></item>";
+
+    QTest::newRow("rss2-blank-line-before-declaration")
+        << "\n\n" + rss("<title>Blog</title>" + item) << "rss2" << "title" << "Blog" << Kinds{XmlRepair::LeadingContent};
+    QTest::newRow("rss2-junk-before-root")
+        << "Warning: something broke in line 3\n" + rss("<title>Blog</title>") << "rss2" << "title" << "Blog"
+        << Kinds{XmlRepair::LeadingContent};
+    QTest::newRow("rss2-content-after-root")
+        << rss("<title>Blog</title>") + "<!-- generated -->\n<p>stray</p>" << "rss2" << "title" << "Blog"
+        << Kinds{XmlRepair::TrailingContent};
+    QTest::newRow("rss2-nbsp-entity")
+        << rss("<title>a&nbsp;b</title>") << "rss2" << "title" << QStringLiteral("a\u00a0b") << Kinds{XmlRepair::UndeclaredEntity};
+    QTest::newRow("rss2-eacute-in-item")
+        << rss("<title>Blog</title><item><title>Caf&eacute; &rsquo;s</title></item>") << "rss2" << "item0.title"
+        << QStringLiteral("Caf\u00e9 \u2019s") << Kinds{XmlRepair::UndeclaredEntity};
+    QTest::newRow("rss2-netscape-doctype-entity")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS 0.91//EN\" "
+                      "\"http://my.netscape.com/publish/formats/rss-0.91.dtd\">\n<rss version=\"0.91\"><channel>"
+                      "<title>a&eacute;b</title></channel></rss>")
+        << "rss2" << "title" << QStringLiteral("a\u00e9b") << Kinds{XmlRepair::UndeclaredEntity};
+    QTest::newRow("rss2-bare-ampersand-in-link")
+        << rss("<title>Blog</title><item><title>Q</title><link>http://example.org/?a=1&b=2</link></item>") << "rss2"
+        << "item0.link" << "http://example.org/?a=1&b=2" << Kinds{XmlRepair::BareAmpersand};
+    QTest::newRow("rss2-bare-ampersand-in-text")
+        << rss("<title>Fish & chips</title>") << "rss2" << "title" << "Fish & chips" << Kinds{XmlRepair::BareAmpersand};
+    QTest::newRow("rss2-bare-less-than")
+        << rss("<title>1 < 2</title>") << "rss2" << "title" << "1 < 2" << Kinds{XmlRepair::BareLessThan};
+    QTest::newRow("rss2-windows-1252-under-utf8")
+        << rss("<title>caf\xe9 \x93quoted\x94</title>") << "rss2" << "title" << QStringLiteral("caf\u00e9 \u201cquoted\u201d")
+        << Kinds{XmlRepair::InvalidEncoding};
+    QTest::newRow("rss2-one-stray-byte-in-utf8")
+        << rss("<title>caf\xc3\xa9</title><description>bad \xe9 byte</description>") << "rss2" << "title"
+        << QStringLiteral("caf\u00e9") << Kinds{XmlRepair::InvalidEncoding};
+    QTest::newRow("rss2-control-character")
+        << rss("<title>back\x08space</title>") << "rss2" << "title" << "backspace" << Kinds{XmlRepair::ForbiddenCharacter};
+    QTest::newRow("rss2-undeclared-dc-prefix")
+        << rss("<title>Blog</title><item><title>T</title><dc:creator>Ann</dc:creator></item>") << "rss2" << "item0.author"
+        << "Ann" << Kinds{XmlRepair::UndeclaredPrefix};
+    QTest::newRow("rss2-truncated-download")
+        << rss("<title>Blog</title>" + item + "<item><title>Two</title><link>http://exa").chopped(24) << "rss2"
+        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement};
+    QTest::newRow("rss2-unescaped-html-in-description")
+        << rss("<title>Blog</title><item><title>T</title><description><p>para<br>line</description></item>") << "rss2"
+        << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement};
+    QTest::newRow("rss2-unterminated-cdata")
+        << QByteArray("<rss version=\"2.0\"><channel><title>Blog</title><item><title>T</title><description><![CDATA[cut off")
+        << "rss2" << "item0.title" << "T" << Kinds{XmlRepair::UnterminatedSection};
+
+    QTest::newRow("atom-nbsp-and-blank-line")
+        << "\n" + atom("<title>Log&nbsp;book</title><id>urn:x</id>") << "atom" << "title" << QStringLiteral("Log\u00a0book")
+        << Kinds{XmlRepair::LeadingContent, XmlRepair::UndeclaredEntity};
+    QTest::newRow("atom-truncated")
+        << atom("<title>Log</title><entry><title>E1</title><id>urn:e1</id></entry><entry><title>E2").chopped(12) << "atom"
+        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement};
+    QTest::newRow("atom-without-namespace")
+        << QByteArray("<?xml version=\"1.0\"?><feed><title>Plain</title><entry><title>E</title><id>urn:e</id></entry></feed>")
+        << "atom" << "item0.title" << "E" << Kinds{XmlRepair::MissingAtomNamespace};
+
+    QTest::newRow("rdf-entity-in-item")
+        << rdf("<item rdf:about=\"http://example.org/1\"><title>Caf&eacute;</title><link>http://example.org/1</link></item>")
+        << "rdf" << "item0.title" << QStringLiteral("Caf\u00e9") << Kinds{XmlRepair::UndeclaredEntity};
+    QTest::newRow("rdf-truncated")
+        << rdf("<item rdf:about=\"http://example.org/1\"><title>First</title><link>http://example.org/1</link></item><item rdf:ab").chopped(14)
+        << "rdf" << "item0.title" << "First" << Kinds{XmlRepair::UnclosedElement};
+}
+
+void TestRepair::repaired()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, format);
+    QFETCH(QString, path);
+    QFETCH(QString, value);
+    QFETCH(Kinds, kinds);
+
+    ParseOutcome outcome;
+    const FeedPtr feed = parse(DocumentSource(bytes, QStringLiteral("http://example.org/feed")), QString(), &outcome);
+    QVERIFY2(feed, qPrintable(outcome.errorMessage()));
+    QVERIFY(outcome.isSuccess());
+    QCOMPARE(outcome.format(), format);
+    QCOMPARE(field(feed, path), value);
+    QVERIFY(outcome.wasRepaired());
+    QList<int> reported;
+    QStringList descriptions;
+    for (const XmlRepair &repair : outcome.repairs()) {
+        reported.append(repair.kind());
+        descriptions.append(repair.description());
+        QVERIFY(!repair.description().isEmpty());
+    }
+    for (const int kind : std::as_const(kinds))
+        QVERIFY2(reported.contains(kind), qPrintable(QStringLiteral("kind %1 not in: %2").arg(kind).arg(descriptions.join(QLatin1String("; ")))));
+
+    // Strict: the same bytes give no feed, or (below) not this one.
+    ParseOutcome strict;
+    const FeedPtr strictFeed = parse(DocumentSource(bytes, QString(), DocumentSource::Strict), QString(), &strict);
+    // Two of the rows are well-formed: Atom without its namespace is no feed at all
+    // strictly, and under the DOCTYPE the DOM drops the entity it does not know.
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "atom-without-namespace")
+        QCOMPARE(strict.error(), NoParserAccepted);
+    else if (tag == "rss2-netscape-doctype-entity")
+        QCOMPARE(field(parse(DocumentSource(bytes, QString(), DocumentSource::Strict)), path), QStringLiteral("ab"));
+    else
+        QCOMPARE(strict.error(), NotXml);
+    QVERIFY(!strict.wasRepaired());
+    QCOMPARE(strictFeed.isNull(), strict.error() != NoError);
+}
+
+void TestRepair::staysNotXml_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QTest::newRow("html-page-with-feed-link")
+        << QByteArray("<!DOCTYPE html><html><head><link rel=\"alternate\" type=\"application/rss+xml\" href=\"/feed\">"
+                      "</head><body><p>Hello &nbsp; & <br></body></html>")
+        << int(NotXml);
+    QTest::newRow("json") << QByteArray("{\"title\": \"not a feed\", \"items\": [1, 2]}") << int(NotXml);
+    QTest::newRow("plain-text") << QByteArray("Just some text & more.\n") << int(NotXml);
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << int(NotXml);
+    QTest::newRow("empty") << QByteArray() << int(NotXml);
+    QTest::newRow("unknown-root-ill-formed") << QByteArray("<catalog><book>x</catalog>") << int(NotXml);
+}
+
+void TestRepair::staysNotXml()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    ParseOutcome outcome;
+    QVERIFY(!parse(DocumentSource(bytes, QString()), QString(), &outcome));
+    QCOMPARE(int(outcome.error()), error);
+    QVERIFY(!outcome.wasRepaired());
+}
+
+void TestRepair::wellFormedUnchanged()
+{
+    // A well-formed feed is read as it is: no repairs, the same feed as a Strict source.
+    const QByteArray bytes = rss("<title>Blog &amp; more</title><item><title>One</title></item>");
+    ParseOutcome lenientOutcome;
+    const FeedPtr lenient = parse(DocumentSource(bytes, QString()), QString(), &lenientOutcome);
+    const FeedPtr strict = parse(DocumentSource(bytes, QString(), DocumentSource::Strict));
+    QVERIFY(lenient && strict);
+    QVERIFY(!lenientOutcome.wasRepaired());
+    QCOMPARE(lenient->debugInfo(), strict->debugInfo());
+}
+
+QTEST_GUILESS_MAIN(TestRepair)
+#include "tst_repair.moc"
