@@ -22,6 +22,11 @@
 #include "feedgen.h"
 #include "xmlrepairer_p.h"
 
+#include <varnel/core/documentsource.h>
+#include <varnel/core/feed.h>
+#include <varnel/core/global.h>
+#include <varnel/core/item.h>
+
 using namespace Varnel;
 
 namespace {
@@ -51,6 +56,19 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The whole road through the library: the source's strict attempt, the repair when it
+// fails, the DOM, the feed and every item's title.
+void parseFeed(const QByteArray &bytes, DocumentSource::Mode mode)
+{
+    const FeedPtr feed = Varnel::parse(DocumentSource(bytes, QStringLiteral("https://example.org/feed"), mode));
+    if (!feed) {
+        std::fprintf(stderr, "a benchmark feed does not parse\n");
+        std::exit(1);
+    }
+    for (const ItemPtr &item : feed->items())
+        g_sink = g_sink + item->title().size();
 }
 
 struct Case
@@ -110,6 +128,25 @@ int main(int argc, char **argv)
         }
         std::printf("%-26s %9.2f ms %9.2f ms %9.2f ms %9.2fx %9.1f%%\n", c.name, median(cleanMs),
                     median(repairMs), median(totalMs), median(ratios), median(repairShares));
+    }
+
+    std::printf("\nThrough parse(): the ill-formed feed as a Lenient source (strict attempt, repair, parse,\n"
+                "feed, every item's title) against the clean feed as a Strict source\n\n");
+    std::printf("%-26s %12s %12s %10s\n", "case", "clean", "repaired", "ratio");
+    for (const Case &c : cases) {
+        std::vector<double> ratios;
+        std::vector<double> cleanMs;
+        std::vector<double> totalMs;
+        for (int round = -1; round < rounds; ++round) {
+            const qint64 base = timeNs([&] { parseFeed(clean, DocumentSource::Strict); });
+            const qint64 total = timeNs([&] { parseFeed(c.bytes, DocumentSource::Lenient); });
+            if (round < 0)
+                continue;
+            ratios.push_back(double(total) / double(base));
+            cleanMs.push_back(base / 1e6);
+            totalMs.push_back(total / 1e6);
+        }
+        std::printf("%-26s %9.2f ms %9.2f ms %9.2fx\n", c.name, median(cleanMs), median(totalMs), median(ratios));
     }
     return 0;
 }
