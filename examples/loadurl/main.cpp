@@ -2,52 +2,15 @@
 //
 //     loadurl URL
 //
-// The library fetches nothing itself: a Loader is given a DataRetriever that knows how to
-// get the bytes. This one uses Qt Network; yours might read a cache or a file instead.
+// The Loader fetches through a DataRetriever; Varnel::Network's HttpRetriever is the
+// library's own for http and https, with limits on size, time and redirects.
 #include <varnel/varnel.h>
+#include <varnel/network/httpretriever.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTextStream>
-
-// Fetches one URL with the application's QNetworkAccessManager.
-class NetworkRetriever : public Varnel::DataRetriever
-{
-public:
-    explicit NetworkRetriever(QNetworkAccessManager *manager) : m_manager(manager) {}
-
-    void retrieve(const QUrl &url) override
-    {
-        m_reply = m_manager->get(QNetworkRequest(url));
-        QObject::connect(m_reply, &QNetworkReply::finished, this, [this] {
-            m_error = m_reply->error();
-            const QByteArray data = m_reply->readAll();
-            m_reply->deleteLater();
-            // The Loader deletes this retriever while the signal is emitted, so emit last.
-            Q_EMIT dataRetrieved(data, m_error == QNetworkReply::NoError);
-        });
-    }
-
-    // Any number the application finds useful; the Loader hands it on as retrieverError().
-    int errorCode() const override { return m_error; }
-
-    // Must not emit dataRetrieved(): the Loader has given up on this load.
-    void abort() override
-    {
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater(); // nobody else will: we never hear from it again
-        }
-    }
-
-private:
-    QNetworkAccessManager *m_manager;
-    QNetworkReply *m_reply = nullptr;
-    int m_error = 0;
-};
 
 int main(int argc, char **argv)
 {
@@ -58,6 +21,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QUrl url = QUrl::fromUserInput(QString::fromLocal8Bit(argv[1]));
+    // One manager for all fetches of the application: it keeps connections open.
     QNetworkAccessManager network;
 
     // A Loader reports once through loadingComplete() and then deletes itself (and the
@@ -67,8 +31,10 @@ int main(int argc, char **argv)
                      [&out](Varnel::Loader *loader, Varnel::FeedPtr feed, Varnel::ErrorCode status) {
         if (status != Varnel::NoError) {
             QTextStream err(stderr);
-            err << "loading failed with error " << status << " (retriever error "
-                << loader->retrieverError() << ")\n";
+            err << "loading failed: " << loader->outcome().errorMessage();
+            if (status == Varnel::RetrievalFailed)
+                err << " (" << Varnel::HttpRetriever::describeError(loader->retrieverError()) << ')';
+            err << '\n';
             // A web page is not a feed, but it may name one.
             if (!loader->discoveredFeedURL().isEmpty())
                 err << "the page links to the feed " << loader->discoveredFeedURL().toString() << '\n';
@@ -87,6 +53,6 @@ int main(int argc, char **argv)
         out.flush();
         QCoreApplication::exit(0);
     });
-    loader->loadFrom(url, new NetworkRetriever(&network));
+    loader->loadFrom(url, new Varnel::HttpRetriever(&network));
     return app.exec();
 }
