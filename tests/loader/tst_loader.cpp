@@ -237,6 +237,8 @@ private Q_SLOTS:
     void queuedConnection();
     void destructionDeletesRetrieverWithoutAbort();
     void retrieverErrorDebugLine();
+    void sourceMode_data();
+    void sourceMode();
     void actionInCompletionSlot_data();
     void actionInCompletionSlot();
 };
@@ -480,6 +482,49 @@ void TstLoader::retrieverErrorDebugLine()
     QCOMPARE(s_logged.first().first, QStringLiteral("vx.varnel"));
     QCOMPARE(s_logged.first().second, QStringLiteral("Retriever error: 404"));
     QCOMPARE(receiver.completions.size(), 3);
+}
+
+void TstLoader::sourceMode_data()
+{
+    QTest::addColumn<bool>("strict");
+    QTest::newRow("lenient, the default") << false;
+    QTest::newRow("strict") << true;
+}
+
+// A feed that is not well-formed XML is repaired unless the Loader reads strictly; the
+// outcome lists the repairs.
+void TstLoader::sourceMode()
+{
+    QFETCH(bool, strict);
+
+    const QByteArray feed = "<rss version=\"2.0\"><channel><title>Fish &amp; chips &nbsp;caf&eacute;</title>"
+                            "<link>http://example.com/</link><description>d</description></channel></rss>";
+    Receiver receiver;
+    RetrieverLog log;
+    Loader *loader = Loader::create(&receiver, completeSlot);
+    QCOMPARE(loader->sourceMode(), DocumentSource::Lenient);
+    if (strict) {
+        loader->setSourceMode(DocumentSource::Strict);
+        QCOMPARE(loader->sourceMode(), DocumentSource::Strict);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not declared")));
+    }
+    loader->loadFrom(QUrl(QStringLiteral("http://example.com/feed")), new TestRetriever(&log, feed, true, 0, false));
+
+    QCOMPARE(receiver.completions.size(), 1);
+    const Receiver::Completion &c = receiver.completions.first();
+    if (strict) {
+        QCOMPARE(c.status, NotXml);
+        QVERIFY(!c.outcome.wasRepaired());
+        QVERIFY2(c.outcome.errorMessage().startsWith(QStringLiteral("not XML: line 1, column ")),
+                 qPrintable(c.outcome.errorMessage()));
+    } else {
+        QCOMPARE(c.status, NoError);
+        QVERIFY(c.feed);
+        QCOMPARE(c.outcome.format(), QStringLiteral("rss2"));
+        QVERIFY(c.outcome.wasRepaired());
+        for (const XmlRepair &repair : c.outcome.repairs())
+            QCOMPARE(repair.kind(), XmlRepair::UndeclaredEntity);
+    }
 }
 
 void TstLoader::actionInCompletionSlot_data()

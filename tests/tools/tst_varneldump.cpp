@@ -1,6 +1,7 @@
 #include <varnel/core/documentsource.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
+#include <varnel/core/parseoutcome.h>
 #include <varnel/core/specificdocument.h>
 
 #include <QDir>
@@ -211,6 +212,7 @@ private Q_SLOTS:
     void batch();
     void jsonLines();
     void sourcesFromStandardInput();
+    void repairs();
     void http_data();
     void http();
     void httpRequest();
@@ -711,6 +713,60 @@ void TstVarnelDump::sourcesFromStandardInput()
     QCOMPARE(named.errorLines, given.errorLines);
     QCOMPARE(named.out, given.out);
     QVERIFY(named.out.contains("Varnel News"));
+}
+
+// A feed that is not well-formed XML is repaired and printed, with one line per kind of
+// repair; --strict refuses it.
+void TstVarnelDump::repairs()
+{
+    const QString file = QStringLiteral("repairable.rss");
+    const QByteArray bytes = readFixture(file);
+    ParseOutcome outcome;
+    QVERIFY(parse(DocumentSource(bytes, fileUrl(file)), QString(), &outcome));
+    const QList<XmlRepair> repairs = outcome.repairs();
+    // The fixture's faults: two undeclared entities (lines 3 and 5) and a bare '&' (line 4).
+    QList<XmlRepair::Kind> kinds;
+    for (const XmlRepair &repair : repairs)
+        kinds << repair.kind();
+    QCOMPARE(kinds, (QList<XmlRepair::Kind>{XmlRepair::UndeclaredEntity, XmlRepair::BareAmpersand,
+                                             XmlRepair::UndeclaredEntity}));
+    QCOMPARE(repairs[0].line(), 3);
+
+    const Run text = run({file});
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out, expectedDump(bytes, fileUrl(file)));
+    QCOMPARE(text.errorLines,
+             (QStringList{"varnel-dump: repairable.rss: repaired: "
+                              + XmlRepair::kindDescription(XmlRepair::UndeclaredEntity) + " (2 times, first on line 3)",
+                          "varnel-dump: repairable.rss: repaired: " + repairs[1].description()}));
+
+    for (const char *format : {"json", "jsonl"}) {
+        const Run r = run({QStringLiteral("--format"), QString::fromLatin1(format), file});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.errorLines, text.errorLines);
+        const QJsonArray array = QJsonDocument::fromJson(r.out).object()["repairs"].toArray();
+        QCOMPARE(array.size(), repairs.size());
+        for (qsizetype i = 0; i < repairs.size(); ++i) {
+            const QJsonObject expected{{"kind", XmlRepair::kindDescription(repairs[i].kind())},
+                                       {"line", repairs[i].line()},
+                                       {"detail", repairs[i].detail()},
+                                       {"description", repairs[i].description()}};
+            QCOMPARE(array[i].toObject(), expected);
+        }
+    }
+
+    const Run strict = run({QStringLiteral("--strict"), file});
+    QCOMPARE(strict.exitCode, 6);
+    QCOMPARE(strict.out, QByteArray());
+    QCOMPARE(strict.errorLines.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^varnel-dump: repairable\\.rss: not XML: line 3, column \\d+: .+$"))
+                 .match(strict.errorLines.first()).hasMatch(),
+             qPrintable(strict.errorLines.first()));
+
+    const Run strictLines = run({QStringLiteral("--strict"), QStringLiteral("--format=jsonl"), file, QStringLiteral("feed.rss")});
+    QCOMPARE(strictLines.exitCode, 6);
+    const QJsonObject refused = QJsonDocument::fromJson(strictLines.out.split('\n').first()).object();
+    QCOMPARE(refused["error"].toObject()["code"], QJsonValue(6));
 }
 
 QTEST_GUILESS_MAIN(TstVarnelDump)
