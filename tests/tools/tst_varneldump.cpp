@@ -402,6 +402,7 @@ void TstVarnelDump::jsonFormatNames_data()
     QTest::newRow("rss2") << "feed.rss" << "rss2" << QString();
     QTest::newRow("atom") << "feed.atom" << "atom" << "http://example.com/icon.png";
     QTest::newRow("rdf") << "feed.rdf" << "rdf" << QString();
+    QTest::newRow("jsonfeed") << "feed.json" << "jsonfeed" << QString(); // its icon is the image
 }
 
 void TstVarnelDump::jsonFormatNames()

@@ -13,7 +13,7 @@
  */
 QJsonObject feedToJson(const Varnel::FeedPtr &feed);
 
-/** The format name of the feed's document ("rss2", "atom" or "rdf"); "" if unknown. */
+/** The format name of the feed's document ("rss2", "atom", "rdf" or "jsonfeed"); "" if unknown. */
 QString feedFormat(const Varnel::FeedPtr &feed);
 
 #endif // VARNEL_DUMP_FEEDJSON_H
