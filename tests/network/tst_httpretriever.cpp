@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -312,6 +313,8 @@ private Q_SLOTS:
     void loaderFeed();
     void abortDoesNotReport();
     void unsupportedScheme();
+    void dumpConditional_data();
+    void dumpConditional();
 
 private:
     QNetworkAccessManager m_network;
@@ -649,6 +652,43 @@ void TstHttpRetriever::unsupportedScheme()
     QVERIFY(f.data.isEmpty());
     QCOMPARE(retriever.outcome(), HttpRetriever::UnsupportedScheme);
     QCOMPARE(retriever.errorCode(), -int(HttpRetriever::UnsupportedScheme));
+}
+
+void TstHttpRetriever::dumpConditional_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errorOutput");
+
+    const QByteArray label = m_server->url(QStringLiteral("/etag")).toUtf8();
+    QTest::newRow("stored ETag") << QStringList{"--etag", "\"v1\""} << 3
+                                 << QByteArray("varnel-dump: " + label + ": not modified (HTTP 304)\n");
+    QTest::newRow("other ETag, verbose")
+        << QStringList{"--etag", "\"v0\"", "--verbose"} << 0
+        << QByteArray("varnel-dump: " + label + ": HTTP 200 from " + label + "\nvarnel-dump: " + label
+                      + ": ETag: \"v1\"\nvarnel-dump: " + label + ": Last-Modified: \n");
+    QTest::newRow("size limit") << QStringList{"--max-size", "10"} << 5
+                                << QByteArray("varnel-dump: " + label + ": retrieval failed: body over the size limit\n");
+}
+
+void TstHttpRetriever::dumpConditional()
+{
+#ifndef VARNEL_DUMP_PATH
+    QSKIP("varnel-dump is not built");
+#else
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errorOutput);
+
+    // The server answers from this thread's event loop, so the tool runs asynchronously.
+    QProcess dump;
+    dump.start(QStringLiteral(VARNEL_DUMP_PATH), args << m_server->url(QStringLiteral("/etag")));
+    QVERIFY(dump.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(dump.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(dump.exitCode(), exitCode);
+    QCOMPARE(dump.readAllStandardError(), errorOutput);
+    QCOMPARE(dump.readAllStandardOutput().isEmpty(), exitCode != 0);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstHttpRetriever)

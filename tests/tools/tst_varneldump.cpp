@@ -494,8 +494,8 @@ void TstVarnelDump::failures_data()
                                           << QStringList{"varnel-dump: --format needs a value", usage};
     QTest::newRow("zero timeout") << QStringList{"--timeout", "0", "feed.rss"} << 2
                                   << QStringList{"varnel-dump: invalid timeout \"0\".*", usage};
-    QTest::newRow("unknown option") << QStringList{"--verbose", "feed.rss"} << 2
-                                    << QStringList{"varnel-dump: unknown option --verbose", usage};
+    QTest::newRow("unknown option") << QStringList{"--no-such-option", "feed.rss"} << 2
+                                    << QStringList{"varnel-dump: unknown option --no-such-option", usage};
     QTest::newRow("unknown short option") << QStringList{"-x", "feed.rss"} << 2
                                           << QStringList{"varnel-dump: unknown option -x", usage};
     QTest::newRow("flag with a value") << QStringList{"--follow=yes", "feed.rss"} << 2
@@ -563,7 +563,7 @@ void TstVarnelDump::http_data()
                          << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404"};
     QTest::newRow("redirect loop")
         << QStringList{"%1/loop"} << 5 << QString()
-        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: network error -\\d+ \\(TooManyRedirectsError\\)"};
+        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: too many redirects"};
     QTest::newRow("page naming a feed")
         << QStringList{"%1/page.html"} << 6 << QString()
         << QStringList{"varnel-dump: " + url + "/page\\.html: not XML: line \\d+, column \\d+: .+",

@@ -10,7 +10,8 @@ namespace {
 
 // One line, so that a usage error is two lines: the problem and this.
 const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] "
-                     "[--strict] [--jobs N] [--from-stdin] SOURCE...\n";
+                     "[--strict] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
+                     "[--max-size BYTES] [--verbose] SOURCE...\n";
 
 const char description[] =
     "Loads web feeds (RSS 0.9x/2.0, RSS 0.9/1.0, Atom) through the Varnel loader and\n"
@@ -21,8 +22,10 @@ const char details[] =
     "\n"
     "SOURCE\n"
     "  a file path, a file: URL, - for standard input, or an http:// or https:// URL.\n"
-    "  HTTP requests follow up to 10 redirects, accept gzip and send the User-Agent\n"
-    "  varnel-dump/" VARNEL_DUMP_VERSION ". A directory is not read (nor expanded):\n"
+    "  HTTP requests go through Varnel::Network's HttpRetriever: they follow up to 10\n"
+    "  redirects to http and https only, accept gzip and deflate, send the User-Agent\n"
+    "  varnel-dump/" VARNEL_DUMP_VERSION ", stop a body larger than --max-size and an\n"
+    "  answer that sends nothing for 20 s. A directory is not read (nor expanded):\n"
     "  it fails as an unreadable file, errno 21.\n"
     "\n"
     "Output formats (--format text|specific|json|jsonl)\n"
@@ -61,6 +64,7 @@ const char details[] =
     "  0  every feed was printed\n"
     "  1  the load was aborted: no answer within the timeout\n"
     "  2  usage error, or the file cannot be read\n"
+    "  3  not modified: the server answered 304 to --etag or --last-modified\n"
     "  5  the retrieval failed (HTTP status 400 or more, network error)\n"
     "  6  the document is not well-formed XML\n"
     "  7  the document is XML but no parser accepted it\n"
@@ -80,7 +84,11 @@ const char details[] =
     "  HTTP:   the status code, as in \"HTTP 404\"; a failure without an HTTP answer is\n"
     "          \"network error -N (NAME)\" with N and NAME from Qt's\n"
     "          QNetworkReply::NetworkError, for example -1 (ConnectionRefusedError),\n"
-    "          -3 (HostNotFoundError), -16 (TooManyRedirectsError)\n";
+    "          -3 (HostNotFoundError); the retriever's own limits are -1001 (body over\n"
+    "          the size limit), -1002 (headers), -1003 (time), -1004 (nothing\n"
+    "          received within the idle limit), -1005 (too many redirects), -1006\n"
+    "          (redirect to a URL that is not http or https), -1008 (body shorter\n"
+    "          than its Content-Length)\n";
 
 void write(FILE *stream, const QString &text)
 {
@@ -152,10 +160,26 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption fromStdin(QStringLiteral("from-stdin"),
                                        QStringLiteral("Read further SOURCE names from standard input, one per "
                                                       "line, after those given as arguments."));
+    const QCommandLineOption etag(QStringLiteral("etag"),
+                                  QStringLiteral("Send this ETag (quotes included) as If-None-Match: an "
+                                                 "unchanged feed exits with 3."),
+                                  QStringLiteral("ETAG"));
+    const QCommandLineOption lastModified(QStringLiteral("last-modified"),
+                                          QStringLiteral("Send this HTTP date as If-Modified-Since: an "
+                                                         "unchanged feed exits with 3."),
+                                          QStringLiteral("DATE"));
+    const QCommandLineOption maxSize(QStringLiteral("max-size"),
+                                     QStringLiteral("Largest HTTP body accepted, counted after "
+                                                    "decompression (default 67108864, 64 MiB)."),
+                                     QStringLiteral("BYTES"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Print the HTTP answer's status, final URL, ETag and "
+                                                    "Last-Modified to standard error."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this text."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({format, timeout, follow, strict, jobs, fromStdin, help, version});
+    parser.addOptions({format, timeout, follow, strict, jobs, fromStdin, etag, lastModified, maxSize,
+                       verbose, help, version});
     parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
                                  QStringLiteral("SOURCE..."));
 
@@ -166,7 +190,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
             return usageError(QStringLiteral("unknown option %1%2")
                                   .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        const QString missing = missingValueOption(arguments, {format, timeout, jobs});
+        const QString missing = missingValueOption(arguments, {format, timeout, jobs, etag, lastModified, maxSize});
         if (!missing.isEmpty())
             return usageError(QStringLiteral("%1 needs a value").arg(missing));
         return usageError(parser.errorText());
@@ -213,6 +237,17 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
             return usageError(QStringLiteral("invalid job count \"%1\" (a whole number from 1 to 1024)").arg(value));
         options->jobs = n;
     }
+    if (parser.isSet(maxSize)) {
+        const QString value = parser.value(maxSize);
+        bool ok = false;
+        const qint64 n = value.toLongLong(&ok);
+        if (!ok || n < 1)
+            return usageError(QStringLiteral("invalid size \"%1\" (bytes, more than 0)").arg(value));
+        options->maxSize = n;
+    }
+    options->etag = parser.value(etag).toUtf8();
+    options->lastModified = parser.value(lastModified).toUtf8();
+    options->verbose = parser.isSet(verbose);
     options->follow = parser.isSet(follow);
     options->strict = parser.isSet(strict);
 

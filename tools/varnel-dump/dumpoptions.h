@@ -1,6 +1,7 @@
 #ifndef VARNEL_DUMP_DUMPOPTIONS_H
 #define VARNEL_DUMP_DUMPOPTIONS_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ struct DumpOptions
     bool follow = false;
     bool strict = false;
     int jobs = 1;
+    QByteArray etag;          // sent as If-None-Match
+    QByteArray lastModified;  // sent as If-Modified-Since
+    qint64 maxSize = 64 * 1024 * 1024; // largest HTTP body, after decompression
+    bool verbose = false;     // the answer's ETag and Last-Modified to standard error
     QStringList sources;
 
     /**

@@ -2,10 +2,9 @@
 
 #include "feedprinter.h"
 #include "fileretriever.h"
-#include "httpretriever.h"
-
 #include <varnel/core/documentsource.h>
 #include <varnel/loader/loader.h>
+#include <varnel/network/httpretriever.h>
 
 #include <QFileInfo>
 #include <QPointer>
@@ -119,7 +118,23 @@ void SourceJob::load(const QString &label, const QUrl &url, Kind kind)
         if (loader)
             loader->abort();
     });
-    loader->loadFrom(url, new HttpRetriever(m_network));
+    auto *retriever = new HttpRetriever(m_network);
+    retriever->setUserAgent(QByteArrayLiteral("varnel-dump/" VARNEL_DUMP_VERSION));
+    retriever->setMaxBodySize(m_options.maxSize);
+    // --timeout is the tool's own limit (exit 1); the retriever's comes after it.
+    retriever->setTimeout(m_options.timeoutMs + 1000);
+    retriever->setStoredETag(m_options.etag);
+    retriever->setStoredLastModified(m_options.lastModified);
+    if (m_options.verbose) {
+        // Runs before the Loader's slot, which deletes the retriever.
+        connect(retriever, &DataRetriever::dataRetrieved, this, [this, retriever] {
+            error(QStringLiteral("%1: HTTP %2 from %3").arg(m_label).arg(retriever->httpStatus())
+                      .arg(retriever->finalUrl().toString()));
+            error(QStringLiteral("%1: ETag: %2").arg(m_label, QString::fromLatin1(retriever->etag())));
+            error(QStringLiteral("%1: Last-Modified: %2").arg(m_label, QString::fromLatin1(retriever->lastModified())));
+        });
+    }
+    loader->loadFrom(url, retriever);
 }
 
 void SourceJob::stepDone(const Step &step)
@@ -152,6 +167,9 @@ void SourceJob::stepDone(const Step &step)
 
     const int code = step.retrieverError;
     switch (step.status) {
+    case NotModified:
+        fail(3, QStringLiteral("not modified (HTTP 304)"));
+        return;
     case LoadAborted:
         fail(1, QStringLiteral("no answer within %1 s, load aborted").arg(m_options.timeoutMs / 1000.0));
         return;
