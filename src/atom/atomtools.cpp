@@ -9,28 +9,60 @@
 namespace Varnel {
 namespace Atom {
 
+namespace {
+
+enum class TextType { Text, Html, Xhtml };
+
+// Atom names three types. Feeds also write them in capitals or with blanks, or give the
+// media types they stand for; any other type is read as text, so that the words reach
+// the reader escaped rather than not at all.
+TextType textType(const QString &type)
+{
+    if (type == QLatin1String("text"))
+        return TextType::Text;
+    if (type == QLatin1String("html"))
+        return TextType::Html;
+    if (type == QLatin1String("xhtml"))
+        return TextType::Xhtml;
+    const QString bare = impl::bareMediaType(type);
+    if (bare == QLatin1String("html") || bare == QLatin1String("text/html"))
+        return TextType::Html;
+    if (bare == QLatin1String("xhtml") || bare == QLatin1String("application/xhtml+xml"))
+        return TextType::Xhtml;
+    return TextType::Text;
+}
+
+} // namespace
+
 QString extractAtomText(const ElementWrapper &parent, const QString &localName)
 {
     const QDomElement el = parent.firstElementByTagNameNS(atom1Namespace(), localName);
     // The XML parser leaves entities inside CDATA alone, so a text construct that opens
     // with CDATA may still carry them; only then are they resolved before escaping.
     const bool isCDATA = el.firstChild().isCDATASection();
-    const QString type = el.attribute(QStringLiteral("type"), QStringLiteral("text"));
 
-    if (type == QLatin1String("xhtml"))
+    switch (textType(el.attribute(QStringLiteral("type"), QStringLiteral("text")))) {
+    case TextType::Xhtml:
         return ElementWrapper::childNodesAsXML(el).trimmed();
-    if (type == QLatin1String("text")) {
-        QString str = el.isNull() ? QString() : el.text().trimmed();
-        if (isCDATA)
-            str = resolveEntities(str);
-        return escapeSpecialCharacters(str);
-    }
-    if (type == QLatin1String("html"))
+    case TextType::Html:
         return el.isNull() ? QString() : el.text().trimmed();
-    return QString();
+    case TextType::Text:
+        break;
+    }
+    QString str = el.isNull() ? QString() : el.text().trimmed();
+    if (isCDATA)
+        str = resolveEntities(str);
+    return escapeSpecialCharacters(str);
 }
 
 namespace impl {
+
+QString bareMediaType(const QString &type)
+{
+    const qsizetype parameters = type.indexOf(QLatin1Char(';'));
+    const QString bare = parameters < 0 ? type : type.left(parameters);
+    return bare.trimmed().toLower();
+}
 
 QString linkRelation(const QDomElement &link)
 {

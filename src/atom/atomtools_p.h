@@ -3,6 +3,8 @@
 
 // Internal: not exported, not installed. Helpers shared by the Atom format classes.
 
+#include "content.h"
+
 #include <QDomElement>
 #include <QList>
 #include <QPair>
@@ -16,8 +18,9 @@ namespace Atom {
 
 /**
  * The text construct that is @p parent's first Atom 1.0 child named @p localName, as
- * HTML: "text" escaped, "html" as written, "xhtml" serialised. Empty when the child is
- * absent or its type is none of the three.
+ * HTML: "text" escaped, "html" as written, "xhtml" serialised. The type is compared in
+ * any case and trimmed, text/plain, text/html and application/xhtml+xml stand for the
+ * three keywords, and any other type is read as text. Empty when the child is absent.
  */
 QString extractAtomText(const ElementWrapper &parent, const QString &localName);
 
@@ -25,6 +28,18 @@ namespace impl {
 
 /** A (namespace URI, local name) pair naming a child element a class interprets. */
 typedef QPair<QString, QString> HandledPair;
+
+/**
+ * @p type as media types are compared: without parameters, trimmed and in lower case
+ * ("Text/HTML; charset=utf-8" gives "text/html").
+ */
+QString bareMediaType(const QString &type);
+
+/**
+ * The classification Content::mapTypeToFormat() makes of @p type compared as written,
+ * before it gives a type in another case or with blanks a second look.
+ */
+Content::Format formatAsWritten(const QString &type, const QString &src);
 
 /** The rel attribute of a link element; "alternate" when it is absent. */
 QString linkRelation(const QDomElement &link);

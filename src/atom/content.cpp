@@ -104,19 +104,18 @@ QByteArray Content::asByteArray() const
     return QByteArray::fromBase64(text().trimmed().toLatin1());
 }
 
-Content::Format Content::mapTypeToFormat(const QString &typep, const QString &src)
-{
-    // A missing type means text, unless the content lives elsewhere: then nothing is
-    // known about it and it is treated as opaque data.
-    const QString type = (typep.isNull() && src.isEmpty()) ? QStringLiteral("text") : typep;
+namespace {
 
+// The classification of @p type compared as written; Binary for anything unknown.
+Content::Format formatOfType(const QString &type)
+{
     if (type == QLatin1String("text/html") || type == QLatin1String("html"))
-        return EscapedHTML;
+        return Content::EscapedHTML;
     if (type == QLatin1String("text"))
-        return PlainText;
+        return Content::PlainText;
     if (type.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)
         && !type.startsWith(QLatin1String("text/xml"), Qt::CaseInsensitive))
-        return PlainText;
+        return Content::PlainText;
 
     static const QStringList xmlTypes = {
         QStringLiteral("xhtml"),
@@ -131,9 +130,40 @@ Content::Format Content::mapTypeToFormat(const QString &typep, const QString &sr
     if (xmlTypes.contains(type)
         || type.endsWith(QLatin1String("+xml"), Qt::CaseInsensitive)
         || type.endsWith(QLatin1String("/xml"), Qt::CaseInsensitive))
-        return XML;
+        return Content::XML;
 
-    return Binary;
+    return Content::Binary;
+}
+
+} // namespace
+
+namespace impl {
+
+Content::Format formatAsWritten(const QString &type, const QString &src)
+{
+    // A missing type means text, unless the content lives elsewhere: then nothing is
+    // known about it and it is treated as opaque data.
+    if (type.isNull() && src.isEmpty())
+        return Content::PlainText;
+    return formatOfType(type);
+}
+
+} // namespace impl
+
+Content::Format Content::mapTypeToFormat(const QString &type, const QString &src)
+{
+    const Format format = impl::formatAsWritten(type, src);
+    if (format != Binary)
+        return format;
+
+    // Feeds also write the keywords and media types in capitals, with blanks around them
+    // or with parameters. Taken as written these would be opaque data and the text of the
+    // content would be lost, so they get a second look in their plain form; real media
+    // types of other kinds stay binary.
+    const QString bare = impl::bareMediaType(type);
+    if (bare.isEmpty())
+        return src.isEmpty() ? PlainText : Binary;
+    return formatOfType(bare);
 }
 
 QString Content::debugInfo() const

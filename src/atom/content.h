@@ -81,8 +81,11 @@ public:
     /**
      * Classifies content by its type and src attributes: html and text/html are escaped
      * HTML, text and other text/ types plain text, XML types and +xml or /xml suffixes XML,
-     * anything else (and a missing type with a src) binary. A missing type without src
-     * reads as text.
+     * anything else (and a missing type with a src) binary. A missing or blank type
+     * without src reads as text. A type that names nothing as written but does once
+     * trimmed, lower-cased and stripped of parameters (" HTML", "XHTML",
+     * "application/xhtml+xml; charset=utf-8") is read in that plain form, so that its text
+     * is not taken for opaque data.
      */
     static Format mapTypeToFormat(const QString &type, const QString &src = QString());
 

@@ -1,17 +1,21 @@
 #include "parser.h"
 
+#include "atomtools_p.h"
 #include "constants.h"
 #include "content.h"
 #include "entrydocument.h"
 #include "feeddocument.h"
 
 #include "../core/documentsource.h"
+#include "../core/elementwrapper.h"
 
 #include <QDomAttr>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QHash>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
 
 namespace Varnel {
 namespace Atom {
@@ -46,11 +50,160 @@ bool isTextConstruct(const QString &name)
         || name == QLatin1String("summary") || name == QLatin1String("subtitle");
 }
 
-// A new element in @p target with the Atom 1.0 name, namespace and attributes of
-// @p oldEl, without children. Kept out of the recursion so that each level of it needs
-// only a small stack frame.
-Q_NEVER_INLINE QDomElement convertElement(QDomDocument &target, const QDomElement &oldEl, const RenameTable &table)
+// How an Atom 0.3 content construct writes its value; xml, its children as they stand,
+// is the default.
+enum class Mode { Xml, Escaped, Base64 };
+
+Mode atom0_3Mode(const QDomElement &el)
 {
+    const QString mode = el.attribute(QStringLiteral("mode")).trimmed().toLower();
+    if (mode == QLatin1String("escaped"))
+        return Mode::Escaped;
+    if (mode == QLatin1String("base64"))
+        return Mode::Base64;
+    return Mode::Xml;
+}
+
+bool hasElementChildren(const QDomElement &el)
+{
+    return !el.firstChildElement().isNull();
+}
+
+// The text whose UTF-8 (or, failing that, Latin-1) bytes @p encoded holds in base64;
+// false when it is not base64.
+bool decodeBase64Text(const QString &encoded, QString *text)
+{
+    QByteArray bytes = encoded.toLatin1();
+    bytes.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(bytes, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    *text = utf8(*decoded);
+    if (utf8.hasError())
+        *text = QString::fromLatin1(*decoded);
+    return true;
+}
+
+// Appends to @p parent the nodes of @p markup, a piece of XML, built in @p target. False,
+// with @p parent unchanged, when the markup is not well-formed, needs entities it does
+// not declare, or nests deeper than @p maxDepth. Built without recursion, and the depth
+// bounded, for the same reason as the conversion itself.
+bool appendMarkup(QDomDocument &target, QDomElement &parent, QString markup, int maxDepth)
+{
+    // Encoded documents may open with an XML declaration, which a piece of markup cannot.
+    markup = markup.trimmed();
+    if (markup.startsWith(QLatin1String("<?xml"))) {
+        const qsizetype end = markup.indexOf(QLatin1String("?>"));
+        if (end < 0)
+            return false;
+        markup = markup.mid(end + 2);
+    }
+    QXmlStreamReader reader(QLatin1String("<r>") + markup + QLatin1String("</r>"));
+    QDomElement holder = target.createElement(QStringLiteral("r"));
+    QDomNode current = holder;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth == 1)
+                break;
+            if (depth > maxDepth)
+                return false;
+            const QString ns = reader.namespaceUri().toString();
+            QDomElement el = target.createElementNS(ns.isEmpty() ? QString() : ns,
+                                                    reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attr : attributes) {
+                if (attr.namespaceUri().isEmpty())
+                    el.setAttribute(attr.qualifiedName().toString(), attr.value().toString());
+                else
+                    el.setAttributeNS(attr.namespaceUri().toString(), attr.qualifiedName().toString(),
+                                      attr.value().toString());
+            }
+            current = current.appendChild(el);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (--depth > 0)
+                current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            // Blank text between elements is dropped, as documents are read.
+            if (!reader.isWhitespace()) {
+                const QString text = reader.text().toString();
+                current.appendChild(reader.isCDATA() ? QDomNode(target.createCDATASection(text))
+                                                     : QDomNode(target.createTextNode(text)));
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            current.appendChild(target.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            current.appendChild(target.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                   reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+        case QXmlStreamReader::DTD:
+            return false;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return false;
+    while (holder.hasChildNodes())
+        parent.appendChild(holder.firstChild());
+    return true;
+}
+
+// The value of an Atom 0.3 content construct once its mode is applied, when that is not
+// its children as they stand: base64 text decoded, escaped XML markup, or HTML written
+// inline as XML (read as text, its tags would be lost).
+struct Payload
+{
+    bool replaced = false; ///< the children give way to text
+    QString text;
+    bool markup = false;   ///< text is XML markup
+};
+
+Payload atom0_3Payload(const QDomElement &oldEl, Content::Format format)
+{
+    Payload payload;
+    switch (atom0_3Mode(oldEl)) {
+    case Mode::Base64:
+        // Only text is decoded here; data of other types stays for Content::asByteArray().
+        if (format != Content::Binary && decodeBase64Text(oldEl.text(), &payload.text)) {
+            payload.replaced = true;
+            payload.markup = format == Content::XML;
+        }
+        break;
+    case Mode::Escaped:
+        if (format == Content::XML && !hasElementChildren(oldEl)) {
+            payload.replaced = true;
+            payload.text = oldEl.text();
+            payload.markup = true;
+        }
+        break;
+    case Mode::Xml:
+        if (format == Content::EscapedHTML && hasElementChildren(oldEl)) {
+            payload.replaced = true;
+            payload.text = ElementWrapper::childNodesAsXML(oldEl);
+        }
+        break;
+    }
+    return payload;
+}
+
+// A new element in @p target with the Atom 1.0 name, namespace and attributes of
+// @p oldEl. Without children, unless the Atom 0.3 mode of the element gave them another
+// form: then they are added and @p childrenDone is set. Kept out of the recursion so
+// that each level of it needs only a small stack frame.
+Q_NEVER_INLINE QDomElement convertElement(QDomDocument &target, const QDomElement &oldEl, const RenameTable &table,
+                                          int depth, bool *childrenDone)
+{
+    *childrenDone = false;
     const bool isAtom0_3 = oldEl.namespaceURI() == atom0_3Namespace();
     const QString newNS = isAtom0_3 ? atom1Namespace() : oldEl.namespaceURI();
     QString newName = oldEl.localName();
@@ -82,16 +235,21 @@ Q_NEVER_INLINE QDomElement convertElement(QDomDocument &target, const QDomElemen
     if (newNS != atom1Namespace())
         return newEl;
 
+    Payload payload;
     if (isTextConstruct(newName)) {
         // Atom 0.3 gives text constructs MIME types; Atom 1.0 knows three keywords.
         const QString type = newEl.attribute(QStringLiteral("type"), QStringLiteral("text/plain"));
+        const Content::Format format = impl::formatAsWritten(type, QString());
+        if (isAtom0_3)
+            payload = atom0_3Payload(oldEl, format);
         QString newType;
-        switch (Content::mapTypeToFormat(type, QString())) {
+        switch (format) {
         case Content::EscapedHTML:
             newType = QStringLiteral("html");
             break;
         case Content::XML:
-            newType = QStringLiteral("xhtml");
+            // Markup that came escaped or encoded is kept as the text it is.
+            newType = payload.markup ? QStringLiteral("html") : QStringLiteral("xhtml");
             break;
         case Content::PlainText:
         case Content::Binary:
@@ -99,8 +257,21 @@ Q_NEVER_INLINE QDomElement convertElement(QDomDocument &target, const QDomElemen
             break;
         }
         newEl.setAttribute(QStringLiteral("type"), newType);
+        // As the text of an html construct, markup needs no parsing.
+        payload.markup = false;
     } else if (newName == QLatin1String("generator") && newEl.hasAttribute(QStringLiteral("url"))) {
         newEl.setAttribute(QStringLiteral("uri"), newEl.attribute(QStringLiteral("url")));
+    } else if (isAtom0_3 && newName == QLatin1String("content")) {
+        // Content keeps its MIME type and is classified by it as Content does.
+        payload = atom0_3Payload(oldEl, Content::mapTypeToFormat(newEl.attribute(QStringLiteral("type")),
+                                                                 newEl.attribute(QStringLiteral("src"))));
+    }
+
+    if (payload.replaced) {
+        *childrenDone = true;
+        if (!(payload.markup && appendMarkup(target, newEl, payload.text, MaxConversionDepth - depth))
+            && !payload.text.isEmpty())
+            newEl.appendChild(target.createTextNode(payload.text));
     }
     return newEl;
 }
@@ -114,7 +285,10 @@ QDomNode convertAtom0_3Node(QDomDocument &target, const QDomNode &node, const Re
     if (depth > MaxConversionDepth)
         return QDomNode();
 
-    QDomElement newEl = convertElement(target, node.toElement(), table);
+    bool childrenDone = false;
+    QDomElement newEl = convertElement(target, node.toElement(), table, depth, &childrenDone);
+    if (childrenDone)
+        return newEl;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QDomNode converted = convertAtom0_3Node(target, child, table, depth + 1);
         if (converted.isNull())

@@ -59,11 +59,20 @@ void TestAtomConstructs::mapTypeToFormat_data()
     QTest::newRow("html") << "html" << noSrc << Atom::Content::EscapedHTML;
     QTest::newRow("text/html") << "text/html" << noSrc << Atom::Content::EscapedHTML;
     QTest::newRow("html with src") << "html" << "a.html" << Atom::Content::EscapedHTML;
-    // The html tests are exact; the text/ prefix test ignores case.
-    QTest::newRow("HTML is binary") << "HTML" << noSrc << Atom::Content::Binary;
+    // The types are first compared as written, where the text/ prefix test ignores case;
+    // only a type that then names nothing is read again trimmed, in lower case and without
+    // parameters.
+    QTest::newRow("HTML is html on the second look") << "HTML" << noSrc << Atom::Content::EscapedHTML;
     QTest::newRow("TEXT/HTML is plain") << "TEXT/HTML" << noSrc << Atom::Content::PlainText;
+    QTest::newRow("text/html with parameters is plain")
+        << "text/html; charset=utf-8" << noSrc << Atom::Content::PlainText;
+    QTest::newRow("html with blanks") << " html\n" << noSrc << Atom::Content::EscapedHTML;
+    QTest::newRow("text/html after a blank") << " text/html" << noSrc << Atom::Content::EscapedHTML;
     QTest::newRow("text") << "text" << noSrc << Atom::Content::PlainText;
-    QTest::newRow("TEXT is binary") << "TEXT" << noSrc << Atom::Content::Binary;
+    QTest::newRow("TEXT is text on the second look") << "TEXT" << noSrc << Atom::Content::PlainText;
+    QTest::newRow("XHTML") << "XHTML" << noSrc << Atom::Content::XML;
+    QTest::newRow("xhtml+xml with parameters")
+        << "application/xhtml+xml; charset=utf-8" << noSrc << Atom::Content::XML;
     QTest::newRow("text/plain") << "text/plain" << noSrc << Atom::Content::PlainText;
     QTest::newRow("text/css") << "text/css" << noSrc << Atom::Content::PlainText;
     QTest::newRow("TEXT/PLAIN") << "TEXT/PLAIN" << noSrc << Atom::Content::PlainText;
@@ -74,8 +83,8 @@ void TestAtomConstructs::mapTypeToFormat_data()
     QTest::newRow("TEXT/XML") << "TEXT/XML" << noSrc << Atom::Content::XML;
     QTest::newRow("application/xml") << "application/xml" << noSrc << Atom::Content::XML;
     QTest::newRow("text/xml-external-parsed-entity") << "text/xml-external-parsed-entity" << noSrc << Atom::Content::XML;
-    QTest::newRow("upper-case external entity is not listed")
-        << "TEXT/XML-EXTERNAL-PARSED-ENTITY" << noSrc << Atom::Content::Binary;
+    QTest::newRow("upper-case external entity on the second look")
+        << "TEXT/XML-EXTERNAL-PARSED-ENTITY" << noSrc << Atom::Content::XML;
     QTest::newRow("application/xml-external-parsed-entity")
         << "application/xml-external-parsed-entity" << noSrc << Atom::Content::XML;
     QTest::newRow("application/xml-dtd") << "application/xml-dtd" << noSrc << Atom::Content::XML;
@@ -84,9 +93,13 @@ void TestAtomConstructs::mapTypeToFormat_data()
     QTest::newRow("model/XML suffix") << "model/XML" << noSrc << Atom::Content::XML;
     QTest::newRow("image/png") << "image/png" << noSrc << Atom::Content::Binary;
     QTest::newRow("application/octet-stream") << "application/octet-stream" << noSrc << Atom::Content::Binary;
+    QTest::newRow("IMAGE/PNG with blanks") << " IMAGE/PNG " << noSrc << Atom::Content::Binary;
     QTest::newRow("no type, no src") << QString() << noSrc << Atom::Content::PlainText;
     QTest::newRow("no type, src") << QString() << "movie.ogv" << Atom::Content::Binary;
-    QTest::newRow("empty type is not a missing type") << QStringLiteral("") << noSrc << Atom::Content::Binary;
+    // An empty or blank type says nothing, like a missing one.
+    QTest::newRow("empty type, no src") << QStringLiteral("") << noSrc << Atom::Content::PlainText;
+    QTest::newRow("blank type, no src") << QStringLiteral("  ") << noSrc << Atom::Content::PlainText;
+    QTest::newRow("empty type, src") << QStringLiteral("") << "movie.ogv" << Atom::Content::Binary;
 }
 
 void TestAtomConstructs::mapTypeToFormat()
@@ -259,8 +272,14 @@ void TestAtomConstructs::textConstruct_data()
     QTest::newRow("xhtml keeps the div")
         << QStringLiteral("<title type=\"xhtml\"><div xmlns=\"http://www.w3.org/1999/xhtml\">A <em>B</em></div></title>")
         << QStringLiteral("<div xmlns=\"http://www.w3.org/1999/xhtml\">A <em xmlns=\"http://www.w3.org/1999/xhtml\">B</em>\n </div>");
-    QTest::newRow("type comparison is exact") << QStringLiteral("<title type=\"HTML\">&lt;b&gt;x&lt;/b&gt;</title>") << QString();
-    QTest::newRow("unknown type") << QStringLiteral("<title type=\"text/plain\">x</title>") << QString();
+    QTest::newRow("type in any case") << QStringLiteral("<title type=\"HTML\">&lt;b&gt;x&lt;/b&gt;</title>")
+                                      << QStringLiteral("<b>x</b>");
+    QTest::newRow("text/plain is text") << QStringLiteral("<title type=\"text/plain\">x &amp; y</title>")
+                                        << QStringLiteral("x &amp; y");
+    QTest::newRow("unknown type is text") << QStringLiteral("<title type=\"image/png\">&lt;b&gt;x</title>")
+                                          << QStringLiteral("&lt;b&gt;x");
+    QTest::newRow("unknown type in cdata is text") << QStringLiteral("<title type=\"x\"><![CDATA[a &amp; <b>]]></title>")
+                                                   << QStringLiteral("a &amp; &lt;b&gt;");
     QTest::newRow("missing") << QStringLiteral("<subtitle>x</subtitle>") << QString();
     QTest::newRow("title in another namespace is not read")
         << QStringLiteral("<dc:title xmlns:dc=\"http://purl.org/dc/elements/1.1/\">x</dc:title>") << QString();

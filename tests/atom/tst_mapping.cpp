@@ -1,6 +1,8 @@
 #include "atomtestutil.h"
 
+#include <varnel/atom/content.h>
 #include <varnel/atom/entry.h>
+#include <varnel/atom/feeddocument.h>
 #include <varnel/core/category.h>
 #include <varnel/core/person.h>
 #include <varnel/core/documentsource.h>
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void idFallback();
     void content_data();
     void content();
+    void textTypes_data();
+    void textTypes();
     void comments_data();
     void comments();
     void imageAndIcon_data();
@@ -235,6 +239,167 @@ void TestAtomMapping::content()
     const ItemPtr item = itemOf(body);
     QVERIFY(item);
     QCOMPARE(item->content(), content);
+}
+
+void TestAtomMapping::textTypes_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("text");
+
+    const auto base64 = [](const char *bytes) { return QString::fromLatin1(QByteArray(bytes).toBase64()); };
+    const QString atom1 = QStringLiteral("1.0");
+    const QString atom03 = QStringLiteral("0.3");
+    const QString xhtmlDiv = QStringLiteral("<div xmlns=\"http://www.w3.org/1999/xhtml\">A <b>B</b></div>");
+    const QString xhtmlDivOut = QStringLiteral("<div xmlns=\"http://www.w3.org/1999/xhtml\">A "
+                                               "<b xmlns=\"http://www.w3.org/1999/xhtml\">B</b>\n </div>");
+
+    // Text constructs: the three keywords in any case and with blanks, the media types
+    // they stand for, and any other type read as text rather than lost.
+    QTest::newRow("1.0 title text") << atom1 << "title" << "type=\"text\"" << "a &lt; b" << "a &lt; b";
+    QTest::newRow("1.0 title TEXT") << atom1 << "title" << "type=\"TEXT\"" << "a &lt; b" << "a &lt; b";
+    QTest::newRow("1.0 title HTML") << atom1 << "title" << "type=\"HTML\"" << "&lt;b&gt;x&lt;/b&gt;" << "<b>x</b>";
+    QTest::newRow("1.0 title html with blanks") << atom1 << "title" << "type=\" html \"" << "&lt;b&gt;x&lt;/b&gt;"
+                                                << "<b>x</b>";
+    QTest::newRow("1.0 title text/plain") << atom1 << "title" << "type=\"text/plain\"" << "Fish & chips"
+                                          << "Fish &amp; chips";
+    QTest::newRow("1.0 title text/html") << atom1 << "title" << "type=\"text/html\"" << "&lt;i&gt;x&lt;/i&gt;"
+                                         << "<i>x</i>";
+    QTest::newRow("1.0 title XHTML") << atom1 << "title" << "type=\"XHTML\"" << xhtmlDiv << xhtmlDivOut;
+    QTest::newRow("1.0 title application/xhtml+xml")
+        << atom1 << "title" << "type=\"application/xhtml+xml\"" << xhtmlDiv << xhtmlDivOut;
+    QTest::newRow("1.0 title empty type") << atom1 << "title" << "type=\"\"" << "x &gt; y" << "x &gt; y";
+    QTest::newRow("1.0 title other type") << atom1 << "title" << "type=\"application/octet-stream\""
+                                          << "&lt;b&gt;x&lt;/b&gt;" << "&lt;b&gt;x&lt;/b&gt;";
+    QTest::newRow("1.0 summary text/html with parameters")
+        << atom1 << "summary" << "type=\"Text/HTML; charset=utf-8\"" << "&lt;p&gt;s&lt;/p&gt;" << "<p>s</p>";
+    QTest::newRow("1.0 subtitle Html") << atom1 << "subtitle" << "type=\"Html\"" << "&lt;b&gt;sub&lt;/b&gt;"
+                                       << "<b>sub</b>";
+    QTest::newRow("1.0 rights text/plain") << atom1 << "rights" << "type=\"text/plain\"" << "(c) A & B"
+                                           << "(c) A &amp; B";
+
+    // Content keeps its media-type rules; only types that would have made its text opaque
+    // data get the second look.
+    QTest::newRow("1.0 content HTML") << atom1 << "content" << "type=\"HTML\"" << "&lt;p&gt;c&lt;/p&gt;" << "<p>c</p>";
+    QTest::newRow("1.0 content text/html with a blank")
+        << atom1 << "content" << "type=\" text/html\"" << "&lt;p&gt;c&lt;/p&gt;" << "<p>c</p>";
+    QTest::newRow("1.0 content XHTML") << atom1 << "content" << "type=\"XHTML\"" << xhtmlDiv << xhtmlDivOut;
+    QTest::newRow("1.0 content xhtml+xml with parameters")
+        << atom1 << "content" << "type=\"application/xhtml+xml; charset=utf-8\"" << xhtmlDiv << xhtmlDivOut;
+    QTest::newRow("1.0 content empty type") << atom1 << "content" << "type=\"\"" << "a < b" << "a &lt; b";
+    QTest::newRow("1.0 content text/plain") << atom1 << "content" << "type=\"text/plain\"" << "a\nb" << "a<br/>b";
+    QTest::newRow("1.0 content TEXT/HTML stays plain text")
+        << atom1 << "content" << "type=\"TEXT/HTML\"" << "&lt;p&gt;c&lt;/p&gt;" << "&lt;p>c&lt;/p>";
+    QTest::newRow("1.0 content image/png stays binary") << atom1 << "content" << "type=\"image/png\"" << "AAAA"
+                                                        << QString();
+
+    // Atom 0.3 modes: base64 text decoded, escaped markup read as html, HTML written inline
+    // as XML kept as markup (serialised as it stands, namespace declarations included);
+    // what read a value before reads it still.
+    QTest::newRow("0.3 title base64 text/plain")
+        << atom03 << "title" << "type=\"text/plain\" mode=\"base64\"" << base64("Fish & chips") << "Fish &amp; chips";
+    QTest::newRow("0.3 title base64 without type") << atom03 << "title" << "mode=\"base64\"" << base64("hi") << "hi";
+    QTest::newRow("0.3 title base64 UTF-8")
+        << atom03 << "title" << "mode=\"base64\"" << base64("Gr\xc3\xbc\xc3\x9f" "e") << QStringLiteral("Gr\u00fc\u00dfe");
+    QTest::newRow("0.3 title base64 Latin-1")
+        << atom03 << "title" << "mode=\"base64\"" << base64("Gr\xfc\xdf" "e") << QStringLiteral("Gr\u00fc\u00dfe");
+    QTest::newRow("0.3 title base64 in capitals, line-wrapped")
+        << atom03 << "title" << "type=\"text/html\" mode=\" BASE64 \""
+        << "\n  " + base64("<b>bold</b> &amp; more").insert(8, QLatin1String("\n  ")) + "\n"
+        << "<b>bold</b> &amp; more";
+    QTest::newRow("0.3 title base64 that is not base64") << atom03 << "title" << "mode=\"base64\"" << "not base64!"
+                                                         << "not base64!";
+    QTest::newRow("0.3 title base64 image stays as written")
+        << atom03 << "title" << "type=\"image/png\" mode=\"base64\"" << "AAAA" << "AAAA";
+    QTest::newRow("0.3 tagline base64 xhtml")
+        << atom03 << "tagline" << "type=\"application/xhtml+xml\" mode=\"base64\"" << base64("<p>Low <i>tide</i></p>")
+        << "<p>Low <i>tide</i></p>";
+    QTest::newRow("0.3 title escaped text/html") << atom03 << "title" << "type=\"text/html\" mode=\"escaped\""
+                                                 << "&lt;b&gt;x&lt;/b&gt; &amp;amp;" << "<b>x</b> &amp;";
+    QTest::newRow("0.3 title escaped text/plain") << atom03 << "title" << "type=\"text/plain\" mode=\"escaped\""
+                                                  << "a &lt; b" << "a &lt; b";
+    QTest::newRow("0.3 copyright escaped xhtml")
+        << atom03 << "copyright" << "type=\"application/xhtml+xml\" mode=\"escaped\"" << "&lt;p&gt;(c) &lt;b&gt;A&lt;/b&gt;&lt;/p&gt;"
+        << "<p>(c) <b>A</b></p>";
+    QTest::newRow("0.3 summary xml text/html")
+        << atom03 << "summary" << "type=\"text/html\" mode=\"xml\"" << "<b>Low</b> tide"
+        << "<b xmlns=\"http://purl.org/atom/ns#\">Low</b> tide";
+    QTest::newRow("0.3 title inline html without mode")
+        << atom03 << "title" << "type=\"text/html\"" << "<i xmlns=\"\">x</i>" << "<i xmlns=\"\">x</i>";
+    QTest::newRow("0.3 title xml text/plain keeps its text")
+        << atom03 << "title" << "type=\"text/plain\" mode=\"xml\"" << "<b>Low</b> tide" << "Low tide";
+    QTest::newRow("0.3 title xml xhtml") << atom03 << "title" << "type=\"application/xhtml+xml\" mode=\"xml\""
+                                         << xhtmlDiv << xhtmlDivOut;
+    QTest::newRow("0.3 content base64 text/html")
+        << atom03 << "content" << "type=\"text/html\" mode=\"base64\"" << base64("<p>c &amp; d</p>") << "<p>c &amp; d</p>";
+    QTest::newRow("0.3 content base64 text/plain")
+        << atom03 << "content" << "type=\"text/plain\" mode=\"base64\"" << base64("a < b\nc") << "a &lt; b<br/>c";
+    QTest::newRow("0.3 content base64 xhtml")
+        << atom03 << "content" << "type=\"application/xhtml+xml\" mode=\"base64\""
+        << base64("<?xml version=\"1.0\"?><div xmlns=\"http://www.w3.org/1999/xhtml\">A <b>B</b></div>") << xhtmlDivOut;
+    QTest::newRow("0.3 content base64 image stays binary")
+        << atom03 << "content" << "type=\"image/gif\" mode=\"base64\"" << "R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs="
+        << QString();
+    QTest::newRow("0.3 content escaped xhtml")
+        << atom03 << "content" << "type=\"application/xhtml+xml\" mode=\"escaped\""
+        << "&lt;div xmlns=\"http://www.w3.org/1999/xhtml\"&gt;A &lt;b&gt;B&lt;/b&gt;&lt;/div&gt;" << xhtmlDivOut;
+    // Markup that does not parse as XML is kept as the text it is.
+    QTest::newRow("0.3 content escaped xhtml that is not XML")
+        << atom03 << "content" << "type=\"application/xhtml+xml\" mode=\"escaped\"" << "&lt;p&gt;a&amp;nbsp;b"
+        << "&lt;p>a&amp;nbsp;b";
+    QTest::newRow("0.3 content escaped text/html") << atom03 << "content" << "type=\"text/html\" mode=\"escaped\""
+                                                   << "&lt;p&gt;c&lt;/p&gt;" << "<p>c</p>";
+    QTest::newRow("0.3 content xml text/html")
+        << atom03 << "content" << "type=\"text/html\" mode=\"xml\""
+        << "<p xmlns=\"http://www.w3.org/1999/xhtml\">c <b>d</b></p>"
+        << "<p xmlns=\"http://www.w3.org/1999/xhtml\">c <b xmlns=\"http://www.w3.org/1999/xhtml\">d</b>\n </p>";
+}
+
+void TestAtomMapping::textTypes()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, element);
+    QFETCH(QString, attributes);
+    QFETCH(QString, body);
+    QFETCH(QString, text);
+
+    const bool feedLevel = element == QLatin1String("subtitle") || element == QLatin1String("tagline")
+        || element == QLatin1String("rights") || element == QLatin1String("copyright");
+    const QString construct = QStringLiteral("<%1 %2>%3</%1>").arg(element, attributes, body);
+    const QString root = version == QLatin1String("0.3")
+        ? QStringLiteral("<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\">")
+        : QStringLiteral("<feed xmlns=\"http://www.w3.org/2005/Atom\">");
+    const QString xml = root + (feedLevel ? construct : QString()) + QStringLiteral("<entry><id>e</id>")
+        + (feedLevel ? QString() : construct) + QStringLiteral("</entry></feed>");
+    const FeedPtr feed = Varnel::parse(DocumentSource(xml.toUtf8(), QString()), QStringLiteral("atom"));
+    QVERIFY(feed);
+    const auto *doc = dynamic_cast<const Atom::FeedDocument *>(feed->specificDocument().data());
+    QVERIFY(doc);
+    const Atom::Entry entry = doc->entries().first();
+    const ItemPtr item = feed->items().first();
+
+    QString abstractText;
+    QString constructText;
+    if (element == QLatin1String("title")) {
+        abstractText = item->title();
+        constructText = entry.title();
+    } else if (element == QLatin1String("summary")) {
+        abstractText = item->description();
+        constructText = entry.summary();
+    } else if (element == QLatin1String("content")) {
+        abstractText = item->content();
+        constructText = entry.content().asString();
+    } else if (element == QLatin1String("subtitle") || element == QLatin1String("tagline")) {
+        abstractText = feed->description();
+        constructText = doc->subtitle();
+    } else {
+        abstractText = feed->copyright();
+        constructText = doc->rights();
+    }
+    QCOMPARE(constructText, text);
+    QCOMPARE(abstractText, text);
 }
 
 void TestAtomMapping::comments_data()

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void atom03UnrenamedEntryElements();
     void conversionLeavesSourceUnchanged();
     void deepNesting();
+    void deepEscapedMarkup();
     void deepestAdmittedNestingConverts();
     void parseThroughCollection_data();
     void parseThroughCollection();
@@ -319,7 +320,8 @@ void TestAtomParser::atom03ContentModes_data()
     QTest::addColumn<QString>("asString");
     QTest::addColumn<QByteArray>("bytes");
 
-    // The mode attribute comes along but is never read: the MIME type alone decides.
+    // The MIME type decides the format; the mode only says how the value is written, and
+    // base64 text is decoded by the conversion.
     QTest::newRow("escaped html") << "type=\"text/html\" mode=\"escaped\"" << "&lt;p&gt;a &amp;amp; b&lt;/p&gt;"
                                   << Atom::Content::EscapedHTML << "<p>a &amp; b</p>" << QByteArray();
     QTest::newRow("base64 gif") << "type=\"image/gif\" mode=\"base64\""
@@ -328,7 +330,7 @@ void TestAtomParser::atom03ContentModes_data()
                                 << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
                                               ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 35);
     QTest::newRow("base64 without type is text") << "mode=\"base64\"" << "aGk="
-                                                 << Atom::Content::PlainText << "aGk=" << QByteArray();
+                                                 << Atom::Content::PlainText << "hi" << QByteArray();
     QTest::newRow("xml") << "type=\"application/xhtml+xml\" mode=\"xml\""
                          << "<div xmlns=\"http://www.w3.org/1999/xhtml\">x</div>"
                          << Atom::Content::XML << "<div xmlns=\"http://www.w3.org/1999/xhtml\">x</div>" << QByteArray();
@@ -398,6 +400,28 @@ void TestAtomParser::deepNesting()
 
     QVERIFY(!Varnel::parse(source));
     QCOMPARE(parserCollection()->lastError(), NotXml);
+}
+
+void TestAtomParser::deepEscapedMarkup()
+{
+    // Escaped XHTML is parsed into markup by the conversion; nested too deeply, it stays
+    // the text it was, whole, rather than exhausting the stack.
+    const int depth = 100000;
+    QString markup;
+    markup.reserve(depth * 9);
+    for (int i = 0; i < depth; ++i)
+        markup += QLatin1String("&lt;x&gt;");
+    for (int i = 0; i < depth; ++i)
+        markup += QLatin1String("&lt;/x&gt;");
+    const DocumentKind kind(Atom::Parser().parse(sourceOf(QStringLiteral(
+        "<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\"><entry>"
+        "<content type=\"application/xml\" mode=\"escaped\">%1</content></entry></feed>").arg(markup))));
+    QVERIFY(kind.feed);
+    const Atom::Content content = kind.feed->entries().first().content();
+    QCOMPARE(content.element().childNodes().size(), 1);
+    QVERIFY(content.element().firstChild().isText());
+    QCOMPARE(content.element().text().size(), depth * 7);
+    QVERIFY(content.asString().startsWith(QLatin1String("&lt;x>&lt;x>")));
 }
 
 void TestAtomParser::deepestAdmittedNestingConverts()
