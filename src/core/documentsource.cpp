@@ -152,6 +152,13 @@ QDomDocument DocumentSource::asDomDocument() const
         return d->domDoc;
     d->parsed = true;
 
+    // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
+    // failure worth a warning.
+    if (looksLikeJson(d->array)) {
+        d->errorMessage = QStringLiteral("the bytes are JSON");
+        return d->domDoc;
+    }
+
     XmlParse strict = parseXml(d->array);
     const bool lenient = d->mode == Lenient;
     // Well-formed bytes are read as they are, unless the DOM silently lost part of them
@@ -161,7 +168,7 @@ QDomDocument DocumentSource::asDomDocument() const
     // A document refused for its depth stays refused: no repair makes it a feed worth
     // reading, and the bound must hold whatever the bytes look like.
     const bool repair = lenient && !strict.tooDeep
-        && (strict.doc.isNull() ? !looksLikeJson(d->array) && impl::looksLikeFeed(d->array)
+        && (strict.doc.isNull() ? impl::looksLikeFeed(d->array)
                                 : rootIsFeed(strict.doc) && impl::needsRepairAfterStrictParse(d->array, strict.doc));
     if (repair) {
         const impl::RepairedXml repaired = impl::repairXml(d->array);

@@ -67,9 +67,10 @@ public:
 
     /**
      * The document parsed with namespace processing, parsed on first call and cached.
-     * A null QDomDocument when the bytes are not well-formed XML, or nest elements deeper
-     * than 4096 levels; the failure is logged once as a warning. The returned handle
-     * shares the cached node tree.
+     * A null QDomDocument when the bytes are not well-formed XML (and could not be
+     * repaired, see repairs()), or nest elements deeper than 4096 levels; the failure is
+     * logged once as a warning. Bytes that begin as JSON does ('{' or '[') are not parsed
+     * as XML at all and log nothing. The returned handle shares the cached node tree.
      */
     QDomDocument asDomDocument() const;
 

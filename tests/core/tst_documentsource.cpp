@@ -18,6 +18,7 @@ private Q_SLOTS:
     void domIsSharedByCopies();
     void malformedWarnsOnce_data();
     void malformedWarnsOnce();
+    void jsonIsNotXml();
     void repairedFeed();
     void namespacesAreProcessed();
     void whitespaceOnlyTextIsDropped();
@@ -117,6 +118,17 @@ void TestDocumentSource::malformedWarnsOnce()
     QCOMPARE(src.errorMessage(), QStringLiteral("Opening and ending tag mismatch."));
     QCOMPARE(src.errorLine(), 1);
     QVERIFY(src.errorColumn() > 0);
+}
+
+void TestDocumentSource::jsonIsNotXml()
+{
+    // JSON is never parsed as XML: no DOM, no warning, and a message that says why.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const DocumentSource src(QByteArray("\xef\xbb\xbf \n{\"version\": \"https://jsonfeed.org/version/1.1\"}"), QString());
+    QVERIFY(src.asDomDocument().isNull());
+    QCOMPARE(src.errorMessage(), QStringLiteral("the bytes are JSON"));
+    QCOMPARE(src.errorLine(), 0);
+    QVERIFY(src.repairs().isEmpty());
 }
 
 void TestDocumentSource::repairedFeed()
