@@ -31,6 +31,7 @@ public:
     bool itemDescriptionContainsMarkup = false;
     bool itemDescriptionsProbed = false;
     Model model;
+    QString xmlLang;
 };
 
 namespace {
@@ -203,6 +204,16 @@ DublinCore Document::dublinCore() const
 VarnelInfo Document::varnelInfo() const
 {
     return VarnelInfo(resource());
+}
+
+QString Document::xmlLang() const
+{
+    return d->xmlLang;
+}
+
+void Document::setXmlLang(const QString &xmlLang)
+{
+    d->xmlLang = xmlLang;
 }
 
 void Document::itemTitleFormat(bool *containsMarkup) const

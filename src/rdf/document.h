@@ -80,6 +80,13 @@ public:
     VarnelInfo varnelInfo() const;
 
     /**
+     * The xml:lang in effect on the channel element (its own, else the document root's),
+     * as written; empty when neither has one. The graph does not keep xml:lang, so the
+     * parser records it.
+     */
+    QString xmlLang() const;
+
+    /**
      * Sets *@p containsMarkup to whether the raw titles of the first ten items together
      * contain markup; worked out once per document object. A null pointer is skipped.
      */
@@ -92,6 +99,8 @@ public:
     QString debugInfo() const override;
 
 private:
+    friend class Parser;
+    void setXmlLang(const QString &xmlLang);
     QList<ResourcePtr> orderedItemResources() const;
 
     class DocumentPrivate;

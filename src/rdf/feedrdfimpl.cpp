@@ -68,7 +68,9 @@ QList<PersonPtr> FeedRDFImpl::authors() const
 
 QString FeedRDFImpl::language() const
 {
-    return m_doc->dublinCore().language();
+    // dc:language, else the xml:lang the channel is written in.
+    const QString language = m_doc->dublinCore().language();
+    return language.isEmpty() ? m_doc->xmlLang() : language;
 }
 
 QString FeedRDFImpl::copyright() const

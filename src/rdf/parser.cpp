@@ -14,6 +14,7 @@
 #include "statement.h"
 
 #include "../core/documentsource.h"
+#include "../core/namespaces.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -430,6 +431,27 @@ void mapRSS09Resources(Model &model, const QString &indexPropertyURI)
     }
 }
 
+// The xml:lang in effect on the channel element that describes @p channelURI (the first
+// channel element when none names it), else on the root.
+QString channelLanguage(const QDomElement &root, const QString &channelURI)
+{
+    const QString xmlNs = xmlNamespace();
+    QDomElement channel;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.localName() != QLatin1String("channel"))
+            continue;
+        if (channel.isNull())
+            channel = child;
+        if (child.attribute(aboutAttribute()) == channelURI) {
+            channel = child;
+            break;
+        }
+    }
+    if (!channel.isNull() && channel.hasAttributeNS(xmlNs, QStringLiteral("lang")))
+        return channel.attributeNS(xmlNs, QStringLiteral("lang"));
+    return root.attributeNS(xmlNs, QStringLiteral("lang"));
+}
+
 } // namespace
 
 Parser::Parser()
@@ -468,7 +490,9 @@ SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
     const QList<ResourcePtr> channels = model.resourcesWithType(RSSVocab::self()->channel());
     if (channels.isEmpty())
         return SpecificDocumentPtr(new Document);
-    return SpecificDocumentPtr(new Document(channels.first()));
+    auto *document = new Document(channels.first());
+    document->setXmlLang(channelLanguage(doc.documentElement(), channels.first()->uri()));
+    return SpecificDocumentPtr(document);
 }
 
 QString Parser::format() const

@@ -66,6 +66,8 @@ class TestMapping : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void feedLanguage_data();
+    void feedLanguage();
     void itemId_data();
     void itemId();
     void authors_data();
@@ -193,6 +195,33 @@ void TestMapping::dates()
     model.addStatement(catcher.resource, date, model.createLiteral(QStringLiteral("2010-01-02T03:04:05Z")));
     QCOMPARE(dated->dateUpdated(), 1262401445u);
     QCOMPARE(dated->datePublished(), 1262401445u);
+}
+
+void TestMapping::feedLanguage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    const QByteArray ns = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\" "
+                          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
+    QTest::newRow("dc-language-wins")
+        << ns + " xml:lang=\"en\"><channel rdf:about=\"urn:c\" xml:lang=\"fr\"><dc:language>de</dc:language></channel></rdf:RDF>"
+        << "de";
+    QTest::newRow("channel-xml-lang") << ns + " xml:lang=\"en\"><channel rdf:about=\"urn:c\" xml:lang=\"fr\"/></rdf:RDF>" << "fr";
+    QTest::newRow("root-xml-lang") << ns + " xml:lang=\"en-GB\"><channel rdf:about=\"urn:c\"/></rdf:RDF>" << "en-GB";
+    // Of two channels the first in the document is read, and so is its language.
+    QTest::newRow("the-channel-read") << ns + "><channel rdf:about=\"urn:first\" xml:lang=\"it\"/>"
+                                              "<channel rdf:about=\"urn:c\" xml:lang=\"nl\"><title>T</title></channel></rdf:RDF>"
+                                      << "it";
+    QTest::newRow("none") << ns + "><channel rdf:about=\"urn:c\"/></rdf:RDF>" << QString();
+}
+
+void TestMapping::feedLanguage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    const FeedPtr feed = parseFeed(bytes);
+    QVERIFY(feed);
+    QCOMPARE(feed->language(), language);
 }
 
 void TestMapping::feedFields()
