@@ -7,10 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Varnel;
@@ -103,9 +102,11 @@ void TestThreads::sameResultsOnEightThreads()
     const int count = int(m_inputs.size());
     std::atomic<int> parses{0};
     std::vector<QString> firstDifference(Threads);
-    std::vector<std::unique_ptr<QThread>> threads;
+    // Plain threads: joining them is a synchronisation ThreadSanitizer sees, which is not
+    // true of QThread::wait() in an uninstrumented Qt.
+    std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back(QThread::create([this, t, count, &parses, &firstDifference] {
+        threads.emplace_back([this, t, count, &parses, &firstDifference] {
             for (int round = 0; round < Rounds; ++round) {
                 // Each thread walks the inputs in its own order, so that different
                 // formats and the same documents meet on different threads.
@@ -115,12 +116,10 @@ void TestThreads::sameResultsOnEightThreads()
                 if (result != m_expected[index] && firstDifference[t].isEmpty())
                     firstDifference[t] = m_inputs[index].name;
             }
-        }));
+        });
     }
-    for (auto &thread : threads)
-        thread->start();
-    for (auto &thread : threads)
-        QVERIFY(thread->wait());
+    for (std::thread &thread : threads)
+        thread.join();
     for (int t = 0; t < Threads; ++t)
         QVERIFY2(firstDifference[t].isEmpty(), qPrintable(QStringLiteral("thread %1 read %2 differently").arg(t).arg(firstDifference[t])));
     QCOMPARE(parses.load(), Threads * Rounds);
