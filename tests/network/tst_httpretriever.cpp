@@ -389,18 +389,20 @@ void TstHttpRetriever::limits_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<qint64>("maxReceived"); // bound on bytesReceived()
+    QTest::addColumn<int>("idle");           // ms; only the drip rows come near their limits
+    QTest::addColumn<int>("total");
 
     const qint64 cap = 1 << 20;
-    QTest::newRow("gzip bomb") << "/bomb" << int(HttpRetriever::BodyTooLarge) << cap + 1;
-    QTest::newRow("endless chunked body") << "/endless" << int(HttpRetriever::BodyTooLarge) << cap + 1;
-    QTest::newRow("10 GB Content-Length") << "/huge-length" << int(HttpRetriever::BodyTooLarge) << qint64(0);
-    QTest::newRow("drip slower than the idle limit") << "/drip" << int(HttpRetriever::Stalled) << qint64(100);
-    QTest::newRow("steady drip past the time limit") << "/steady-drip" << int(HttpRetriever::TimedOut) << qint64(1000);
-    QTest::newRow("64 kB of headers") << "/headers/64" << int(HttpRetriever::HeadersTooLarge) << qint64(0);
-    QTest::newRow("more header fields than Qt reads") << "/headers/101" << int(HttpRetriever::HeadersTooLarge) << qint64(0);
-    QTest::newRow("body shorter than Content-Length") << "/short" << int(HttpRetriever::ShortBody) << qint64(100);
-    QTest::newRow("404") << "/missing" << int(HttpRetriever::HttpError) << qint64(0);
-    QTest::newRow("500") << "/server-error" << int(HttpRetriever::HttpError) << qint64(0);
+    QTest::newRow("gzip bomb") << "/bomb" << int(HttpRetriever::BodyTooLarge) << cap + 1 << 5000 << 10000;
+    QTest::newRow("endless chunked body") << "/endless" << int(HttpRetriever::BodyTooLarge) << cap + 1 << 5000 << 10000;
+    QTest::newRow("10 GB Content-Length") << "/huge-length" << int(HttpRetriever::BodyTooLarge) << qint64(0) << 5000 << 10000;
+    QTest::newRow("drip slower than the idle limit") << "/drip" << int(HttpRetriever::Stalled) << qint64(100) << 250 << 10000;
+    QTest::newRow("steady drip past the time limit") << "/steady-drip" << int(HttpRetriever::TimedOut) << qint64(1000) << 5000 << 1500;
+    QTest::newRow("64 kB of headers") << "/headers/64" << int(HttpRetriever::HeadersTooLarge) << qint64(0) << 5000 << 10000;
+    QTest::newRow("more header fields than Qt reads") << "/headers/101" << int(HttpRetriever::HeadersTooLarge) << qint64(0) << 5000 << 10000;
+    QTest::newRow("body shorter than Content-Length") << "/short" << int(HttpRetriever::ShortBody) << qint64(100) << 5000 << 10000;
+    QTest::newRow("404") << "/missing" << int(HttpRetriever::HttpError) << qint64(0) << 5000 << 10000;
+    QTest::newRow("500") << "/server-error" << int(HttpRetriever::HttpError) << qint64(0) << 5000 << 10000;
 }
 
 void TstHttpRetriever::limits()
@@ -408,14 +410,18 @@ void TstHttpRetriever::limits()
     QFETCH(QString, path);
     QFETCH(int, outcome);
     QFETCH(qint64, maxReceived);
+    QFETCH(int, idle);
+    QFETCH(int, total);
 
-    // A manager of its own, so that no row inherits another's connections.
+    // A manager of its own, so that no row inherits another's connections. The time
+    // limits are generous but for the row that tests each, so that a busy machine
+    // cannot turn one outcome into another.
     QNetworkAccessManager network;
     HttpRetriever retriever(&network);
     retriever.setMaxBodySize(1 << 20);
     retriever.setMaxHeaderSize(16 * 1024);
-    retriever.setIdleTimeout(250);
-    retriever.setTimeout(1500);
+    retriever.setIdleTimeout(idle);
+    retriever.setTimeout(total);
     const Fetch f = fetch(retriever, m_server->url(path));
     QVERIFY(f.reported);
     QVERIFY(!f.success);
