@@ -78,6 +78,7 @@ class TestThreads : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void firstUseOnEightThreads();
     void sameResultsOnEightThreads();
 
 private:
@@ -91,12 +92,42 @@ void TestThreads::initTestCase()
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     m_inputs = inputs();
     QVERIFY2(m_inputs.size() > 40, qPrintable(QString::number(m_inputs.size())));
-    for (const Input &input : std::as_const(m_inputs))
-        m_expected.append(fingerprint(input));
+}
+
+// Nothing has parsed yet in this process: the collection, the RDF vocabularies and every
+// other thing made on first use are made while eight threads ask for them at once.
+void TestThreads::firstUseOnEightThreads()
+{
+    QList<Input> generated;
+    for (const Input &input : std::as_const(m_inputs)) {
+        if (input.name.startsWith(QLatin1String("generated-")) && input.name.endsWith(QLatin1String("-25")))
+            generated.append(input);
+    }
+    QVERIFY(generated.size() >= 3);
+    std::atomic<int> feeds{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&generated, &feeds, &go, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            const Input &input = generated[t % generated.size()];
+            if (parse(DocumentSource(input.bytes, QString())))
+                ++feeds;
+        });
+    }
+    go = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(feeds.load(), 8);
 }
 
 void TestThreads::sameResultsOnEightThreads()
 {
+    for (const Input &input : std::as_const(m_inputs))
+        m_expected.append(fingerprint(input));
+
+
     constexpr int Threads = 8;
     constexpr int Rounds = 200;
     const int count = int(m_inputs.size());
