@@ -55,9 +55,9 @@ QJsonObject Attachment::object() const
 QString Attachment::debugInfo() const
 {
     QString info = impl::dumpBegin("Attachment");
-    impl::appendNonEmpty(info, "url: #", url());
-    impl::appendNonEmpty(info, "mimeType: #", mimeType());
-    impl::appendNonEmpty(info, "title: #", title());
+    impl::appendField(info, "url: #", url());
+    impl::appendField(info, "mimeType: #", mimeType());
+    impl::appendField(info, "title: #", title());
     impl::appendNumber(info, "sizeInBytes: #", sizeInBytes());
     impl::appendNumber(info, "durationInSeconds: #", durationInSeconds());
     impl::appendJson(info, "extensions: #", extensions());

@@ -45,9 +45,9 @@ QJsonObject Author::object() const
 QString Author::debugInfo() const
 {
     QString info = impl::dumpBegin("Author");
-    impl::appendNonEmpty(info, "name: #", name());
-    impl::appendNonEmpty(info, "url: #", url());
-    impl::appendNonEmpty(info, "avatar: #", avatar());
+    impl::appendField(info, "name: #", name());
+    impl::appendField(info, "url: #", url());
+    impl::appendField(info, "avatar: #", avatar());
     impl::appendJson(info, "extensions: #", extensions());
     info += impl::dumpEnd("Author");
     return info;

@@ -127,18 +127,18 @@ QJsonObject Document::object() const
 QString Document::debugInfo() const
 {
     QString info = impl::dumpBegin("Document");
-    impl::appendNonEmpty(info, "version: #", version());
-    impl::appendNonEmpty(info, "title: #", title());
-    impl::appendNonEmpty(info, "homePageUrl: #", homePageUrl());
-    impl::appendNonEmpty(info, "feedUrl: #", feedUrl());
-    impl::appendNonEmpty(info, "description: #", description());
-    impl::appendNonEmpty(info, "userComment: #", userComment());
-    impl::appendNonEmpty(info, "nextUrl: #", nextUrl());
-    impl::appendNonEmpty(info, "icon: #", icon());
-    impl::appendNonEmpty(info, "favicon: #", favicon());
-    impl::appendNonEmpty(info, "language: #", language());
+    impl::appendField(info, "version: #", version());
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "homePageUrl: #", homePageUrl());
+    impl::appendField(info, "feedUrl: #", feedUrl());
+    impl::appendField(info, "description: #", description());
+    impl::appendField(info, "userComment: #", userComment());
+    impl::appendField(info, "nextUrl: #", nextUrl());
+    impl::appendField(info, "icon: #", icon());
+    impl::appendField(info, "favicon: #", favicon());
+    impl::appendField(info, "language: #", language());
     if (expired())
-        impl::appendNonEmpty(info, "expired: #", QStringLiteral("true"));
+        impl::appendField(info, "expired: #", QStringLiteral("true"));
     impl::appendDumps(info, authors());
     impl::appendDumps(info, hubs());
     impl::appendJson(info, "extensions: #", extensions());

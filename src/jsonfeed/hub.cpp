@@ -40,8 +40,8 @@ QJsonObject Hub::object() const
 QString Hub::debugInfo() const
 {
     QString info = impl::dumpBegin("Hub");
-    impl::appendNonEmpty(info, "type: #", type());
-    impl::appendNonEmpty(info, "url: #", url());
+    impl::appendField(info, "type: #", type());
+    impl::appendField(info, "url: #", url());
     impl::appendJson(info, "extensions: #", extensions());
     info += impl::dumpEnd("Hub");
     return info;

@@ -129,21 +129,21 @@ bool Item::accept(SpecificItemVisitor *visitor)
 QString Item::debugInfo() const
 {
     QString info = impl::dumpBegin("Item");
-    impl::appendNonEmpty(info, "id: #", id());
-    impl::appendNonEmpty(info, "url: #", url());
-    impl::appendNonEmpty(info, "externalUrl: #", externalUrl());
-    impl::appendNonEmpty(info, "title: #", title());
-    impl::appendNonEmpty(info, "contentHtml: #", contentHtml());
-    impl::appendNonEmpty(info, "contentText: #", contentText());
-    impl::appendNonEmpty(info, "summary: #", summary());
-    impl::appendNonEmpty(info, "image: #", image());
-    impl::appendNonEmpty(info, "bannerImage: #", bannerImage());
+    impl::appendField(info, "id: #", id());
+    impl::appendField(info, "url: #", url());
+    impl::appendField(info, "externalUrl: #", externalUrl());
+    impl::appendField(info, "title: #", title());
+    impl::appendField(info, "contentHtml: #", contentHtml());
+    impl::appendField(info, "contentText: #", contentText());
+    impl::appendField(info, "summary: #", summary());
+    impl::appendField(info, "image: #", image());
+    impl::appendField(info, "bannerImage: #", bannerImage());
     impl::appendDate(info, "datePublished: #", datePublished());
     impl::appendDate(info, "dateModified: #", dateModified());
-    impl::appendNonEmpty(info, "language: #", language());
+    impl::appendField(info, "language: #", language());
     const QStringList tagList = tags();
     for (const QString &tag : tagList)
-        impl::appendNonEmpty(info, "tag: #", tag);
+        impl::appendField(info, "tag: #", tag);
     impl::appendDumps(info, authors());
     impl::appendDumps(info, attachments());
     impl::appendJson(info, "extensions: #", extensions());

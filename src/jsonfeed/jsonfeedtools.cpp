@@ -32,18 +32,25 @@ QString numberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+namespace {
+
+// The text of a JSON number member. A large integer is kept as an integer by the JSON
+// reader; read it exactly.
+QString numberValueText(const QJsonValue &value)
+{
+    const qint64 integer = value.toInteger(0);
+    return integer != 0 ? QString::number(integer) : numberText(value.toDouble());
+}
+
+} // namespace
+
 QString stringOrNumberMember(const QJsonObject &object, QLatin1String key)
 {
     const QJsonValue value = object.value(key);
     if (value.isString())
         return value.toString();
-    if (value.isDouble()) {
-        // A large integer is kept as an integer by the JSON reader; read it exactly.
-        const qint64 integer = value.toInteger(0);
-        if (integer != 0 || value.toDouble() == 0)
-            return QString::number(integer);
-        return numberText(value.toDouble());
-    }
+    if (value.isDouble())
+        return numberValueText(value);
     return QString();
 }
 
@@ -171,12 +178,10 @@ bool describe(QDomDocument &doc, QDomElement &element, const QJsonValue &value)
         type = QStringLiteral("string");
         text = value.toString();
         break;
-    case QJsonValue::Double: {
+    case QJsonValue::Double:
         type = QStringLiteral("number");
-        const qint64 integer = value.toInteger(0);
-        text = integer != 0 ? QString::number(integer) : numberText(value.toDouble());
+        text = numberValueText(value);
         break;
-    }
     case QJsonValue::Bool:
         type = QStringLiteral("boolean");
         text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -300,31 +305,22 @@ QString dumpEnd(const char *className)
         + QString(16, QLatin1Char('#')) + QLatin1Char('\n');
 }
 
-void appendNonEmpty(QString &out, const char *label, const QString &value)
-{
-    if (value.isEmpty())
-        return;
-    out += QLatin1String(label);
-    out += value;
-    out += QLatin1String("#\n");
-}
-
 void appendDate(QString &out, const char *label, uint date)
 {
     if (date != 0)
-        appendNonEmpty(out, label, dateTimeToString(date));
+        appendField(out, label, dateTimeToString(date));
 }
 
 void appendNumber(QString &out, const char *label, double value)
 {
     if (value != 0)
-        appendNonEmpty(out, label, numberText(value));
+        appendField(out, label, numberText(value));
 }
 
 void appendJson(QString &out, const char *label, const QJsonObject &object)
 {
     if (!object.isEmpty())
-        appendNonEmpty(out, label, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        appendField(out, label, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace impl

@@ -6,6 +6,8 @@
 // and an empty value otherwise: real feeds put numbers where strings belong and strings
 // where arrays belong, and such a member is better read as absent than as garbage.
 
+#include "../core/dumphelpers_p.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -80,7 +82,7 @@ QString dumpBegin(const char *className);
 QString dumpEnd(const char *className);
 
 /** Appends "label" + value + "#\n" when @p value is not empty. */
-void appendNonEmpty(QString &out, const char *label, const QString &value);
+using Varnel::impl::appendField;
 
 /** Appends "label" + the rendered date + "#\n" when @p date is not 0. */
 void appendDate(QString &out, const char *label, uint date);
