@@ -622,14 +622,6 @@ void printTargets(const std::vector<Row> &rows, const QStringList &formats)
 
 // ---- command line ----------------------------------------------------------------------
 
-// Bytes that are not XML make the document source warn once per parse, as they should;
-// for JSON Feed that is every timed run, and thousands of lines would bury the table.
-void dropWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtWarningMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 struct Options
 {
     QList<int> sizes = { 10, 1000, 10000, 100000 };
@@ -699,7 +691,6 @@ bool parseOptions(const QStringList &args, Options *o)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(dropWarnings);
     const QStringList args = app.arguments();
 
     if (args.size() >= 2 && args[1] == QLatin1String("--peak")) {

@@ -70,7 +70,6 @@ double threadRate(const QByteArray &bytes, int threads, double seconds)
 double processRate(const QString &format, int items, int processes, double seconds)
 {
     std::vector<std::unique_ptr<QProcess>> children;
-    const auto start = Clock::now();
     for (int i = 0; i < processes; ++i) {
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -87,7 +86,6 @@ double processRate(const QString &format, int items, int processes, double secon
     }
     // Process start-up is part of the elapsed time but not of the parsing: count the
     // seconds each child parsed for.
-    Q_UNUSED(start);
     return double(feeds) / seconds;
 }
 

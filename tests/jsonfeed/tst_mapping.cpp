@@ -20,15 +20,6 @@ using namespace Varnel;
 
 namespace {
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The DOM's warning for bytes that are not XML is expected for every input here.
-void dropWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtWarningMsg && g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 FeedPtr parseFeed(const QByteArray &members)
 {
     const QByteArray bytes = "{\"version\":\"https://jsonfeed.org/version/1.1\"" + (members.isEmpty() ? QByteArray() : "," + members) + "}";
@@ -70,9 +61,6 @@ class TestJSONFeedMapping : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(dropWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
-
     void ids_data();
     void ids();
     void hashIdIsStable();

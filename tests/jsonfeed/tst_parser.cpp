@@ -37,7 +37,8 @@ QByteArray nestedArrays(int depth)
 
 QtMessageHandler g_previousHandler = nullptr;
 
-// The DOM's warning for bytes that are not XML is expected for every JSON input here.
+// The DOM's warning is expected for the rows here that are neither XML nor JSON (empty,
+// blank, plain text); JSON is never read as XML and warns of nothing.
 void dropWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtWarningMsg && g_previousHandler)
