@@ -1,12 +1,12 @@
 #include "model.h"
-
-#include <atomic>
 #include "model_p.h"
 
 #include "node_p.h"
 #include "rdfvocab.h"
 #include "resource_p.h"
 #include "sequence_p.h"
+
+#include <atomic>
 
 namespace Varnel {
 namespace RDF {
@@ -392,16 +392,13 @@ void Model::ModelPrivate::predicateIDs(const Resource &property, impl::Predicate
         ids.append(otherPredicates.constData(), otherPredicates.size());
         return;
     }
-    const bool own = p->ownerSerial == serial;
-    impl::ForeignPredicate &foreign = foreignPredicates[p->id % impl::ForeignPredicateSlots];
-    if (own && p->predicateModel == serial && p->predicateVersion == predicatesVersion && p->predicateFor == p->id) {
-        if (p->predicateCount == 1)
-            ids.append(p->predicateID);
-        return;
-    }
-    if (!own && foreign.nodeID == p->id && foreign.version == predicatesVersion) {
-        if (foreign.count == 1)
-            ids.append(foreign.predicateID);
+    // A record of this model keeps the answer itself; the model keeps it for any other
+    // record (see ResourcePrivate::ownerSerial).
+    impl::PredicateAnswer &answer =
+        p->ownerSerial == serial ? p->predicate : foreignPredicates[p->id % impl::ForeignPredicateSlots];
+    if (answer.model == serial && answer.version == predicatesVersion && answer.nodeID == p->id) {
+        if (answer.count == 1)
+            ids.append(answer.predicateID);
         return;
     }
 
@@ -422,18 +419,8 @@ void Model::ModelPrivate::predicateIDs(const Resource &property, impl::Predicate
                 ids.append(id);
         }
     }
-    if (ids.size() <= 1 && own) {
-        p->predicateModel = serial;
-        p->predicateVersion = predicatesVersion;
-        p->predicateFor = p->id;
-        p->predicateCount = int(ids.size());
-        p->predicateID = ids.isEmpty() ? 0 : ids[0];
-    } else if (ids.size() <= 1) {
-        foreign.nodeID = p->id;
-        foreign.version = predicatesVersion;
-        foreign.count = int(ids.size());
-        foreign.predicateID = ids.isEmpty() ? 0 : ids[0];
-    }
+    if (ids.size() <= 1)
+        answer = impl::PredicateAnswer{serial, predicatesVersion, p->id, ids.isEmpty() ? 0 : ids[0], int(ids.size())};
 }
 
 impl::SubjectList &Model::ModelPrivate::subjectListFor(const Resource &subject)

@@ -8,6 +8,7 @@
 #include "nodevisitor.h"
 #include "property.h"
 #include "resource.h"
+#include "resource_p.h"
 #include "sequence.h"
 #include "statement.h"
 
@@ -118,15 +119,8 @@ const unsigned int DeadEntry = 0xffffffffu;
 // The predicate ids that equal one property.
 typedef QVarLengthArray<unsigned int, 2> PredicateIDs;
 
-// A model's answer to predicateIDs() for a property of no model (a vocabulary term),
-// kept in a small table indexed by node id.
-struct ForeignPredicate
-{
-    unsigned int nodeID = 0;
-    quint64 version = 0;
-    unsigned int predicateID = 0;
-    int count = 0;
-};
+// The answers to predicateIDs() a model keeps for properties of no model (vocabulary
+// terms), indexed by node id.
 constexpr unsigned int ForeignPredicateSlots = 64;
 
 // The null node that stands for a missing argument of each kind.
@@ -278,7 +272,7 @@ public:
     QList<unsigned int> otherPredicates;
     bool predicatesStale = false; // a node under one of the ids was replaced
     quint64 predicatesVersion = 1;
-    impl::ForeignPredicate foreignPredicates[impl::ForeignPredicateSlots];
+    impl::PredicateAnswer foreignPredicates[impl::ForeignPredicateSlots];
 
     // Counts the nodes of no or another model that addStatement() took in. Their clones
     // replace the table entries for their URIs, so answers of createResource() and

@@ -14,6 +14,22 @@
 namespace Varnel {
 namespace RDF {
 
+namespace impl {
+
+// What a model worked out for predicateIDs() of a property whose ids are one or none:
+// valid while the model, the version of its predicate tables and the property's id are
+// those it was worked out for.
+struct PredicateAnswer
+{
+    quint64 model = 0;
+    quint64 version = 0;
+    unsigned int nodeID = 0;
+    unsigned int predicateID = 0;
+    int count = 0; // 0 or 1
+};
+
+} // namespace impl
+
 class Resource::ResourcePrivate
 {
 public:
@@ -46,12 +62,8 @@ public:
     unsigned int subjectList = 0;
 
     // The one predicate id of that model's statements that equals this record as a
-    // property (predicateCount is 0 or 1), worked out for id predicateFor.
-    quint64 predicateModel = 0;
-    quint64 predicateVersion = 0;
-    unsigned int predicateFor = 0;
-    unsigned int predicateID = 0;
-    int predicateCount = 0;
+    // property.
+    impl::PredicateAnswer predicate;
 };
 
 } // namespace RDF
