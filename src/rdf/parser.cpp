@@ -76,9 +76,9 @@ public:
     {
     }
 
-    // An element the reader has reached, with its names: the item's position, or -1 for
+    // The names of an element the reader has reached: the item's position, or -1 for
     // anything else.
-    int reach(const QDomElement &, const QString &ns, const QString &local)
+    int reach(const QString &ns, const QString &local)
     {
         if (local == QLatin1String("item") && ns == m_rss09)
             return m_next++;
@@ -93,10 +93,8 @@ public:
             return;
         QDomNode current = node;
         for (;;) {
-            if (current.isElement()) {
-                QDomElement element = current.toElement();
-                reach(element, element.namespaceURI(), element.localName());
-            }
+            if (current.isElement())
+                reach(current.namespaceURI(), current.localName());
             const QDomNode first = current.firstChild();
             if (!first.isNull()) {
                 current = first;
@@ -216,7 +214,7 @@ Frame beginResource(Reader &reader, const QDomElement &element)
         const QString ns = element.namespaceURI();
         const QString local = element.localName();
         type = reader.type(ns, local);
-        itemIndex = reader.numbering.reach(element, ns, local);
+        itemIndex = reader.numbering.reach(ns, local);
     }
     const QString about = element.attribute(aboutAttribute(), QString());
     ResourcePtr node;
@@ -286,7 +284,7 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
         const QString ns = child.namespaceURI();
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
-        reader.numbering.reach(child, ns, local);
+        reader.numbering.reach(ns, local);
         if (child.hasAttribute(resourceAttribute())) {
             reader.numbering.skipChildren(child);
             addObject(reader, frame, predicate, reader.model.createResource(child.attribute(resourceAttribute())));
@@ -344,7 +342,7 @@ Model readModel(const QDomDocument &doc, const QString &indexNamespace, const QS
     for (; !node.isNull() && node != root; node = node.nextSibling())
         numbering.skip(node);
     if (!root.isNull())
-        numbering.reach(root, root.namespaceURI(), root.localName());
+        numbering.reach(root.namespaceURI(), root.localName());
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
             readResource(reader, child.toElement());
