@@ -6,6 +6,8 @@
 #include <varnel/network/httpretriever.h>
 #include <varnel/core/feed.h>
 
+#include "../common/httptestserver.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -13,7 +15,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,70 +74,22 @@ QByteArray gzip(const QByteArray &data)
     return out;
 }
 
-struct Request
-{
-    QByteArray path;
-    QHash<QByteArray, QByteArray> headers; // lower-case names
-};
+using Request = HttpTestServer::Request;
 
 // Answers by path. Streaming answers stop by themselves after a bounded amount and time,
 // and when the client goes away.
-class Server : public QObject
+class Server : public HttpTestServer
 {
-    Q_OBJECT
-
 public:
     explicit Server(const QString &markerPath) : m_markerPath(markerPath)
     {
-        connect(&m_server, &QTcpServer::newConnection, this, &Server::accept);
-        m_server.listen(QHostAddress::LocalHost, 0);
+        listen();
         m_bomb = gzipZeros(64 << 20);
     }
 
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-    QList<Request> requests;
     static constexpr qint64 streamCap = 256 << 20; // bytes one streaming answer may send
 
 private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(end).split('\n');
-        m_buffers.remove(socket);
-        Request request;
-        request.path = lines.first().split(' ').value(1);
-        for (const QByteArray &line : lines.mid(1)) {
-            const qsizetype colon = line.indexOf(':');
-            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-        }
-        requests.append(request);
-        respond(socket, request);
-    }
-
-    static void send(QTcpSocket *socket, const QByteArray &status, const QByteArray &type,
-                     const QByteArray &body, const QByteArray &extra = QByteArray())
-    {
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
     static void redirect(QTcpSocket *socket, const QByteArray &location)
     {
         send(socket, "302 Found", "text/plain", "moved", "Location: " + location + "\r\n");
@@ -178,7 +131,7 @@ private:
         timer->start(interval);
     }
 
-    void respond(QTcpSocket *socket, const Request &request)
+    void respond(QTcpSocket *socket, const Request &request) override
     {
         const QByteArray rss = "application/rss+xml";
         const QByteArray &path = request.path;
@@ -258,10 +211,8 @@ private:
         }
     }
 
-    QTcpServer m_server;
     QString m_markerPath;
     QByteArray m_bomb;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
 struct Fetch
@@ -365,7 +316,7 @@ void TstHttpRetriever::requestHeaders()
     retriever.setStoredETag("\"abc\"");
     retriever.setStoredLastModified("Wed, 21 Oct 2015 07:28:00 GMT");
     QVERIFY(fetch(retriever, m_server->url(QStringLiteral("/feed.rss"))).success);
-    const Request request = m_server->requests.last();
+    const Request request = m_server->requests().last();
     QCOMPARE(request.headers.value("user-agent"), QByteArray("Varnel/" VARNEL_VERSION));
     const QByteArray accept = request.headers.value("accept");
     QVERIFY2(accept.startsWith("application/rss+xml, application/atom+xml, application/rdf+xml"), accept);
@@ -379,9 +330,9 @@ void TstHttpRetriever::requestHeaders()
     retriever.setStoredETag(QByteArray());
     retriever.setStoredLastModified(QByteArray());
     QVERIFY(fetch(retriever, m_server->url(QStringLiteral("/feed.rss"))).success);
-    QCOMPARE(m_server->requests.last().headers.value("user-agent"), QByteArray("FeedReader/2"));
-    QVERIFY(!m_server->requests.last().headers.contains("if-none-match"));
-    QVERIFY(!m_server->requests.last().headers.contains("if-modified-since"));
+    QCOMPARE(m_server->requests().last().headers.value("user-agent"), QByteArray("FeedReader/2"));
+    QVERIFY(!m_server->requests().last().headers.contains("if-none-match"));
+    QVERIFY(!m_server->requests().last().headers.contains("if-modified-since"));
 }
 
 void TstHttpRetriever::limits_data()
@@ -480,14 +431,14 @@ void TstHttpRetriever::redirects()
     QFETCH(int, redirects);
     QFETCH(QString, finalPath);
 
-    const qsizetype before = m_server->requests.size();
+    const qsizetype before = m_server->requests().size();
     HttpRetriever retriever(&m_network);
     const Fetch f = fetch(retriever, m_server->url(path));
     QVERIFY(f.reported);
     QCOMPARE(int(retriever.outcome()), outcome);
     QCOMPARE(retriever.redirectCount(), redirects);
     QCOMPARE(retriever.finalUrl(), QUrl(m_server->url(finalPath)));
-    QCOMPARE(m_server->requests.size() - before, redirects + 1);
+    QCOMPARE(m_server->requests().size() - before, redirects + 1);
     QVERIFY(!f.data.contains(m_markerContent));
     if (outcome == HttpRetriever::Fetched) {
         QVERIFY(f.success);

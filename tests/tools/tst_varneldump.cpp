@@ -4,14 +4,14 @@
 #include <varnel/core/parseoutcome.h>
 #include <varnel/core/specificdocument.h>
 
+#include "../common/httptestserver.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
@@ -57,94 +57,29 @@ QByteArray gzipStored(const QByteArray &data)
     return out;
 }
 
-// A small HTTP/1.1 server on 127.0.0.1, running in its own thread so that the test can
-// block on the tool. Every answer closes the connection.
-class HttpServer : public QObject
+// The test's HTTP server, running in its own thread so that the test can block on the
+// tool. Every answer closes the connection.
+class HttpServer : public HttpTestServer
 {
     Q_OBJECT
 
 public:
-    struct Request
-    {
-        QByteArray path;
-        QByteArray userAgent;
-        QByteArray acceptEncoding;
-    };
-
     HttpServer(const QByteArray &feed, const QByteArray &page, const QByteArray &localPage)
         : m_feed(feed), m_page(page), m_localPage(localPage)
     {
     }
 
-    quint16 port() const { return m_port; }
-
-    QList<Request> requests() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_requests;
-    }
-
 public Q_SLOTS:
-    void start()
-    {
-        m_server = new QTcpServer(this);
-        connect(m_server, &QTcpServer::newConnection, this, &HttpServer::accept);
-        if (m_server->listen(QHostAddress::LocalHost, 0))
-            m_port = m_server->serverPort();
-    }
-
-    void stop()
-    {
-        delete m_server;
-        m_server = nullptr;
-        qDeleteAll(findChildren<QTcpSocket *>());
-    }
+    void start() { listen(); }
+    void stop() { close(); }
 
 private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(end).split('\n');
-        m_buffers.remove(socket);
-
-        Request request;
-        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-        request.path = requestLine.value(1);
-        for (const QByteArray &line : lines.mid(1)) {
-            const qsizetype colon = line.indexOf(':');
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "user-agent")
-                request.userAgent = value;
-            else if (name == "accept-encoding")
-                request.acceptEncoding = value;
-        }
-        {
-            QMutexLocker lock(&m_mutex);
-            m_requests.append(request);
-        }
-        respond(socket, request);
-    }
-
-    void respond(QTcpSocket *socket, const Request &request)
+    void respond(QTcpSocket *socket, const Request &request) override
     {
         const QByteArray xml = "application/rss+xml";
         if (request.path == "/feed.rss")
             send(socket, "200 OK", xml, m_feed);
-        else if (request.path == "/gzip.rss" && request.acceptEncoding.contains("gzip"))
+        else if (request.path == "/gzip.rss" && request.headers.value("accept-encoding").contains("gzip"))
             send(socket, "200 OK", xml, gzipStored(m_feed), "Content-Encoding: gzip\r\n");
         else if (request.path == "/gzip.rss")
             send(socket, "406 Not Acceptable", "text/plain", "gzip only");
@@ -162,23 +97,9 @@ private:
             send(socket, "404 Not Found", "text/html", "<html><body>Not here</body></html>");
     }
 
-    static void send(QTcpSocket *socket, const QByteArray &status, const QByteArray &type,
-                     const QByteArray &body, const QByteArray &extraHeaders = QByteArray())
-    {
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders
-                      + "\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
     QByteArray m_feed;
     QByteArray m_page;
     QByteArray m_localPage;
-    QTcpServer *m_server = nullptr;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    std::atomic<quint16> m_port{0};
-    mutable QMutex m_mutex;
-    QList<Request> m_requests;
 };
 
 struct Run
@@ -610,8 +531,9 @@ void TstVarnelDump::httpRequest()
     const QList<HttpServer::Request> requests = m_server->requests();
     QVERIFY(!requests.isEmpty());
     QCOMPARE(requests.last().path, QByteArray("/feed.rss"));
-    QCOMPARE(requests.last().userAgent, QByteArray("varnel-dump/" VARNEL_DUMP_VERSION));
-    QVERIFY2(requests.last().acceptEncoding.contains("gzip"), requests.last().acceptEncoding.constData());
+    QCOMPARE(requests.last().headers.value("user-agent"), QByteArray("varnel-dump/" VARNEL_DUMP_VERSION));
+    const QByteArray encoding = requests.last().headers.value("accept-encoding");
+    QVERIFY2(encoding.contains("gzip"), encoding.constData());
 }
 
 void TstVarnelDump::batch_data()
