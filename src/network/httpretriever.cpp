@@ -96,7 +96,7 @@ void HttpRetriever::Private::start(const QUrl &url)
     // Qt's own ratio check on decompressed bodies would stop large, well-compressed feeds
     // with a bare network error; the body limit below bounds what is kept instead.
     request.setDecompressedSafetyCheckThreshold(-1);
-    request.setRawHeader("User-Agent", userAgent.isEmpty() ? QByteArrayLiteral("Varnel/" VARNEL_NETWORK_VERSION) : userAgent);
+    request.setRawHeader("User-Agent", q->userAgent());
     request.setRawHeader("Accept", acceptHeader());
     // Accept-Encoding stays Qt's (gzip, deflate): Qt then inflates the body, and the body
     // limit counts inflated bytes. Setting it here would hand over compressed bytes.
@@ -237,11 +237,8 @@ void HttpRetriever::Private::finished()
         return;
     }
     if (error != QNetworkReply::NoError) {
-        const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
         finish(NetworkError, -int(error),
-               QStringLiteral("network error %1 (%2): %3")
-                   .arg(-int(error))
-                   .arg(QLatin1String(name ? name : "unknown"), reply->errorString()));
+               QStringLiteral("%1: %2").arg(describeError(-int(error)), reply->errorString()));
         return;
     }
     if (contentLength >= 0 && body.size() != contentLength) {
