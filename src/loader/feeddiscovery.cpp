@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Varnel {
@@ -378,6 +379,20 @@ bool isAcceptable(const QUrl &url, const QUrl &pageUrl)
            && scheme != QLatin1String("data");
 }
 
+// The capture of the first match of the link expression @p which in @p tag, trying only
+// the @p starts found for it; at most one string.
+QStringList firstLinkMatch(FeedDiscovery::Expression which, QStringView tag, const LinkStarts &starts)
+{
+    const QRegularExpression &re = expressions().all[which];
+    for (qsizetype p : starts.of[which]) {
+        const QRegularExpressionMatch match =
+            re.match(tag, p, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (match.hasMatch())
+            return {match.captured(1)};
+    }
+    return {};
+}
+
 // The first acceptable link, completed; an empty QUrl when there is none. An empty link
 // (an empty attribute value) still counts.
 QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
@@ -396,11 +411,21 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
         return isAcceptable(*url, pageUrl);
     };
 
+    // The three link expressions are tried one after another over all tags; where each
+    // may match in a tag is found in one scan of it, on the first expression that needs it.
+    std::vector<std::optional<LinkStarts>> starts(size_t(relSpans.size()));
+    auto matchesInRelSpan = [&](FeedDiscovery::Expression which, qsizetype i) {
+        std::optional<LinkStarts> &cached = starts[size_t(i)];
+        if (!cached)
+            cached = linkStarts(relSpans[i]);
+        return firstLinkMatch(which, relSpans[i], *cached);
+    };
+
     QUrl url;
     using FeedDiscovery::Expression;
     for (Expression which : {FeedDiscovery::LinkRssType, FeedDiscovery::LinkRssTypeLaterHref}) {
-        for (QStringView span : std::as_const(relSpans)) {
-            const QStringList found = FeedDiscovery::matchesInTag(which, span);
+        for (qsizetype i = 0; i < relSpans.size(); ++i) {
+            const QStringList found = matchesInRelSpan(which, i);
             if (!found.isEmpty() && accepted(found.first(), &url))
                 return url;
         }
@@ -410,10 +435,11 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
     // (often a translation of the page), then those typed as something else.
     QStringList untyped;
     QStringList otherTypes;
-    for (QStringView span : std::as_const(relSpans)) {
-        const QStringList found = FeedDiscovery::matchesInTag(FeedDiscovery::LinkAnyType, span);
+    for (qsizetype i = 0; i < relSpans.size(); ++i) {
+        const QStringList found = matchesInRelSpan(FeedDiscovery::LinkAnyType, i);
         if (found.isEmpty())
             continue;
+        const QStringView span = relSpans[i];
         QString type;
         if (!typeAttribute(span, &type))
             untyped.append(found.first());
@@ -457,22 +483,11 @@ const QRegularExpression &expression(Expression which)
 
 QStringList matchesInTag(Expression which, QStringView tag)
 {
+    if (which != Anchor)
+        return firstLinkMatch(which, tag, linkStarts(tag));
+
     const QRegularExpression &re = expression(which);
     QStringList found;
-
-    if (which != Anchor) {
-        const LinkStarts starts = linkStarts(tag);
-        for (qsizetype p : starts.of[which]) {
-            const QRegularExpressionMatch match =
-                re.match(tag, p, QRegularExpression::NormalMatch,
-                         QRegularExpression::AnchorAtOffsetMatchOption);
-            if (match.hasMatch()) {
-                found.append(match.captured(1));
-                break;
-            }
-        }
-        return found;
-    }
 
     // "(?:<A )[^H]*(?:HREF)[^=]*=": the href must begin at the first H after "<A ".
     const qsizetype lastEquals = tag.lastIndexOf(u'=');
