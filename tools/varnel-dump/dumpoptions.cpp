@@ -253,11 +253,13 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
 
     options->sources = parser.positionalArguments();
     if (parser.isSet(fromStdin)) {
+        // Checked before standard input is read, and again for the names read there.
+        const QString dashRefused = QStringLiteral("- cannot be a SOURCE with --from-stdin, which reads the names there");
         if (options->sources.contains(QStringLiteral("-")))
-            return usageError(QStringLiteral("- cannot be a SOURCE with --from-stdin, which reads the names there"));
+            return usageError(dashRefused);
         const QStringList named = sourcesFromStandardInput();
         if (named.contains(QStringLiteral("-")))
-            return usageError(QStringLiteral("- cannot be a SOURCE with --from-stdin, which reads the names there"));
+            return usageError(dashRefused);
         options->sources += named;
     }
     if (options->sources.isEmpty())
