@@ -1,5 +1,7 @@
 #include "rdftest.h"
 
+#include "../common/dctermsdaterows.h"
+
 #include <varnel/core/category.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/image.h>
@@ -321,23 +323,10 @@ void TestMapping::categoriesFromSubjects()
 
 void TestMapping::datesFromDcTerms_data()
 {
-    QTest::addColumn<QByteArray>("item");
-    QTest::addColumn<uint>("published");
-    QTest::addColumn<uint>("updated");
-
-    const uint jan = 1104537600; // 2005-01-01T00:00:00Z
-    const uint feb = 1107216000; // 2005-02-01T00:00:00Z
-    const uint mar = 1109635200; // 2005-03-01T00:00:00Z
+    DcTermsDateRows::addRows();
     QTest::newRow("dc-date-wins") << QByteArray("<dc:date>2005-01-01T00:00:00Z</dc:date>"
                                                 "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
-                                  << jan << jan;
-    QTest::newRow("issued-and-modified") << QByteArray("<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>"
-                                                       "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
-                                         << jan << mar;
-    QTest::newRow("created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>") << feb << feb;
-    QTest::newRow("modified-only") << QByteArray("<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>") << mar
-                                   << mar;
-    QTest::newRow("unreadable") << QByteArray("<dcterms:issued>soon</dcterms:issued>") << 0u << 0u;
+                                  << DcTermsDateRows::Jan << DcTermsDateRows::Jan;
 }
 
 void TestMapping::datesFromDcTerms()

@@ -3,6 +3,8 @@
 
 #include "rss2testhelpers.h"
 
+#include "../common/dctermsdaterows.h"
+
 #include <varnel/core/category.h>
 #include <varnel/core/enclosure.h>
 #include <varnel/core/feed.h>
@@ -746,30 +748,14 @@ void TestRss2Mapping::enclosuresFromMediaContent()
 
 void TestRss2Mapping::datesFromDcTerms_data()
 {
-    QTest::addColumn<QByteArray>("item");
-    QTest::addColumn<uint>("published");
-    QTest::addColumn<uint>("updated");
-
-    const uint jan = 1104537600; // 2005-01-01T00:00:00Z
-    const uint feb = 1107216000; // 2005-02-01T00:00:00Z
-    const uint mar = 1109635200; // 2005-03-01T00:00:00Z
+    DcTermsDateRows::addRows();
     QTest::newRow("pubDate-wins") << QByteArray("<pubDate>Sat, 01 Jan 2005 00:00:00 GMT</pubDate>"
                                                 "<dcterms:issued>2005-02-01T00:00:00Z</dcterms:issued>"
                                                 "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
-                                  << jan << jan;
-    QTest::newRow("issued-and-modified") << QByteArray("<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>"
-                                                       "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
-                                         << jan << mar;
-    QTest::newRow("created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>") << feb << feb;
-    QTest::newRow("issued-before-created") << QByteArray("<dcterms:created>2005-02-01T00:00:00Z</dcterms:created>"
-                                                         "<dcterms:issued>2005-01-01T00:00:00Z</dcterms:issued>")
-                                           << jan << jan;
-    QTest::newRow("modified-only") << QByteArray("<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>") << mar
-                                   << mar;
+                                  << DcTermsDateRows::Jan << DcTermsDateRows::Jan;
     QTest::newRow("atom-updated-wins") << QByteArray("<atom:updated>2005-02-01T00:00:00Z</atom:updated>"
                                                      "<dcterms:modified>2005-03-01T00:00:00Z</dcterms:modified>")
-                                       << mar << feb;
-    QTest::newRow("unreadable") << QByteArray("<dcterms:issued>someday</dcterms:issued>") << 0u << 0u;
+                                       << DcTermsDateRows::Mar << DcTermsDateRows::Feb;
 }
 
 void TestRss2Mapping::datesFromDcTerms()
