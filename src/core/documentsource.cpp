@@ -125,25 +125,6 @@ XmlParse parseXml(const QByteArray &bytes)
     return result;
 }
 
-// JSON (a JSON Feed above all) is never taken for XML to repair, even when a string in
-// it holds feed markup.
-bool looksLikeJson(const QByteArray &bytes)
-{
-    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
-        ++i;
-    return i < bytes.size() && (bytes[i] == '{' || bytes[i] == '[');
-}
-
-bool rootIsFeed(const QDomDocument &doc)
-{
-    const QString name = doc.documentElement().localName();
-    return name.compare(QLatin1String("rss"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("rdf"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("feed"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("channel"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QDomDocument DocumentSource::asDomDocument() const
@@ -154,22 +135,22 @@ QDomDocument DocumentSource::asDomDocument() const
 
     // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
     // failure worth a warning.
-    if (looksLikeJson(d->array)) {
+    if (impl::looksLikeJson(d->array)) {
         d->errorMessage = QStringLiteral("the bytes are JSON");
         return d->domDoc;
     }
 
     XmlParse strict = parseXml(d->array);
     const bool lenient = d->mode == Lenient;
-    // Well-formed bytes are read as they are, unless the DOM silently lost part of them
-    // (entities a DOCTYPE does not declare) or they are Atom without its namespace.
-    // Ill-formed ones get one repair pass, but only when they look like a feed: an HTML
-    // page must stay NotXml so that its feed link can be discovered.
+    // Well-formed bytes are read as they are, unless they are a feed whose DOM silently
+    // lost part of them (entities a DOCTYPE does not declare) or Atom without its
+    // namespace. Ill-formed ones get one repair pass, but only when they look like a
+    // feed: an HTML page must stay NotXml so that its feed link can be discovered.
     // A document refused for its depth stays refused: no repair makes it a feed worth
     // reading, and the bound must hold whatever the bytes look like.
     const bool repair = lenient && !strict.tooDeep
         && (strict.doc.isNull() ? impl::looksLikeFeed(d->array)
-                                : rootIsFeed(strict.doc) && impl::needsRepairAfterStrictParse(d->array, strict.doc));
+                                : impl::needsRepairAfterStrictParse(d->array, strict.doc));
     if (repair) {
         const impl::RepairedXml repaired = impl::repairXml(d->array);
         XmlParse second = parseXml(repaired.bytes);

@@ -43,14 +43,6 @@ constexpr qsizetype MaxReferenceName = 64;
 // Legacy decoders are fed this much at a time so the decoded text never exists twice.
 constexpr qsizetype DecodeChunk = 64 * 1024;
 
-// windows-1252 at 0x80-0x9F; the five holes keep their C1 code points, as browsers do.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 const char *const AtomNamespace = "http://www.w3.org/2005/Atom";
 const char *const Atom03Namespace = "http://purl.org/atom/ns#";
 const char *const UnknownPrefixUrn = "urn:varnel:undeclared:";
@@ -158,6 +150,15 @@ bool isFeedRootName(View qname)
             || equalsNoCase(local, "channel");
 }
 
+// '{' or '[' first, past a UTF-8 byte order mark and whitespace.
+bool startsAsJson(const char *d, qsizetype n)
+{
+    qsizetype p = startsWith(d, n, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    while (p < n && isSpace(byteAt(d, p)))
+        ++p;
+    return p < n && (d[p] == '{' || d[p] == '[');
+}
+
 bool isAtomChildName(View name)
 {
     static const View names[] = {
@@ -196,11 +197,6 @@ void appendUtf8(QByteArray &out, char32_t cp)
         out.append(char(0x80 | ((cp >> 6) & 0x3F)));
         out.append(char(0x80 | (cp & 0x3F)));
     }
-}
-
-char32_t cp1252(uchar b)
-{
-    return (b >= 0x80 && b < 0xA0) ? char32_t(Cp1252High[b - 0x80]) : char32_t(b);
 }
 
 // The UTF-8 sequence at d[p] (a byte above 0x7F) in d[0, n): its length with *cp set,
@@ -973,7 +969,7 @@ void Repairer::emitSpanTo(QByteArray &dst, qsizetype from, qsizetype to)
             }
         }
         flush();
-        appendUtf8(dst, cp1252(b));
+        appendUtf8(dst, VxCharsets::fromWindows1252(b));
         if (utf8 || m_reportAllHigh || (m_reportC1 && b < 0xA0))
             m_reporter.report(XmlRepair::InvalidEncoding, i, View(m_encodingLabel.constData(), size_t(m_encodingLabel.size())));
         run = ++i;
@@ -1615,11 +1611,10 @@ void Repairer::finish(qsizetype p)
                 {"dc", dublinCoreNamespace},   {"content", contentNameSpace},
                 {"itunes", itunesNamespace},   {"wfw", commentApiNamespace},
                 {"slash", slashNamespace},     {"xhtml", xhtmlNamespace},
+                {"dcterms", dcTermsNamespace}, {"media", mediaNamespace},
             };
             static const std::pair<View, const char *> usual[] = {
-                {"dcterms", "http://purl.org/dc/terms/"},
-                {"media", "http://search.yahoo.com/mrss/"},
-                {"atom", "http://www.w3.org/2005/Atom"},
+                {"atom", AtomNamespace},
                 {"sy", "http://purl.org/rss/1.0/modules/syndication/"},
                 {"rdf", "http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
                 {"georss", "http://www.georss.org/georss"},
@@ -1741,6 +1736,11 @@ bool usesUndeclaredEntity(const char *d, qsizetype n)
 
 } // namespace
 
+bool looksLikeJson(const QByteArray &bytes)
+{
+    return startsAsJson(bytes.constData(), bytes.size());
+}
+
 bool looksLikeFeed(const QByteArray &bytes)
 {
     qsizetype start = 0;
@@ -1751,19 +1751,14 @@ bool looksLikeFeed(const QByteArray &bytes)
     const QByteArray &text = utf16 != Utf16::None ? projected : bytes;
     const char *d = text.constData();
     const qsizetype n = text.size();
-    qsizetype p = startsWith(d, n, 0, "\xEF\xBB\xBF") ? 3 : 0;
-
-    qsizetype first = p;
-    while (first < n && isSpace(byteAt(d, first)))
-        ++first;
-    if (first >= n || d[first] == '{' || d[first] == '[')
-        return false;   // nothing, or JSON
+    if (startsAsJson(d, n))
+        return false;
     if (View(d, size_t(std::min<qsizetype>(n, 1024))).find('\0') != View::npos)
         return false;   // binary
 
     PrologState state;
     NullPrologSink sink;
-    const qsizetype root = scanProlog(d, n, p, state, sink);
+    const qsizetype root = scanProlog(d, n, startsWith(d, n, 0, "\xEF\xBB\xBF") ? 3 : 0, state, sink);
     if (root == npos)
         return false;
     const qsizetype nameEnd = scanName(d, n, root + 1);
@@ -1779,8 +1774,12 @@ bool needsRepairAfterStrictParse(const QByteArray &bytes, const QDomDocument &do
 {
     if (doc.isNull())
         return false;
+    // Only a feed is worth the pass; the root is judged as looksLikeFeed() judges it.
     const QDomElement root = doc.documentElement();
-    if (root.namespaceURI().isEmpty() && root.localName() == QLatin1String("feed")) {
+    const QByteArray rootName = root.localName().toUtf8();
+    if (!isFeedRootName(View(rootName.constData(), size_t(rootName.size()))))
+        return false;
+    if (root.namespaceURI().isEmpty() && rootName == "feed") {
         for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (child.namespaceURI().isEmpty()) {
                 const QByteArray name = child.localName().toUtf8();

@@ -31,6 +31,13 @@ constexpr int MaxReportedRepairs = 100;
  */
 bool looksLikeFeed(const QByteArray &bytes);
 
+/**
+ * True when the first character after any UTF-8 BOM and whitespace is '{' or '[': JSON
+ * (a JSON Feed above all), never taken for XML to repair even when a string in it holds
+ * feed markup.
+ */
+bool looksLikeJson(const QByteArray &bytes);
+
 /** What repairXml() made. */
 struct RepairedXml
 {
@@ -56,10 +63,11 @@ RepairedXml repairXml(const QByteArray &bytes);
 
 /**
  * For @p bytes that parsed strictly into @p doc: true when they still need the repair
- * pass, namely when a DOCTYPE is present and the text uses entities it does not declare
- * (the DOM silently drops them), or when the root is a feed without a namespace whose
- * children are Atom's. Looks at the bytes only when there is a DOCTYPE and at the root's
- * children only for an un-namespaced feed.
+ * pass. That is only ever so when the root's local name is one looksLikeFeed() takes
+ * for a feed, and then when a DOCTYPE is present and the text uses entities it does not
+ * declare (the DOM silently drops them), or when the root is a feed without a namespace
+ * whose children are Atom's. Looks at the bytes only when there is a DOCTYPE and at the
+ * root's children only for an un-namespaced feed.
  */
 bool needsRepairAfterStrictParse(const QByteArray &bytes, const QDomDocument &doc);
 

@@ -1,5 +1,7 @@
 #include "responsecharset_p.h"
 
+#include "vxcharsets.h"
+
 #include <QByteArrayView>
 #include <QRegularExpression>
 #include <QString>
@@ -37,22 +39,12 @@ Charset charsetFromLabel(const QByteArray &label)
     return Charset::Unknown;
 }
 
-// windows-1252 at 0x80-0x9F; the five bytes it leaves undefined keep their C1 code points.
-const char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 QString decodeWindows1252(const QByteArray &bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *dst++ = (b >= 0x80 && b < 0xA0) ? windows1252High[b - 0x80] : char16_t(b);
-    }
+    for (const char c : bytes)
+        *dst++ = VxCharsets::fromWindows1252(static_cast<unsigned char>(c));
     return out;
 }
 

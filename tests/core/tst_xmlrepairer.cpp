@@ -617,6 +617,11 @@ void TestXmlRepairer::needsRepair_data()
             << QByteArray("<feed><foo/><entry><id>x</id></entry></feed>") << true;
     QTest::newRow("feed-other-children") << QByteArray("<feed><foo/><bar/></feed>") << false;
     QTest::newRow("atom-feed") << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>T</title></feed>") << false;
+    // Only a feed is repaired: the same faults under another root leave it as it is.
+    QTest::newRow("doctype-html-entity-not-a-feed")
+            << QByteArray("<!DOCTYPE html SYSTEM \"about:legacy-compat\"><html><p>a&eacute;b</p></html>") << false;
+    QTest::newRow("rdf-root-any-case")
+            << QByteArray(Netscape + "<rdf:rdf xmlns:rdf=\"urn:r\"><title>a&eacute;b</title></rdf:rdf>") << true;
 }
 
 void TestXmlRepairer::needsRepair()

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void unresolvedInputIsShared();
     void hugeInput_data();
     void hugeInput();
+    void windows1252_data();
+    void windows1252();
 };
 
 void TestVxCharsets::resolve_data()
@@ -182,6 +184,37 @@ void TestVxCharsets::hugeInput()
     const QString result = VxCharsets::resolveEntities(input);
     QCOMPARE(result.size(), expected.size());
     QVERIFY(result == expected);
+}
+
+void TestVxCharsets::windows1252_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("nul") << 0x00 << 0x0000;
+    QTest::newRow("ascii") << 0x41 << 0x0041;
+    QTest::newRow("del") << 0x7F << 0x007F;
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("hole 0x81") << 0x81 << 0x0081;
+    QTest::newRow("low quote") << 0x82 << 0x201A;
+    QTest::newRow("hole 0x8D") << 0x8D << 0x008D;
+    QTest::newRow("hole 0x8F") << 0x8F << 0x008F;
+    QTest::newRow("hole 0x90") << 0x90 << 0x0090;
+    QTest::newRow("left quote") << 0x93 << 0x201C;
+    QTest::newRow("en dash") << 0x96 << 0x2013;
+    QTest::newRow("trade mark") << 0x99 << 0x2122;
+    QTest::newRow("hole 0x9D") << 0x9D << 0x009D;
+    QTest::newRow("y diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("no-break space") << 0xA0 << 0x00A0;
+    QTest::newRow("e acute") << 0xE9 << 0x00E9;
+    QTest::newRow("last") << 0xFF << 0x00FF;
+}
+
+void TestVxCharsets::windows1252()
+{
+    QFETCH(int, byte);
+    QFETCH(int, expected);
+    QCOMPARE(int(VxCharsets::fromWindows1252(static_cast<unsigned char>(byte))), expected);
 }
 
 QTEST_APPLESS_MAIN(TestVxCharsets)
