@@ -7,31 +7,24 @@ CategoryAtomImpl::CategoryAtomImpl(const Atom::Category &category)
 {
 }
 
-CategoryAtomImpl::CategoryAtomImpl(const QString &term, const QString &scheme)
-    : m_term(term)
-    , m_scheme(scheme)
-    , m_fromElement(false)
-{
-}
-
 bool CategoryAtomImpl::isNull() const
 {
-    return m_fromElement && m_category.isNull();
+    return m_category.isNull();
 }
 
 QString CategoryAtomImpl::term() const
 {
-    return m_fromElement ? m_category.term() : m_term;
+    return m_category.term();
 }
 
 QString CategoryAtomImpl::scheme() const
 {
-    return m_fromElement ? m_category.scheme() : m_scheme;
+    return m_category.scheme();
 }
 
 QString CategoryAtomImpl::label() const
 {
-    return m_fromElement ? m_category.label() : QString();
+    return m_category.label();
 }
 
 } // namespace Varnel

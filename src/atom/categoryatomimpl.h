@@ -15,8 +15,6 @@ class CategoryAtomImpl : public Category
 public:
     /** Presents @p category. */
     explicit CategoryAtomImpl(const Atom::Category &category);
-    /** A category that is not null, read from an extension module. */
-    CategoryAtomImpl(const QString &term, const QString &scheme);
 
     /** True when the category wraps no element. */
     bool isNull() const override;
@@ -29,9 +27,6 @@ public:
 
 private:
     Atom::Category m_category;
-    QString m_term;
-    QString m_scheme;
-    bool m_fromElement = true;
 };
 
 } // namespace Varnel

@@ -7,40 +7,34 @@ EnclosureAtomImpl::EnclosureAtomImpl(const Atom::Link &link)
 {
 }
 
-EnclosureAtomImpl::EnclosureAtomImpl(const impl::MediaContent &media)
-    : m_media(media)
-    , m_fromElement(false)
-{
-}
-
 bool EnclosureAtomImpl::isNull() const
 {
-    return m_fromElement ? m_link.isNull() : m_media.url.isEmpty();
+    return m_link.isNull();
 }
 
 QString EnclosureAtomImpl::url() const
 {
-    return m_fromElement ? m_link.href() : m_media.url;
+    return m_link.href();
 }
 
 QString EnclosureAtomImpl::title() const
 {
-    return m_fromElement ? m_link.title() : QString();
+    return m_link.title();
 }
 
 QString EnclosureAtomImpl::type() const
 {
-    return m_fromElement ? m_link.type() : m_media.type;
+    return m_link.type();
 }
 
 int EnclosureAtomImpl::length() const
 {
-    return m_fromElement ? int(m_link.length()) : m_media.length;
+    return int(m_link.length());
 }
 
 uint EnclosureAtomImpl::duration() const
 {
-    return m_fromElement ? 0u : m_media.duration;
+    return 0;
 }
 
 } // namespace Varnel

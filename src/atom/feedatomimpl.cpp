@@ -40,10 +40,7 @@ QList<CategoryPtr> FeedAtomImpl::categories() const
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
     if (!list.isEmpty())
         return list;
-    const QList<impl::ModuleCategory> terms = impl::moduleCategories(*m_doc);
-    for (const impl::ModuleCategory &term : terms)
-        list.append(CategoryPtr(new CategoryAtomImpl(term.term, term.scheme)));
-    return list;
+    return impl::moduleCategories(*m_doc);
 }
 
 QString FeedAtomImpl::title() const

@@ -100,10 +100,7 @@ QList<EnclosurePtr> ItemAtomImpl::enclosures() const
     }
     if (!list.isEmpty())
         return list;
-    const QList<impl::MediaContent> media = impl::mediaContents(m_entry);
-    for (const impl::MediaContent &content : media)
-        list.append(EnclosurePtr(new EnclosureAtomImpl(content)));
-    return list;
+    return impl::mediaEnclosures(m_entry);
 }
 
 QList<CategoryPtr> ItemAtomImpl::categories() const
@@ -115,10 +112,7 @@ QList<CategoryPtr> ItemAtomImpl::categories() const
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
     if (!list.isEmpty())
         return list;
-    const QList<impl::ModuleCategory> terms = impl::moduleCategories(m_entry);
-    for (const impl::ModuleCategory &term : terms)
-        list.append(CategoryPtr(new CategoryAtomImpl(term.term, term.scheme)));
-    return list;
+    return impl::moduleCategories(m_entry);
 }
 
 int ItemAtomImpl::commentsCount() const

@@ -14,6 +14,61 @@ namespace impl {
 
 namespace {
 
+// What the modules give of a category, an enclosure and an image: values read once, with
+// nothing behind them to read again.
+class ModuleCategory : public Category
+{
+public:
+    ModuleCategory(const QString &term, const QString &scheme) : m_term(term), m_scheme(scheme) {}
+    bool isNull() const override { return false; }
+    QString term() const override { return m_term; }
+    QString scheme() const override { return m_scheme; }
+    QString label() const override { return QString(); }
+
+private:
+    QString m_term;
+    QString m_scheme;
+};
+
+struct MediaContent
+{
+    QString url;
+    QString type;
+    int length = 0;     // fileSize; 0 when absent or not a number
+    uint duration = 0;  // whole seconds
+};
+
+class MediaEnclosure : public Enclosure
+{
+public:
+    explicit MediaEnclosure(const MediaContent &media) : m_media(media) {}
+    bool isNull() const override { return m_media.url.isEmpty(); }
+    QString url() const override { return m_media.url; }
+    QString title() const override { return QString(); }
+    QString type() const override { return m_media.type; }
+    int length() const override { return m_media.length; }
+    uint duration() const override { return m_media.duration; }
+
+private:
+    MediaContent m_media;
+};
+
+class UrlImage : public Image
+{
+public:
+    explicit UrlImage(const QString &url) : m_url(url) {}
+    bool isNull() const override { return m_url.isEmpty(); }
+    QString url() const override { return m_url; }
+    QString title() const override { return QString(); }
+    QString link() const override { return QString(); }
+    QString description() const override { return QString(); }
+    uint height() const override { return 0; }
+    uint width() const override { return 0; }
+
+private:
+    QString m_url;
+};
+
 // Media RSS is declared with and without the closing slash; feeds use both.
 QList<QDomElement> mediaChildren(const ElementWrapper &parent, const QString &localName)
 {
@@ -47,7 +102,7 @@ void appendPerson(QList<PersonPtr> &list, const QString &text)
 const int MaxCategoryDepth = 8;
 
 // Every itunes:category below @p parent, depth first, each term once.
-void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QList<ModuleCategory> &list,
+void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QList<CategoryPtr> &list,
                              int depth = 0)
 {
     if (depth >= MaxCategoryDepth)
@@ -60,7 +115,7 @@ void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QLi
         const QString term = e.attribute(QStringLiteral("text")).simplified();
         if (!term.isEmpty() && !seen.contains(term)) {
             seen.insert(term);
-            list.append(ModuleCategory{term, QString()});
+            list.append(CategoryPtr(new ModuleCategory(term, QString())));
         }
         collectItunesCategories(e, seen, list, depth + 1);
     }
@@ -108,20 +163,19 @@ QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
     return list;
 }
 
-QList<ModuleCategory> moduleCategories(const ElementWrapper &parent)
+QList<CategoryPtr> moduleCategories(const ElementWrapper &parent)
 {
-    QList<ModuleCategory> list;
+    QList<CategoryPtr> list;
     QSet<QString> seen;
     collectItunesCategories(parent.element(), seen, list);
     if (!list.isEmpty())
         return list;
 
-    const QList<QDomElement> subjects = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("subject"));
-    for (const QDomElement &subject : subjects) {
-        const QString term = subject.text().simplified();
-        if (!term.isEmpty())
-            list.append(ModuleCategory{term, QString()});
-    }
+    QStringList subjects;
+    const QList<QDomElement> subjectElements = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("subject"));
+    for (const QDomElement &subject : subjectElements)
+        subjects.append(subject.text());
+    list = categoriesOfTerms(subjects);
     if (!list.isEmpty())
         return list;
 
@@ -129,7 +183,18 @@ QList<ModuleCategory> moduleCategories(const ElementWrapper &parent)
     for (const QDomElement &category : media) {
         const QString term = category.text().simplified();
         if (!term.isEmpty())
-            list.append(ModuleCategory{term, category.attribute(QStringLiteral("scheme"))});
+            list.append(CategoryPtr(new ModuleCategory(term, category.attribute(QStringLiteral("scheme")))));
+    }
+    return list;
+}
+
+QList<CategoryPtr> categoriesOfTerms(const QStringList &terms)
+{
+    QList<CategoryPtr> list;
+    for (const QString &text : terms) {
+        const QString term = text.simplified();
+        if (!term.isEmpty())
+            list.append(CategoryPtr(new ModuleCategory(term, QString())));
     }
     return list;
 }
@@ -148,9 +213,11 @@ QString moduleDescription(const ElementWrapper &parent)
     return QString();
 }
 
-QList<MediaContent> mediaContents(const ElementWrapper &parent)
+QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent, const std::function<uint()> &durationWhenNone)
 {
-    QList<MediaContent> list;
+    QList<EnclosurePtr> list;
+    bool fallbackRead = false;
+    uint fallback = 0;
     const QList<QDomElement> contents = mediaElements(parent, QStringLiteral("content"));
     for (const QDomElement &content : contents) {
         MediaContent media;
@@ -164,7 +231,14 @@ QList<MediaContent> mediaContents(const ElementWrapper &parent)
         // Media RSS gives the duration in seconds, sometimes with a fraction.
         const double seconds = content.attribute(QStringLiteral("duration")).toDouble(&ok);
         media.duration = ok && seconds >= 1 && seconds < 4294967296.0 ? uint(seconds) : 0u;
-        list.append(media);
+        if (media.duration == 0 && durationWhenNone) {
+            if (!fallbackRead) {
+                fallback = durationWhenNone();
+                fallbackRead = true;
+            }
+            media.duration = fallback;
+        }
+        list.append(EnclosurePtr(new MediaEnclosure(media)));
     }
     return list;
 }
@@ -182,6 +256,11 @@ QString moduleImage(const ElementWrapper &parent)
             return url;
     }
     return QString();
+}
+
+ImagePtr imageOf(const QString &url)
+{
+    return ImagePtr(new UrlImage(url));
 }
 
 uint dcTermsPublished(const ElementWrapper &parent)

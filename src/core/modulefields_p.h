@@ -5,34 +5,22 @@
 // Core, Dublin Core terms) where their own format has nothing or they left it empty. The
 // RSS 2 and Atom mappings fall back on them. Not installed.
 
+#include "category.h"
+#include "enclosure.h"
+#include "image.h"
 #include "person.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace Varnel {
 
 class ElementWrapper;
 
 namespace impl {
-
-/** A category read from a module element. */
-struct ModuleCategory
-{
-    QString term;
-    QString scheme;
-};
-
-/** One media:content element. */
-struct MediaContent
-{
-    QString url;
-    QString type;
-    /** fileSize; 0 when absent or not a number. */
-    int length = 0;
-    /** duration in whole seconds; 0 when absent or not a number. */
-    uint duration = 0;
-};
 
 /**
  * The persons of @p parent's modules, from the first of these that gives any: one per
@@ -47,16 +35,31 @@ QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner);
  * texts of dc:subject; the texts of media:category (with their scheme), also those in
  * media:group.
  */
-QList<ModuleCategory> moduleCategories(const ElementWrapper &parent);
+QList<CategoryPtr> moduleCategories(const ElementWrapper &parent);
+
+/**
+ * One category per text of @p terms, whitespace simplified, leaving out those that come
+ * out empty: a term and no scheme or label, as dc:subject gives them.
+ */
+QList<CategoryPtr> categoriesOfTerms(const QStringList &terms);
 
 /** itunes:summary, else media:description (also in media:group); a null string when none. */
 QString moduleDescription(const ElementWrapper &parent);
 
-/** The media:content children of @p parent, else those of its media:group children. */
-QList<MediaContent> mediaContents(const ElementWrapper &parent);
+/**
+ * An enclosure per media:content child of @p parent with a url, else per one of its
+ * media:group children: url, type, fileSize as the length, and the duration in whole
+ * seconds; when the element gives none, what @p durationWhenNone returns (asked at most
+ * once), else 0. No title.
+ */
+QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent,
+                                    const std::function<uint()> &durationWhenNone = std::function<uint()>());
 
 /** itunes:image href, else media:thumbnail url (also in media:group); empty when none. */
 QString moduleImage(const ElementWrapper &parent);
+
+/** An image with @p url alone (no title, link or size); null when @p url is empty. */
+ImagePtr imageOf(const QString &url);
 
 /** dcterms:issued, else dcterms:created, else dcterms:modified; 0 when none is a date. */
 uint dcTermsPublished(const ElementWrapper &parent);

@@ -1,6 +1,5 @@
 #include "feedrdfimpl.h"
 
-#include "categoryrdfimpl.h"
 #include "document.h"
 #include "dublincore.h"
 #include "image.h"
@@ -8,6 +7,8 @@
 #include "item.h"
 #include "itemrdfimpl.h"
 #include "personsrdf_p.h"
+
+#include "../core/modulefields_p.h"
 
 namespace Varnel {
 
@@ -33,7 +34,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
 
 QList<CategoryPtr> FeedRDFImpl::categories() const
 {
-    return CategoryRDFImpl::fromSubjects(m_doc->dublinCore().subjects());
+    return impl::categoriesOfTerms(m_doc->dublinCore().subjects());
 }
 
 QString FeedRDFImpl::title() const

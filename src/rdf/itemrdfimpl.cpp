@@ -1,6 +1,5 @@
 #include "itemrdfimpl.h"
 
-#include "categoryrdfimpl.h"
 #include "dublincore.h"
 #include "dublincorevocab.h"
 #include "helpers_p.h"
@@ -9,6 +8,7 @@
 
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
+#include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
 
 #include <initializer_list>
@@ -129,7 +129,7 @@ QList<EnclosurePtr> ItemRDFImpl::enclosures() const
 
 QList<CategoryPtr> ItemRDFImpl::categories() const
 {
-    return CategoryRDFImpl::fromSubjects(m_item.dublinCore().subjects());
+    return impl::categoriesOfTerms(m_item.dublinCore().subjects());
 }
 
 int ItemRDFImpl::commentsCount() const

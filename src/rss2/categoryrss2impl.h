@@ -9,17 +9,12 @@
 
 namespace Varnel {
 
-/**
- * A Category on an RSS 2 category element (term from the text, scheme from domain), or
- * on a term and scheme read from an extension module.
- */
+/** A Category on an RSS 2 category element: term from the text, scheme from domain. */
 class CategoryRSS2Impl : public Category
 {
 public:
     /** Wraps @p category. */
     explicit CategoryRSS2Impl(const RSS2::Category &category);
-    /** A category that is not null, with @p term and @p scheme. */
-    CategoryRSS2Impl(const QString &term, const QString &scheme);
 
     bool isNull() const override;
     QString term() const override;
@@ -29,9 +24,6 @@ public:
 
 private:
     RSS2::Category m_category;
-    QString m_term;
-    QString m_scheme;
-    bool m_fromElement = true;
 };
 
 } // namespace Varnel

@@ -2,7 +2,6 @@
 
 #include "../core/namespaces.h"
 
-#include <QDomElement>
 #include <QStringList>
 
 namespace Varnel {
@@ -13,22 +12,14 @@ EnclosureRSS2Impl::EnclosureRSS2Impl(const RSS2::Item &item, const RSS2::Enclosu
 {
 }
 
-EnclosureRSS2Impl::EnclosureRSS2Impl(const RSS2::Item &item, const impl::MediaContent &media)
-    : m_item(item)
-    , m_enclosure(QDomElement())
-    , m_media(media)
-    , m_fromElement(false)
-{
-}
-
 bool EnclosureRSS2Impl::isNull() const
 {
-    return m_fromElement ? m_enclosure.isNull() : m_media.url.isEmpty();
+    return m_enclosure.isNull();
 }
 
 QString EnclosureRSS2Impl::url() const
 {
-    return m_fromElement ? m_enclosure.url() : m_media.url;
+    return m_enclosure.url();
 }
 
 QString EnclosureRSS2Impl::title() const
@@ -38,24 +29,22 @@ QString EnclosureRSS2Impl::title() const
 
 QString EnclosureRSS2Impl::type() const
 {
-    return m_fromElement ? m_enclosure.type() : m_media.type;
+    return m_enclosure.type();
 }
 
 int EnclosureRSS2Impl::length() const
 {
-    return m_fromElement ? m_enclosure.length() : m_media.length;
+    return m_enclosure.length();
 }
 
 uint EnclosureRSS2Impl::duration() const
 {
-    if (!m_fromElement && m_media.duration != 0)
-        return m_media.duration;
-    return itunesDuration();
+    return itunesDuration(m_item);
 }
 
-uint EnclosureRSS2Impl::itunesDuration() const
+uint EnclosureRSS2Impl::itunesDuration(const RSS2::Item &item)
 {
-    const QString text = m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("duration"));
+    const QString text = item.extractElementTextNS(itunesNamespace(), QStringLiteral("duration"));
     if (text.isEmpty())
         return 0;
 

@@ -7,23 +7,18 @@
 #include "item.h"
 
 #include "../core/enclosure.h"
-#include "../core/modulefields_p.h"
 
 namespace Varnel {
 
 /**
- * An Enclosure on an RSS 2 enclosure element, or on a media:content of an item without
- * enclosure elements. The duration comes from the item's itunes:duration (for media
- * content, from its own duration first), so all enclosures of one item report the same
- * one.
+ * An Enclosure on an RSS 2 enclosure element. The duration comes from the item's
+ * itunes:duration, so all enclosures of one item report the same one.
  */
 class EnclosureRSS2Impl : public Enclosure
 {
 public:
     /** Wraps @p enclosure of @p item. */
     EnclosureRSS2Impl(const RSS2::Item &item, const RSS2::Enclosure &enclosure);
-    /** Presents @p media of @p item. */
-    EnclosureRSS2Impl(const RSS2::Item &item, const impl::MediaContent &media);
 
     bool isNull() const override;
     QString url() const override;
@@ -37,13 +32,12 @@ public:
      */
     uint duration() const override;
 
-private:
-    uint itunesDuration() const;
+    /** itunes:duration of @p item as seconds, as duration() reads it; 0 when absent or malformed. */
+    static uint itunesDuration(const RSS2::Item &item);
 
+private:
     RSS2::Item m_item;
     RSS2::Enclosure m_enclosure;
-    impl::MediaContent m_media;
-    bool m_fromElement = true;
 };
 
 } // namespace Varnel

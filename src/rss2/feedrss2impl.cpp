@@ -44,10 +44,7 @@ QList<CategoryPtr> FeedRSS2Impl::categories() const
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     if (!list.isEmpty())
         return list;
-    const QList<impl::ModuleCategory> terms = impl::moduleCategories(*m_doc);
-    for (const impl::ModuleCategory &term : terms)
-        list.append(QSharedPointer<CategoryRSS2Impl>::create(term.term, term.scheme));
-    return list;
+    return impl::moduleCategories(*m_doc);
 }
 
 QString FeedRSS2Impl::title() const
@@ -72,7 +69,7 @@ ImagePtr FeedRSS2Impl::image() const
     if (image.url().isEmpty()) {
         const QString url = impl::moduleImage(*m_doc);
         if (!url.isEmpty())
-            return ImagePtr(new ImageRSS2Impl(url));
+            return impl::imageOf(url);
     }
     return ImagePtr(new ImageRSS2Impl(image));
 }

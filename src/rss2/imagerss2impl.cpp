@@ -7,45 +7,39 @@ ImageRSS2Impl::ImageRSS2Impl(const RSS2::Image &image)
 {
 }
 
-ImageRSS2Impl::ImageRSS2Impl(const QString &url)
-    : m_url(url)
-    , m_fromElement(false)
-{
-}
-
 bool ImageRSS2Impl::isNull() const
 {
-    return m_fromElement ? m_image.isNull() : m_url.isEmpty();
+    return m_image.isNull();
 }
 
 QString ImageRSS2Impl::url() const
 {
-    return m_fromElement ? m_image.url() : m_url;
+    return m_image.url();
 }
 
 QString ImageRSS2Impl::title() const
 {
-    return m_fromElement ? m_image.title() : QString();
+    return m_image.title();
 }
 
 QString ImageRSS2Impl::link() const
 {
-    return m_fromElement ? m_image.link() : QString();
+    return m_image.link();
 }
 
 QString ImageRSS2Impl::description() const
 {
-    return m_fromElement ? m_image.description() : QString();
+    return m_image.description();
 }
 
 uint ImageRSS2Impl::width() const
 {
-    return m_fromElement ? m_image.width() : 0u;
+    return m_image.width();
 }
 
 uint ImageRSS2Impl::height() const
 {
-    return m_fromElement ? m_image.height() : 0u;
+    return m_image.height();
 }
 
 } // namespace Varnel

@@ -10,17 +10,14 @@
 namespace Varnel {
 
 /**
- * An Image on an RSS 2 image element, or on the URL of an image that an extension module
- * names. Like the element class it reports 88 x 31 when no size is given, even for a null
- * image; a module image has no size (0 x 0) and no other text.
+ * An Image on an RSS 2 image element. Like the element class it reports 88 x 31 when no
+ * size is given, even for a null image.
  */
 class ImageRSS2Impl : public Image
 {
 public:
     /** Wraps @p image, which may be null. */
     explicit ImageRSS2Impl(const RSS2::Image &image);
-    /** An image on @p url alone; null when @p url is empty. */
-    explicit ImageRSS2Impl(const QString &url);
 
     bool isNull() const override;
     QString url() const override;
@@ -32,8 +29,6 @@ public:
 
 private:
     RSS2::Image m_image;
-    QString m_url;
-    bool m_fromElement = true;
 };
 
 } // namespace Varnel

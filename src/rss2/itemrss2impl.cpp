@@ -126,10 +126,8 @@ QList<EnclosurePtr> ItemRSS2Impl::enclosures() const
         list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, entry));
     if (!list.isEmpty())
         return list;
-    const QList<impl::MediaContent> media = impl::mediaContents(m_item);
-    for (const impl::MediaContent &content : media)
-        list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, content));
-    return list;
+    // Without a duration of its own, media content plays as long as the item says.
+    return impl::mediaEnclosures(m_item, [this] { return EnclosureRSS2Impl::itunesDuration(m_item); });
 }
 
 QList<CategoryPtr> ItemRSS2Impl::categories() const
@@ -141,10 +139,7 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     if (!list.isEmpty())
         return list;
-    const QList<impl::ModuleCategory> terms = impl::moduleCategories(m_item);
-    for (const impl::ModuleCategory &term : terms)
-        list.append(QSharedPointer<CategoryRSS2Impl>::create(term.term, term.scheme));
-    return list;
+    return impl::moduleCategories(m_item);
 }
 
 int ItemRSS2Impl::commentsCount() const
