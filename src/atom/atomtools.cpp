@@ -69,18 +69,6 @@ QString linkRelation(const QDomElement &link)
     return link.attribute(QStringLiteral("rel"), QStringLiteral("alternate"));
 }
 
-QString dumpBegin(const char *className)
-{
-    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(": ")
-        + QString(19, QLatin1Char('#')) + QLatin1Char('\n');
-}
-
-QString dumpEnd(const char *className)
-{
-    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(" end ")
-        + QString(16, QLatin1Char('#')) + QLatin1Char('\n');
-}
-
 void appendLine(QString &out, const char *label, const QString &value)
 {
     out += QLatin1String(label);

@@ -5,6 +5,8 @@
 
 #include "content.h"
 
+#include "../core/dumphelpers_p.h"
+
 #include <QDomElement>
 #include <QList>
 #include <QPair>
@@ -44,11 +46,8 @@ Content::Format formatAsWritten(const QString &type, const QString &src);
 /** The rel attribute of a link element; "alternate" when it is absent. */
 QString linkRelation(const QDomElement &link);
 
-/** "### <name>: " followed by nineteen '#' and a line feed. */
-QString dumpBegin(const char *className);
-
-/** "### <name> end " followed by sixteen '#' and a line feed. */
-QString dumpEnd(const char *className);
+using Varnel::impl::dumpBegin;
+using Varnel::impl::dumpEnd;
 
 /** Appends "label" + value + "#\n", also when @p value is empty. */
 void appendLine(QString &out, const char *label, const QString &value);

@@ -1,7 +1,7 @@
 #ifndef VARNEL_CORE_DUMPHELPERS_P_H
 #define VARNEL_CORE_DUMPHELPERS_P_H
 
-// Internal: shared pieces of the abstract model's text dumps.
+// Internal: shared pieces of the text dumps of the abstract model and the format classes.
 
 #include <QString>
 
@@ -16,6 +16,18 @@ inline QString banner(const char *name, bool begin)
         line += QString(35 - line.size(), QLatin1Char('#'));
     line += QLatin1Char('\n');
     return line;
+}
+
+/** "### <name>: " and 19 '#', plus a line feed: where a format class's dump begins. */
+inline QString dumpBegin(const char *className)
+{
+    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(": ###################\n");
+}
+
+/** "### <name> end " and 16 '#', plus a line feed: where a format class's dump ends. */
+inline QString dumpEnd(const char *className)
+{
+    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(" end ################\n");
 }
 
 /** Appends "label#value#\n" when @p value is not empty. */

@@ -293,18 +293,6 @@ QJsonObject readFeedObject(const QByteArray &bytes)
     return root;
 }
 
-QString dumpBegin(const char *className)
-{
-    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(": ")
-        + QString(19, QLatin1Char('#')) + QLatin1Char('\n');
-}
-
-QString dumpEnd(const char *className)
-{
-    return QLatin1String("### ") + QLatin1String(className) + QLatin1String(" end ")
-        + QString(16, QLatin1Char('#')) + QLatin1Char('\n');
-}
-
 void appendDate(QString &out, const char *label, uint date)
 {
     if (date != 0)

@@ -75,14 +75,10 @@ QJsonObject readFeedObject(const QByteArray &bytes);
 /** The same first-character test readFeedObject() starts with. */
 bool startsLikeObject(const QByteArray &bytes);
 
-/** "### <name>: " followed by nineteen '#' and a line feed. */
-QString dumpBegin(const char *className);
-
-/** "### <name> end " followed by sixteen '#' and a line feed. */
-QString dumpEnd(const char *className);
-
 /** Appends "label" + value + "#\n" when @p value is not empty. */
 using Varnel::impl::appendField;
+using Varnel::impl::dumpBegin;
+using Varnel::impl::dumpEnd;
 
 /** Appends "label" + the rendered date + "#\n" when @p date is not 0. */
 void appendDate(QString &out, const char *label, uint date);

@@ -254,7 +254,7 @@ void Document::itemDescriptionFormat(bool *containsMarkup) const
 
 QString Document::debugInfo() const
 {
-    QString info = impl::beginBanner("Document");
+    QString info = impl::dumpBegin("Document");
     impl::appendLine(info, "title: #", title());
     impl::appendLine(info, "link: #", link());
     impl::appendLine(info, "description: #", description());
@@ -267,7 +267,7 @@ QString Document::debugInfo() const
     const QList<Item> allItems = items();
     for (const Item &item : allItems)
         info += item.debugInfo();
-    info += impl::endBanner("Document");
+    info += impl::dumpEnd("Document");
     return info;
 }
 

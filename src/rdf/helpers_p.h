@@ -8,6 +8,8 @@
 #include "resource.h"
 #include "statement.h"
 
+#include "../core/dumphelpers_p.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -38,17 +40,8 @@ inline QStringList stringsOf(const ResourcePtr &resource, const PropertyPtr &pro
     return model ? model->propertyTexts(*resource, *property) : QStringList();
 }
 
-/** "### <name>: " and 19 '#', plus a line feed. */
-inline QString beginBanner(const char *name)
-{
-    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(": ###################\n");
-}
-
-/** "### <name> end " and 16 '#', plus a line feed. */
-inline QString endBanner(const char *name)
-{
-    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(" end ################\n");
-}
+using Varnel::impl::dumpBegin;
+using Varnel::impl::dumpEnd;
 
 /** Appends "label" + value + "#\n", also for an empty value. */
 inline void appendLine(QString &out, const char *label, const QString &value)

@@ -30,11 +30,11 @@ QString Image::link() const
 
 QString Image::debugInfo() const
 {
-    QString info = impl::beginBanner("Image");
+    QString info = impl::dumpBegin("Image");
     impl::appendLine(info, "url: #", url());
     impl::appendLine(info, "title: #", title());
     impl::appendLine(info, "link: #", link());
-    info += impl::endBanner("Image");
+    info += impl::dumpEnd("Image");
     return info;
 }
 

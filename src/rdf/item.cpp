@@ -75,13 +75,13 @@ DublinCore Item::dublinCore() const
 
 QString Item::debugInfo() const
 {
-    QString info = impl::beginBanner("Item");
+    QString info = impl::dumpBegin("Item");
     impl::appendLine(info, "title: #", title());
     impl::appendLine(info, "link: #", link());
     impl::appendLine(info, "description: #", description());
     impl::appendLine(info, "content:encoded: #", encodedContent());
     info += dublinCore().debugInfo();
-    info += impl::endBanner("Item");
+    info += impl::dumpEnd("Item");
     return info;
 }
 

@@ -35,12 +35,12 @@ QString TextInput::name() const
 
 QString TextInput::debugInfo() const
 {
-    QString info = impl::beginBanner("TextInput");
+    QString info = impl::dumpBegin("TextInput");
     impl::appendLine(info, "title: #", title());
     impl::appendLine(info, "link: #", link());
     impl::appendLine(info, "description: #", description());
     impl::appendLine(info, "name: #", name());
-    info += impl::endBanner("TextInput");
+    info += impl::dumpEnd("TextInput");
     return info;
 }
 

@@ -26,10 +26,10 @@ QString Category::domain() const
 
 QString Category::debugInfo() const
 {
-    QString info = impl::beginBanner("Category");
+    QString info = impl::dumpBegin("Category");
     impl::appendField(info, "category: #", category());
     impl::appendField(info, "domain: #", domain());
-    info += impl::endBanner("Category");
+    info += impl::dumpEnd("Category");
     return info;
 }
 

@@ -44,7 +44,7 @@ QString Cloud::protocol() const
 
 QString Cloud::debugInfo() const
 {
-    QString info = impl::beginBanner("Cloud");
+    QString info = impl::dumpBegin("Cloud");
     impl::appendField(info, "domain: #", domain());
     const int p = port();
     if (p != -1)
@@ -52,7 +52,7 @@ QString Cloud::debugInfo() const
     impl::appendField(info, "path: #", path());
     impl::appendField(info, "registerProcedure: #", registerProcedure());
     impl::appendField(info, "protocol: #", protocol());
-    info += impl::endBanner("Cloud");
+    info += impl::dumpEnd("Cloud");
     return info;
 }
 

@@ -283,7 +283,7 @@ QString Document::itemLinkBase() const
 
 QString Document::debugInfo() const
 {
-    QString info = impl::beginBanner("Document");
+    QString info = impl::dumpBegin("Document");
     impl::appendField(info, "title: #", title());
     impl::appendField(info, "description: #", description());
     impl::appendField(info, "link: #", link());
@@ -311,7 +311,7 @@ QString Document::debugInfo() const
     for (const Item &item : itemList)
         info += item.debugInfo();
 
-    info += impl::endBanner("Document");
+    info += impl::dumpEnd("Document");
     return info;
 }
 

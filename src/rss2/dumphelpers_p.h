@@ -3,6 +3,8 @@
 
 // Internal: shared pieces of the RSS 2 format classes' text dumps. Not installed.
 
+#include "../core/dumphelpers_p.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -10,17 +12,8 @@ namespace Varnel {
 namespace RSS2 {
 namespace impl {
 
-/** "### <name>: " and 19 '#', plus a line feed. */
-inline QString beginBanner(const char *name)
-{
-    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(": ###################\n");
-}
-
-/** "### <name> end " and 16 '#', plus a line feed. */
-inline QString endBanner(const char *name)
-{
-    return QLatin1String("### ") + QLatin1String(name) + QLatin1String(" end ################\n");
-}
+using Varnel::impl::dumpBegin;
+using Varnel::impl::dumpEnd;
 
 /**
  * Appends "label" + value + "#\n" unless @p value is a null string. An element that is

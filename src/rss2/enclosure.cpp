@@ -34,7 +34,7 @@ QString Enclosure::type() const
 
 QString Enclosure::debugInfo() const
 {
-    QString info = impl::beginBanner("Enclosure");
+    QString info = impl::dumpBegin("Enclosure");
     impl::appendField(info, "url: #", url());
     impl::appendField(info, "type: #", type());
     // -1 is what some feeds write for "unknown size"; a missing length reads as 0 and
@@ -42,7 +42,7 @@ QString Enclosure::debugInfo() const
     const int len = length();
     if (len != -1)
         impl::appendNumber(info, "length: #", len);
-    info += impl::endBanner("Enclosure");
+    info += impl::dumpEnd("Enclosure");
     return info;
 }
 

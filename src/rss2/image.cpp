@@ -68,14 +68,14 @@ uint Image::height() const
 
 QString Image::debugInfo() const
 {
-    QString info = impl::beginBanner("Image");
+    QString info = impl::dumpBegin("Image");
     impl::appendField(info, "title: #", title());
     impl::appendField(info, "link: #", link());
     impl::appendField(info, "description: #", description());
     impl::appendField(info, "url: #", url());
     impl::appendNumber(info, "width: #", width());
     impl::appendNumber(info, "height: #", height());
-    info += impl::endBanner("Image");
+    info += impl::dumpEnd("Image");
     return info;
 }
 

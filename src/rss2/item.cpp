@@ -228,7 +228,7 @@ QList<QDomElement> Item::unhandledElements() const
 
 QString Item::debugInfo() const
 {
-    QString info = impl::beginBanner("Item");
+    QString info = impl::dumpBegin("Item");
     impl::appendField(info, "title: #", title());
     impl::appendField(info, "link: #", link());
     impl::appendField(info, "description: #", description());
@@ -250,7 +250,7 @@ QString Item::debugInfo() const
     for (const Enclosure &e : enclosureList)
         info += e.debugInfo();
 
-    info += impl::endBanner("Item");
+    info += impl::dumpEnd("Item");
     return info;
 }
 

@@ -24,10 +24,10 @@ QString Source::url() const
 
 QString Source::debugInfo() const
 {
-    QString info = impl::beginBanner("Source");
+    QString info = impl::dumpBegin("Source");
     impl::appendField(info, "source: #", source());
     impl::appendField(info, "url: #", url());
-    info += impl::endBanner("Source");
+    info += impl::dumpEnd("Source");
     return info;
 }
 

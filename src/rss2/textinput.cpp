@@ -35,12 +35,12 @@ QString TextInput::link() const
 
 QString TextInput::debugInfo() const
 {
-    QString info = impl::beginBanner("TextInput");
+    QString info = impl::dumpBegin("TextInput");
     impl::appendField(info, "title: #", title());
     impl::appendField(info, "link: #", link());
     impl::appendField(info, "description: #", description());
     impl::appendField(info, "name: #", name());
-    info += impl::endBanner("TextInput");
+    info += impl::dumpEnd("TextInput");
     return info;
 }
 
