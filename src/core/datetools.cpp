@@ -4,6 +4,8 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <cstdio>
+
 namespace Varnel {
 
 namespace {
@@ -516,9 +518,32 @@ QString dateTimeToString(uint date)
 {
     if (date == 0)
         return QString();
-    // Straight to UTC: going through local time would take the C library's time zone
-    // lock (and a stat() of /etc/localtime) on every call, which serialises threads.
-    return QDateTime::fromMSecsSinceEpoch(qint64(date) * 1000, Qt::UTC).toString(QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
+    // Written out by hand, in UTC, rather than through QDateTime::toString(): that goes
+    // through the C locale and the calendar registry, whose shared reference counts every
+    // thread writing a dump would bounce between cores; local time would also take the C
+    // library's time zone lock on every call.
+    const qint64 days = qint64(date) / 86400;
+    const int secondOfDay = int(qint64(date) % 86400);
+    // The civil date of a day count (the inverse of daysFromCivil), for days from 1970 on.
+    const qint64 z = days + 719468;
+    const qint64 era = z / 146097;
+    const int dayOfEra = int(z - era * 146097);
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int mp = (5 * dayOfYear + 2) / 153;
+    const int day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const int month = mp < 10 ? mp + 3 : mp - 9;
+    const int year = int(era * 400 + yearOfEra) + (month <= 2 ? 1 : 0);
+    // 1970-01-01 was a Thursday.
+    static const char weekdays[] = "ThuFriSatSunMonTueWed";
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const int weekday = int(days % 7);
+
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%.3s %.3s %d %02d:%02d:%02d %d", weekdays + 3 * weekday,
+                                months + 3 * (month - 1), day, secondOfDay / 3600, secondOfDay / 60 % 60,
+                                secondOfDay % 60, year);
+    return QString::fromLatin1(text, n);
 }
 
 } // namespace Varnel

@@ -6,7 +6,9 @@
 #include <varnel/core/item.h>
 #include <varnel/core/personimpl.h>
 
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Varnel;
 
@@ -107,6 +109,7 @@ class TestModel : public QObject
 private Q_SLOTS:
     void dateTimeToString_data();
     void dateTimeToString();
+    void dateTimeToStringAsQDateTimeWrites();
     void emptyDumps();
     void feedDump();
     void itemDump();
@@ -134,6 +137,26 @@ void TestModel::dateTimeToString()
     const QString s = Varnel::dateTimeToString(time);
     QCOMPARE(s, expected);
     QCOMPARE(s.isNull(), expected.isNull());
+}
+
+// The dump writes dates by hand; over the whole range, stepping a prime number of seconds
+// so that every weekday, month end, leap day and time of day comes up, it must write what
+// QDateTime writes in UTC.
+void TestModel::dateTimeToStringAsQDateTimeWrites()
+{
+    const QString format = QStringLiteral("ddd MMM d HH:mm:ss yyyy");
+    int checked = 0;
+    for (quint64 t = 1; t <= 0xffffffffu; t += 86399 * 7 + 3607) {
+        const QString expected = QDateTime::fromSecsSinceEpoch(qint64(t), QTimeZone::utc()).toString(format);
+        const QString actual = Varnel::dateTimeToString(uint(t));
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2, not %3").arg(t).arg(actual, expected)));
+        ++checked;
+    }
+    for (const uint t : {951782400u, 951868799u, 951868800u, 4107542399u, 4107542400u, 4294967295u})
+        QCOMPARE(Varnel::dateTimeToString(t),
+                 QDateTime::fromSecsSinceEpoch(qint64(t), QTimeZone::utc()).toString(format));
+    QVERIFY(checked > 6000);
 }
 
 void TestModel::emptyDumps()
