@@ -31,7 +31,7 @@ ContentVocab::~ContentVocab()
     delete d;
 }
 
-PropertyPtr ContentVocab::encoded() const
+const PropertyPtr &ContentVocab::encoded() const
 {
     return d->encoded;
 }

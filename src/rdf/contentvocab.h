@@ -27,7 +27,7 @@ public:
     ContentVocab &operator=(const ContentVocab &) = delete;
 
     /** content:encoded. */
-    PropertyPtr encoded() const;
+    const PropertyPtr &encoded() const;
 
 private:
     ContentVocab();

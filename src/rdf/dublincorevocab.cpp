@@ -59,77 +59,77 @@ DublinCoreVocab::~DublinCoreVocab()
     delete d;
 }
 
-PropertyPtr DublinCoreVocab::contributor() const
+const PropertyPtr &DublinCoreVocab::contributor() const
 {
     return d->contributor;
 }
 
-PropertyPtr DublinCoreVocab::coverage() const
+const PropertyPtr &DublinCoreVocab::coverage() const
 {
     return d->coverage;
 }
 
-PropertyPtr DublinCoreVocab::creator() const
+const PropertyPtr &DublinCoreVocab::creator() const
 {
     return d->creator;
 }
 
-PropertyPtr DublinCoreVocab::date() const
+const PropertyPtr &DublinCoreVocab::date() const
 {
     return d->date;
 }
 
-PropertyPtr DublinCoreVocab::description() const
+const PropertyPtr &DublinCoreVocab::description() const
 {
     return d->description;
 }
 
-PropertyPtr DublinCoreVocab::format() const
+const PropertyPtr &DublinCoreVocab::format() const
 {
     return d->format;
 }
 
-PropertyPtr DublinCoreVocab::identifier() const
+const PropertyPtr &DublinCoreVocab::identifier() const
 {
     return d->identifier;
 }
 
-PropertyPtr DublinCoreVocab::language() const
+const PropertyPtr &DublinCoreVocab::language() const
 {
     return d->language;
 }
 
-PropertyPtr DublinCoreVocab::publisher() const
+const PropertyPtr &DublinCoreVocab::publisher() const
 {
     return d->publisher;
 }
 
-PropertyPtr DublinCoreVocab::relation() const
+const PropertyPtr &DublinCoreVocab::relation() const
 {
     return d->relation;
 }
 
-PropertyPtr DublinCoreVocab::rights() const
+const PropertyPtr &DublinCoreVocab::rights() const
 {
     return d->rights;
 }
 
-PropertyPtr DublinCoreVocab::source() const
+const PropertyPtr &DublinCoreVocab::source() const
 {
     return d->source;
 }
 
-PropertyPtr DublinCoreVocab::subject() const
+const PropertyPtr &DublinCoreVocab::subject() const
 {
     return d->subject;
 }
 
-PropertyPtr DublinCoreVocab::title() const
+const PropertyPtr &DublinCoreVocab::title() const
 {
     return d->title;
 }
 
-PropertyPtr DublinCoreVocab::type() const
+const PropertyPtr &DublinCoreVocab::type() const
 {
     return d->type;
 }

@@ -27,49 +27,49 @@ public:
     DublinCoreVocab &operator=(const DublinCoreVocab &) = delete;
 
     /** dc:contributor. */
-    PropertyPtr contributor() const;
+    const PropertyPtr &contributor() const;
 
     /** dc:coverage. */
-    PropertyPtr coverage() const;
+    const PropertyPtr &coverage() const;
 
     /** dc:creator. */
-    PropertyPtr creator() const;
+    const PropertyPtr &creator() const;
 
     /** dc:date. */
-    PropertyPtr date() const;
+    const PropertyPtr &date() const;
 
     /** dc:description. */
-    PropertyPtr description() const;
+    const PropertyPtr &description() const;
 
     /** dc:format. */
-    PropertyPtr format() const;
+    const PropertyPtr &format() const;
 
     /** dc:identifier. */
-    PropertyPtr identifier() const;
+    const PropertyPtr &identifier() const;
 
     /** dc:language. */
-    PropertyPtr language() const;
+    const PropertyPtr &language() const;
 
     /** dc:publisher. */
-    PropertyPtr publisher() const;
+    const PropertyPtr &publisher() const;
 
     /** dc:relation. */
-    PropertyPtr relation() const;
+    const PropertyPtr &relation() const;
 
     /** dc:rights. */
-    PropertyPtr rights() const;
+    const PropertyPtr &rights() const;
 
     /** dc:source. */
-    PropertyPtr source() const;
+    const PropertyPtr &source() const;
 
     /** dc:subject. */
-    PropertyPtr subject() const;
+    const PropertyPtr &subject() const;
 
     /** dc:title. */
-    PropertyPtr title() const;
+    const PropertyPtr &title() const;
 
     /** dc:type. */
-    PropertyPtr type() const;
+    const PropertyPtr &type() const;
 
 private:
     DublinCoreVocab();

@@ -7,7 +7,7 @@ namespace Varnel {
 namespace RDF {
 namespace impl {
 
-/** Takes the next value of the process-wide node id counter (first value 1). */
+/** A node id no other node in use has (never 0), from the calling thread's block of ids. */
 unsigned int takeNodeId();
 
 } // namespace impl

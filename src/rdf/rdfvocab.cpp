@@ -38,17 +38,17 @@ QString RDFVocab::namespaceURI() const
     return d->namespaceURI;
 }
 
-PropertyPtr RDFVocab::type() const
+const PropertyPtr &RDFVocab::type() const
 {
     return d->type;
 }
 
-PropertyPtr RDFVocab::li() const
+const PropertyPtr &RDFVocab::li() const
 {
     return d->li;
 }
 
-ResourcePtr RDFVocab::seq() const
+const ResourcePtr &RDFVocab::seq() const
 {
     return d->seq;
 }

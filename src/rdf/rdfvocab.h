@@ -30,13 +30,13 @@ public:
     QString namespaceURI() const;
 
     /** the rdf:Seq class. */
-    ResourcePtr seq() const;
+    const ResourcePtr &seq() const;
 
     /** rdf:type. */
-    PropertyPtr type() const;
+    const PropertyPtr &type() const;
 
     /** rdf:li. */
-    PropertyPtr li() const;
+    const PropertyPtr &li() const;
 
 private:
     RDFVocab();

@@ -47,52 +47,52 @@ RSSVocab::~RSSVocab()
     delete d;
 }
 
-PropertyPtr RSSVocab::title() const
+const PropertyPtr &RSSVocab::title() const
 {
     return d->title;
 }
 
-PropertyPtr RSSVocab::link() const
+const PropertyPtr &RSSVocab::link() const
 {
     return d->link;
 }
 
-PropertyPtr RSSVocab::description() const
+const PropertyPtr &RSSVocab::description() const
 {
     return d->description;
 }
 
-PropertyPtr RSSVocab::name() const
+const PropertyPtr &RSSVocab::name() const
 {
     return d->name;
 }
 
-PropertyPtr RSSVocab::url() const
+const PropertyPtr &RSSVocab::url() const
 {
     return d->url;
 }
 
-PropertyPtr RSSVocab::image() const
+const PropertyPtr &RSSVocab::image() const
 {
     return d->image;
 }
 
-PropertyPtr RSSVocab::textinput() const
+const PropertyPtr &RSSVocab::textinput() const
 {
     return d->textinput;
 }
 
-PropertyPtr RSSVocab::items() const
+const PropertyPtr &RSSVocab::items() const
 {
     return d->items;
 }
 
-ResourcePtr RSSVocab::channel() const
+const ResourcePtr &RSSVocab::channel() const
 {
     return d->channel;
 }
 
-ResourcePtr RSSVocab::item() const
+const ResourcePtr &RSSVocab::item() const
 {
     return d->item;
 }

@@ -26,34 +26,34 @@ public:
     RSSVocab &operator=(const RSSVocab &) = delete;
 
     /** The RSS 1.0 title property. */
-    PropertyPtr title() const;
+    const PropertyPtr &title() const;
 
     /** The RSS 1.0 link property. */
-    PropertyPtr link() const;
+    const PropertyPtr &link() const;
 
     /** The RSS 1.0 description property. */
-    PropertyPtr description() const;
+    const PropertyPtr &description() const;
 
     /** The RSS 1.0 name property. */
-    PropertyPtr name() const;
+    const PropertyPtr &name() const;
 
     /** The RSS 1.0 url property. */
-    PropertyPtr url() const;
+    const PropertyPtr &url() const;
 
     /** The RSS 1.0 image property. */
-    PropertyPtr image() const;
+    const PropertyPtr &image() const;
 
     /** The RSS 1.0 textinput property. */
-    PropertyPtr textinput() const;
+    const PropertyPtr &textinput() const;
 
     /** The RSS 1.0 items property. */
-    PropertyPtr items() const;
+    const PropertyPtr &items() const;
 
     /** The RSS 1.0 channel class. */
-    ResourcePtr channel() const;
+    const ResourcePtr &channel() const;
 
     /** The RSS 1.0 item class. */
-    ResourcePtr item() const;
+    const ResourcePtr &item() const;
 
 private:
     RSSVocab();

@@ -33,17 +33,17 @@ VarnelVocab::~VarnelVocab()
     delete d;
 }
 
-PropertyPtr VarnelVocab::updatePeriod() const
+const PropertyPtr &VarnelVocab::updatePeriod() const
 {
     return d->updatePeriod;
 }
 
-PropertyPtr VarnelVocab::updateFrequency() const
+const PropertyPtr &VarnelVocab::updateFrequency() const
 {
     return d->updateFrequency;
 }
 
-PropertyPtr VarnelVocab::updateBase() const
+const PropertyPtr &VarnelVocab::updateBase() const
 {
     return d->updateBase;
 }

@@ -27,13 +27,13 @@ public:
     VarnelVocab &operator=(const VarnelVocab &) = delete;
 
     /** sy:updatePeriod. */
-    PropertyPtr updatePeriod() const;
+    const PropertyPtr &updatePeriod() const;
 
     /** sy:updateFrequency. */
-    PropertyPtr updateFrequency() const;
+    const PropertyPtr &updateFrequency() const;
 
     /** sy:updateBase. */
-    PropertyPtr updateBase() const;
+    const PropertyPtr &updateBase() const;
 
 private:
     VarnelVocab();
