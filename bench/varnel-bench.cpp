@@ -6,6 +6,9 @@
 //   (b) Varnel::parse() of a fresh DocumentSource, and destruction;
 //   (c) the full read: parse() and then every accessor of the feed and of every item,
 //       enclosure, category, person and image, and destruction;
+//   (s) the streaming floor: every token of the same bytes through QXmlStreamReader with
+//       namespace processing, touching each element's name, namespace URI and attributes
+//       and each text (XML feeds only): what reading the XML costs without building a tree;
 // plus the pre-parse nesting scan on its own, and the peak memory of (a) and (c), each
 // in a process of its own that only reads the input file and does that one job.
 //
@@ -36,6 +39,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <chrono>
@@ -185,12 +189,40 @@ void readFeed(Census &c, const Varnel::Feed &feed)
         readItem(c, *item);
 }
 
-enum class Job { Floor, Parse, FullRead };
+enum class Job { Floor, Parse, FullRead, StreamFloor };
 
 // The generated JSON Feed starts with '{', every generated XML feed with '<'.
 bool isJson(const QByteArray &bytes)
 {
     return bytes.startsWith('{');
+}
+
+// Keeps the streaming floor's reads in use.
+qsizetype g_streamSink = 0;
+
+// Every token with namespace processing, as a reader that builds no tree would see them.
+bool readAllTokens(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    qsizetype sum = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            sum += reader.name().size() + reader.namespaceUri().size();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                sum += attribute.name().size() + attribute.namespaceUri().size() + attribute.value().size();
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            sum += reader.text().size();
+            break;
+        default:
+            break;
+        }
+    }
+    g_streamSink += sum;
+    return !reader.hasError();
 }
 
 // One measured job, destruction included. False when the bytes did not parse.
@@ -204,6 +236,8 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
         QDomDocument doc;
         return doc.setContent(bytes, true);
     }
+    case Job::StreamFloor:
+        return isJson(bytes) || readAllTokens(bytes);
     case Job::Parse:
         return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
     case Job::FullRead: {
@@ -449,10 +483,13 @@ struct Row
     qint64 parseNs = 0;
     qint64 fullNs = 0;
     qint64 scanNs = 0;
+    qint64 streamNs = 0; // 0 for JSON Feed, which has no streaming floor here
     qint64 peakFloorKb = -1;
     qint64 peakFullKb = -1;
     double parseOverFloor = 0; // medians of the per-run ratios
     double fullOverFloor = 0;
+    double streamOverFloor = 0;
+    double fullOverStream = 0;
     Census census;
 
     double scanPercent() const { return floorNs ? 100.0 * double(scanNs) / double(floorNs) : 0; }
@@ -471,15 +508,16 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     Census census;
     if (warmUp) {
         ok = runJob(Job::Floor, bytes, nullptr) && runJob(Job::Parse, bytes, nullptr)
-            && runJob(Job::FullRead, bytes, nullptr);
+            && runJob(Job::FullRead, bytes, nullptr) && runJob(Job::StreamFloor, bytes, nullptr);
     }
-    std::vector<qint64> floorNs, parseNs, fullNs, scanNs;
+    std::vector<qint64> floorNs, parseNs, fullNs, scanNs, streamNs;
+    const bool xml = !isJson(bytes);
     bool tooDeep = false;
     for (int i = 0; i < runs && ok && !tooDeep; ++i) {
         // Each run starts with the next job, so that no job always follows the same
         // one and inherits its state of the allocator and caches.
-        for (int k = 0; k < 4; ++k) {
-            switch ((i + k) % 4) {
+        for (int k = 0; k < 5; ++k) {
+            switch ((i + k) % 5) {
             case 0:
                 floorNs.push_back(elapsedNs([&] { ok = runJob(Job::Floor, bytes, nullptr) && ok; }));
                 break;
@@ -495,6 +533,10 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
             }
             case 3:
                 scanNs.push_back(elapsedNs([&] { tooDeep = Varnel::impl::scanNesting(bytes, NestingLimit).tooDeep; }));
+                break;
+            case 4:
+                if (xml)
+                    streamNs.push_back(elapsedNs([&] { ok = runJob(Job::StreamFloor, bytes, nullptr) && ok; }));
                 break;
             }
         }
@@ -514,6 +556,9 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     row.scanNs = median(scanNs);
     row.parseOverFloor = medianRatio(parseNs, floorNs);
     row.fullOverFloor = medianRatio(fullNs, floorNs);
+    row.streamNs = median(streamNs);
+    row.streamOverFloor = medianRatio(streamNs, floorNs);
+    row.fullOverStream = medianRatio(fullNs, streamNs);
     row.census = census;
     return true;
 }
@@ -535,6 +580,7 @@ void printTable(const std::vector<Row> &rows)
     const QList<QByteArray> header = {
         "format", "items", "bytes", "a ns", "b ns", "c ns", "scan ns", "scan/a %",
         "c MB/s", "c ns/item", "b/a", "c/a", "peak a KB", "peak c KB", "peak c/a",
+        "s ns", "s/a", "c/s",
     };
     QList<QList<QByteArray>> cells;
     cells.append(header);
@@ -546,6 +592,9 @@ void printTable(const std::vector<Row> &rows)
             QByteArray::number(qint64(r.nsPerItem() + 0.5)), fixed(r.parseOverFloor, 3),
             fixed(r.fullOverFloor, 3), kbOrNa(r.peakFloorKb), kbOrNa(r.peakFullKb),
             r.peakRatio() > 0 ? fixed(r.peakRatio(), 3) : QByteArray("n/a"),
+            r.streamNs ? QByteArray::number(r.streamNs) : QByteArray("n/a"),
+            r.streamNs ? fixed(r.streamOverFloor, 3) : QByteArray("n/a"),
+            r.streamNs ? fixed(r.fullOverStream, 3) : QByteArray("n/a"),
         });
     }
     std::vector<int> width(header.size(), 0);
@@ -568,15 +617,15 @@ void printTable(const std::vector<Row> &rows)
 void printCsv(const std::vector<Row> &rows)
 {
     std::printf("format,items,bytes,runs,a_ns,b_ns,c_ns,scan_ns,scan_pct_of_a,c_mb_per_s,"
-                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a\n");
+                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a,s_ns,s_over_a,c_over_s\n");
     for (const Row &r : rows) {
-        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f\n",
+        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f,%lld,%.4f,%.4f\n",
                     qPrintable(r.format), r.items, static_cast<long long>(r.bytes), r.runs,
                     static_cast<long long>(r.floorNs), static_cast<long long>(r.parseNs),
                     static_cast<long long>(r.fullNs), static_cast<long long>(r.scanNs), r.scanPercent(),
                     r.megabytesPerSecond(), r.nsPerItem(), r.parseOverFloor, r.fullOverFloor,
                     static_cast<long long>(r.peakFloorKb), static_cast<long long>(r.peakFullKb),
-                    r.peakRatio());
+                    r.peakRatio(), static_cast<long long>(r.streamNs), r.streamOverFloor, r.fullOverStream);
     }
 }
 
