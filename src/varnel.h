@@ -72,6 +72,7 @@
 #include "rss2/parser.h"
 #include "rss2/source.h"
 #include "rss2/textinput.h"
+#include "stream/itemreader.h"
 // FORMAT-HEADERS-END
 
 #endif // VARNEL_VARNEL_H

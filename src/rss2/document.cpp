@@ -77,8 +77,9 @@ const QList<HandledName> &handledChannelNames()
 
 namespace {
 
-// Enough items to recognise how a feed writes its texts without reading a huge feed.
-const int MaxProbedItems = 10;
+// MaxProbedItems: enough items to recognise how a feed writes its texts without reading
+// a huge feed.
+using impl::MaxProbedItems;
 
 // Works out how the item child @p childName (title or description) is written, from the
 // channel's first items. Returns false when there are no items.

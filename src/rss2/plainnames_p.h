@@ -37,6 +37,13 @@ inline QString rssNamespaceOf(const ElementWrapper &parent)
     return isRssNamespace(ns) ? ns : QString();
 }
 
+/**
+ * How many of a channel's first items tell how the feed writes its item titles and
+ * descriptions (in CDATA or not, with markup or not). A reader that hands out items one
+ * at a time must show each item those same first items to get the same texts.
+ */
+constexpr int MaxProbedItems = 10;
+
 /** True when @p child is the RSS element @p name, @p rssNs being rssNamespaceOf() its parent. */
 inline bool isPlain(const Varnel::impl::ChildElement &child, const QString &name, const QString &rssNs)
 {
