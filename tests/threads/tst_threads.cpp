@@ -3,6 +3,7 @@
 
 #include <varnel/varnel.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,6 +41,13 @@ QString fingerprint(const Input &input)
     text += feed->specificDocument()->debugInfo();
     for (const ItemPtr &item : feed->items())
         text += item->id() + QLatin1Char('|');
+    // The same items read one at a time from a device.
+    QByteArray bytes = input.bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ItemReader reader(&buffer, source.url());
+    while (const ItemPtr item = reader.next())
+        text += item->debugInfo();
     return text;
 }
 
