@@ -1,7 +1,7 @@
 #ifndef VARNEL_STREAM_ITEMREADER_H
 #define VARNEL_STREAM_ITEMREADER_H
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include "../core/feed.h"
 #include "../core/global.h"

@@ -19,6 +19,7 @@ struct WholeRead
 {
     Varnel::ErrorCode error = Varnel::NoError;
     QStringList items;
+    QStringList ids;
 };
 
 WholeRead readWhole(const QByteArray &bytes)
@@ -29,8 +30,10 @@ WholeRead readWhole(const QByteArray &bytes)
     read.error = outcome.error();
     if (feed) {
         const QList<Varnel::ItemPtr> items = feed->items();
-        for (const Varnel::ItemPtr &item : items)
+        for (const Varnel::ItemPtr &item : items) {
             read.items.append(item->debugInfo());
+            read.ids.append(item->id());
+        }
     }
     return read;
 }
@@ -102,6 +105,9 @@ private Q_SLOTS:
     // Every golden fixture of the project, and documents made for the edges of the cut.
     void sameItemsAsParse_data();
     void sameItemsAsParse();
+    // The same documents read only up to a limit, or up to an item the caller has.
+    void earlyStops_data();
+    void earlyStops();
 
     void streamsWellFormedFeeds_data();
     void streamsWellFormedFeeds();
@@ -211,6 +217,51 @@ void TestItemReader::sameItemsAsParse()
         QCOMPARE(items.at(i), whole.items.at(i));
     QCOMPARE(reader.itemsRead(), items.size());
     QCOMPARE(reader.error(), whole.error);
+}
+
+void TestItemReader::earlyStops_data()
+{
+    sameItemsAsParse_data();
+}
+
+void TestItemReader::earlyStops()
+{
+    QFETCH(QByteArray, bytes);
+    const WholeRead whole = readWhole(bytes);
+    const int count = int(whole.items.size());
+
+    QList<int> limits = {1, (count + 1) / 2};
+    if (count > 2)
+        limits.append(count - 1);
+    for (const int limit : std::as_const(limits)) {
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        Varnel::ItemReader reader(&buffer, Url);
+        reader.setMaximumItems(limit);
+        const QStringList items = readItems(reader);
+        QCOMPARE(items, whole.items.mid(0, limit));
+        QCOMPARE(reader.itemsRead(), int(items.size()));
+        QVERIFY(!reader.next());
+        QCOMPARE(reader.itemsRead(), int(items.size()));
+        QCOMPARE(reader.error(), whole.error);
+    }
+
+    // Stopping at the item already known: the first item with its id, wherever that is.
+    if (count == 0)
+        return;
+    const QString known = whole.ids.at(count / 2);
+    const int stop = int(whole.ids.indexOf(known));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Varnel::ItemReader reader(&buffer, Url);
+    QStringList items;
+    while (const Varnel::ItemPtr item = reader.next()) {
+        items.append(item->debugInfo());
+        if (item->id() == known)
+            break;
+    }
+    QCOMPARE(items, whole.items.mid(0, stop + 1));
+    QCOMPARE(reader.error(), Varnel::NoError);
 }
 
 void TestItemReader::streamsWellFormedFeeds_data()
