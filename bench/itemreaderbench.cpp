@@ -5,8 +5,8 @@
 // in a child process of its own with Varnel::ItemReader, each item dumped whole (every field):
 // the time to the feed's own fields, to the first item (with how far into the file the
 // reader was then), to the last item, and the child's peak resident memory, set beside
-// the file's size. With --whole the child reads the file with parse() instead, for
-// comparison on sizes that fit in memory.
+// the file's size, and a digest of the items' dumps. With --whole the child reads the file
+// with parse() instead, for comparison on sizes that fit in memory (the digests must match).
 //
 //   varnel-itembench [--format rss2|atom] [--megabytes N] [--whole] [--first N]
 //   varnel-itembench --child reader|whole FILE FIRST   (prints one line of figures)
@@ -83,7 +83,8 @@ int runChild(const QString &mode, const QString &path, int first)
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const qint64 startKb = peakResidentKb();
-    size_t sum = 0;
+    // A digest of every item's dump in order: the reader and parse() must print the same.
+    size_t digest = 0;
     qint64 items = 0;
     double feedMs = 0;
     double firstMs = 0;
@@ -99,7 +100,7 @@ int runChild(const QString &mode, const QString &path, int first)
         firstMs = msSince(timer);
         firstPos = file.size();
         for (const Varnel::ItemPtr &item : list) {
-            sum += item->debugInfo().size();
+            digest = digest * 1000003u ^ qHash(item->debugInfo());
             if (++items == first)
                 break;
         }
@@ -115,16 +116,16 @@ int runChild(const QString &mode, const QString &path, int first)
                 firstMs = msSince(timer);
                 firstPos = file.pos();
             }
-            sum += item->debugInfo().size();
+            digest = digest * 1000003u ^ qHash(item->debugInfo());
             ++items;
         }
         if (!reader.isStreaming())
             std::fprintf(stderr, "varnel-itembench: the feed was read whole\n");
     }
     const double totalMs = msSince(timer);
-    std::printf("items %lld feed-ms %.1f first-ms %.1f first-at-byte %lld total-ms %.0f peak-kb %lld start-kb %lld sum %zu\n",
+    std::printf("items %lld feed-ms %.1f first-ms %.1f first-at-byte %lld total-ms %.0f peak-kb %lld start-kb %lld digest %zx\n",
                 static_cast<long long>(items), feedMs, firstMs, static_cast<long long>(firstPos), totalMs,
-                static_cast<long long>(peakResidentKb()), static_cast<long long>(startKb), sum);
+                static_cast<long long>(peakResidentKb()), static_cast<long long>(startKb), digest);
     return 0;
 }
 
