@@ -9,9 +9,14 @@
 // the CPU time the two spend per feed.
 //
 //   varnel-scale [--formats rss2,atom,rdf,jsonfeed] [--threads 1,2,4,8,N] [--seconds S]
-//                [--items N] [--rounds R]
-//   varnel-scale --worker FORMAT ITEMS START SECONDS   (the child mode: parses from START,
-//                a time of the monotonic clock in nanoseconds; prints "feeds N cpu S")
+//                [--items N] [--rounds R] [--pin]
+//   varnel-scale --worker FORMAT ITEMS START SECONDS CPU   (the child mode: parses from
+//                START, a time of the monotonic clock in nanoseconds, pinned to CPU unless
+//                it is -1; prints "feeds N cpu S")
+//
+// --pin runs parser i, thread or process, on CPU i alone: threads and processes then
+// share the same cores, which on a machine whose cores run at different speeds is the
+// fairer comparison.
 //
 // The machine's other load and its CPU frequency steps show up in the rates: compare
 // threads with processes within one run, not runs with each other. The CPU time per feed
@@ -30,6 +35,10 @@
 #include <QStringList>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -44,6 +53,24 @@ using namespace VarnelBench;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// With --pin, parser i (thread or process) runs on CPU i alone, so that the threads and
+// the processes of one N run on the same cores, whatever their speeds and other load.
+// -1: not pinned.
+void pinTo(int cpu)
+{
+#ifdef Q_OS_LINUX
+    if (cpu < 0)
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof(set), &set) != 0)
+        std::fprintf(stderr, "varnel-scale: could not pin a parser to CPU %d\n", cpu);
+#else
+    Q_UNUSED(cpu);
+#endif
+}
 
 // CPU time of the calling thread, or of the whole process, in seconds.
 double cpuSeconds(clockid_t clock)
@@ -119,14 +146,15 @@ Rate rateOf(const Count &count, double seconds)
     return rate;
 }
 
-Rate threadRate(const QByteArray &bytes, int threads, double seconds)
+Rate threadRate(const QByteArray &bytes, int threads, double seconds, bool pin)
 {
     std::vector<std::unique_ptr<QThread>> pool;
     std::atomic<qint64> feeds{0};
     std::atomic<qint64> cpuNanos{0};
     const Window window = nextWindow(threads, seconds);
     for (int i = 0; i < threads; ++i)
-        pool.emplace_back(QThread::create([&] {
+        pool.emplace_back(QThread::create([&, i] {
+            pinTo(pin ? i % QThread::idealThreadCount() : -1);
             const Count count = parseIn(bytes, window, CLOCK_THREAD_CPUTIME_ID);
             feeds += count.feeds;
             cpuNanos += qint64(count.cpu * 1e9);
@@ -141,7 +169,7 @@ Rate threadRate(const QByteArray &bytes, int threads, double seconds)
     return rateOf(total, seconds);
 }
 
-Rate processRate(const QString &format, int items, int processes, double seconds)
+Rate processRate(const QString &format, int items, int processes, double seconds, bool pin)
 {
     const Window window = nextWindow(processes, seconds);
     const QString start = QString::number(
@@ -151,7 +179,8 @@ Rate processRate(const QString &format, int items, int processes, double seconds
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--worker"), format,
-                                                               QString::number(items), start, QString::number(seconds)});
+                                                               QString::number(items), start, QString::number(seconds),
+                                                               QString::number(pin ? i % QThread::idealThreadCount() : -1)});
         children.push_back(std::move(child));
     }
     Count total;
@@ -194,10 +223,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
 
-    if (args.size() == 5 && args[0] == QLatin1String("--worker")) {
+    if (args.size() == 6 && args[0] == QLatin1String("--worker")) {
         FeedFormat format;
         if (!feedFormatFromName(args[1], &format))
             return 2;
+        pinTo(args[5].toInt());
         const QByteArray bytes = generateFeed(format, args[2].toInt());
         const Count count = parseIn(bytes, windowFrom(args[3].toLongLong(), args[4].toDouble()), CLOCK_PROCESS_CPUTIME_ID);
         std::printf("feeds %lld cpu %.6f\n", static_cast<long long>(count.feeds), count.cpu);
@@ -214,6 +244,7 @@ int main(int argc, char **argv)
     double seconds = 2.0;
     int items = 100;
     int rounds = 3;
+    bool pin = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         const QString value = i + 1 < args.size() ? args[i + 1] : QString();
@@ -229,19 +260,22 @@ int main(int argc, char **argv)
         } else if (arg == QLatin1String("--items") && value.toInt() > 0) {
             items = value.toInt();
             ++i;
+        } else if (arg == QLatin1String("--pin")) {
+            pin = true;
         } else if (arg == QLatin1String("--rounds") && value.toInt() > 0) {
             rounds = value.toInt();
             ++i;
         } else {
             std::fprintf(stderr, "usage: varnel-scale [--formats rss2,atom,rdf,jsonfeed] [--threads 1,2,4,8] "
-                                 "[--seconds S] [--items N] [--rounds R]\n");
+                                 "[--seconds S] [--items N] [--rounds R] [--pin]\n");
             return 2;
         }
     }
     if (counts.isEmpty() || !counts.contains(1))
         counts.prepend(1);
 
-    std::printf("%d cores; %d-item feeds; %.1f s per measurement; %d rounds\n", cores, items, seconds, rounds);
+    std::printf("%d cores; %d-item feeds; %.1f s per measurement; %d rounds%s\n", cores, items, seconds, rounds,
+                pin ? "; parser i pinned to CPU i" : "");
     std::printf("%-8s %3s %12s %12s %9s %9s %9s %9s\n", "format", "N", "threads f/s", "procs f/s", "eff thr",
                 "eff proc", "thr/proc", "cpu t/p");
     for (const QString &name : std::as_const(formats)) {
@@ -262,11 +296,11 @@ int main(int argc, char **argv)
                 Rate threads;
                 Rate processes;
                 if (round % 2 == 0) {
-                    threads = threadRate(bytes, n, seconds);
-                    processes = processRate(name, items, n, seconds);
+                    threads = threadRate(bytes, n, seconds, pin);
+                    processes = processRate(name, items, n, seconds, pin);
                 } else {
-                    processes = processRate(name, items, n, seconds);
-                    threads = threadRate(bytes, n, seconds);
+                    processes = processRate(name, items, n, seconds, pin);
+                    threads = threadRate(bytes, n, seconds, pin);
                 }
                 threadRates.append(threads.feedsPerSecond);
                 processRates.append(processes.feedsPerSecond);
