@@ -7,8 +7,9 @@
 #
 # Each target works on its own corpus copy in build-fuzz/corpus-work/<target>, seeded
 # from fuzz/corpus/<target>; what the fuzzer finds there is kept for the next run.
-# fuzz_parse also reads the test fixtures and the example feeds, in place. Crash inputs
-# land in build-fuzz/artifacts/<target>/, logs in build-fuzz/logs/<target>.log.
+# fuzz_parse and fuzz_itemreader also read the test fixtures and the example feeds, in
+# place. Crash inputs land in build-fuzz/artifacts/<target>/, logs in
+# build-fuzz/logs/<target>.log.
 # Installs nothing: run scripts/install-deps.sh first. FUZZ_JOBS limits the number of
 # targets run at once (default: the number of cores).
 set -euo pipefail
@@ -27,7 +28,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # FUZZ_BUILD_DIR and FUZZ_BUILD_TYPE let the test command reuse its sanitizer build.
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 build_type=${FUZZ_BUILD_TYPE:-RelWithDebInfo}
-all_targets=(fuzz_parse fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair)
+all_targets=(fuzz_parse fuzz_itemreader fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair)
 if [ $# -gt 0 ]; then
     targets=("$@")
     for t in "${targets[@]}"; do
@@ -40,7 +41,7 @@ fi
 # Per target: the longest input worth mutating, and the dictionary.
 max_len() {
     case $1 in
-        fuzz_parse | fuzz_repair) echo 32768 ;;
+        fuzz_parse | fuzz_itemreader | fuzz_repair) echo 32768 ;;
         fuzz_discovery) echo 16384 ;;
         fuzz_text | fuzz_entities) echo 4096 ;;
         fuzz_person) echo 512 ;;
@@ -49,13 +50,13 @@ max_len() {
 }
 dictionary() {
     case $1 in
-        fuzz_parse | fuzz_repair) echo "$root/fuzz/xml.dict" ;;
+        fuzz_parse | fuzz_itemreader | fuzz_repair) echo "$root/fuzz/xml.dict" ;;
         fuzz_discovery | fuzz_text | fuzz_entities) echo "$root/fuzz/html.dict" ;;
     esac
 }
 # Read-only corpus directories beside the working copy.
 extra_corpora() {
-    if [ "$1" = fuzz_parse ]; then
+    if [ "$1" = fuzz_parse ] || [ "$1" = fuzz_itemreader ]; then
         local dir
         for dir in "$root"/tests/*/data "$root"/examples/feeds; do
             [ -d "$dir" ] && echo "$dir"

@@ -26,7 +26,9 @@ namespace Varnel {
  * from the whole feed: the answers are the same, but memory follows the feed. A fault met
  * only after items were handed out sends the reader back to the start of the device when
  * it can seek (the items already given are not given again); on a device that cannot,
- * reading ends there with NotXml.
+ * reading ends there with NotXml. When the document turns out to be one that parse()
+ * cannot read at all, the reader ends with parse()'s error, and the items it handed out
+ * before it came to the fault are the only ones it gives.
  *
  * An RSS 2 channel tells how it writes its item texts in its first ten items, so those
  * are read ahead before the first item is handed out.

@@ -117,6 +117,7 @@ private Q_SLOTS:
     void feedFieldsFirst();
     void brokenAfterItemsReadWhole();
     void brokenAfterItemsOnAPipe();
+    void unreadableAfterItems();
     void notAFeed_data();
     void notAFeed();
 };
@@ -384,6 +385,25 @@ void TestItemReader::brokenAfterItemsOnAPipe()
     QVERIFY(!reader.errorMessage().isEmpty());
     QVERIFY(items.size() >= 3 && items.size() < whole.items.size());
     QCOMPARE(items, whole.items.mid(0, items.size()));
+}
+
+// Bytes that are not UTF-8 in an element name of a late entry: parse() reads no feed at
+// all. The reader has handed out the entries before it by the time it meets them, and
+// then ends with parse()'s error.
+void TestItemReader::unreadableAfterItems()
+{
+    QByteArray bytes = bigFeed(true, 20, 100000, "<b\xe0\x8b\x86 x=\"y\"/>", 15);
+    const WholeRead whole = readWhole(bytes);
+    QVERIFY(whole.error != Varnel::NoError);
+    const WholeRead good = readWhole(bigFeed(true, 20, 100000));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Varnel::ItemReader reader(&buffer, Url);
+    const QStringList items = readItems(reader);
+    QCOMPARE(reader.error(), whole.error);
+    QVERIFY(!reader.errorMessage().isEmpty());
+    QVERIFY(!items.isEmpty() && items.size() <= 15);
+    QCOMPARE(items, good.items.mid(0, items.size()));
 }
 
 void TestItemReader::notAFeed_data()
