@@ -112,10 +112,17 @@ namespace {
 // The items of @p channel's graph in the order items() gives them.
 QList<ResourcePtr> orderItems(const ResourcePtr &channel, const NodePtr &sequence)
 {
+    // In document order, which is the order among anonymous items: the URIs made up for
+    // them are different on every read, so ordering them by URI would shuffle them. They
+    // come after the named ones.
     QList<ResourcePtr> resources = channel->model().resourcesWithType(RSSVocab::self()->item());
-    const auto byURI = [](const ResourcePtr &a, const ResourcePtr &b) { return a->uri() < b->uri(); };
+    const auto byURI = [](const ResourcePtr &a, const ResourcePtr &b) {
+        if (a->isAnon() || b->isAnon())
+            return !a->isAnon() && b->isAnon();
+        return a->uri() < b->uri();
+    };
     if (!sequence || !sequence->isSequence()) {
-        std::sort(resources.begin(), resources.end(), byURI);
+        std::stable_sort(resources.begin(), resources.end(), byURI);
         return resources;
     }
 
@@ -141,7 +148,7 @@ QList<ResourcePtr> orderItems(const ResourcePtr &channel, const NodePtr &sequenc
     byPosition.reserve(resources.size());
     for (const ResourcePtr &item : std::as_const(resources))
         byPosition.emplace_back(positions.value(item->uri(), -1), item);
-    std::sort(byPosition.begin(), byPosition.end(), [&byURI](const auto &a, const auto &b) {
+    std::stable_sort(byPosition.begin(), byPosition.end(), [&byURI](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : byURI(a.second, b.second);
     });
 

@@ -106,6 +106,15 @@ void TestDocument::itemOrder_data()
     QTest::newRow("items-not-a-sequence") << QByteArray("<items rdf:resource=\"urn:elsewhere\"/>") << itemXml("urn:b", "b") + itemXml("urn:a", "a")
                                           << QStringList{"a", "b"};
     QTest::newRow("no-items") << seqXml({"urn:a"}) << QByteArray() << QStringList();
+    // Items without rdf:about have URIs made up on every read: among themselves they keep
+    // the document's order, after the named ones.
+    QTest::newRow("anonymous-in-document-order")
+        << QByteArray() << itemXml(QByteArray(), "z") + itemXml("urn:b", "b") + itemXml(QByteArray(), "a") + itemXml(QByteArray(), "m")
+               + itemXml(QByteArray(), "d")
+        << QStringList{"b", "z", "a", "m", "d"};
+    QTest::newRow("anonymous-missing-from-sequence")
+        << seqXml({"urn:b"}) << itemXml(QByteArray(), "z") + itemXml("urn:a", "a") + itemXml("urn:b", "b") + itemXml(QByteArray(), "c")
+        << QStringList{"a", "z", "c", "b"};
 }
 
 void TestDocument::itemOrder()
