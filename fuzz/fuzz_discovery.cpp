@@ -20,20 +20,13 @@
 #include <varnel/loader/dataretriever.h>
 #include <varnel/loader/loader.h>
 
+#include "quietmessages.h"
+
 using namespace Varnel;
 
 namespace {
 
 volatile size_t g_sink = 0;
-QtMessageHandler g_defaultHandler = nullptr;
-
-// Malformed input is the normal case here; one DOM warning per input would drown the
-// fuzzer's own output and slow it down. Critical and fatal messages still get through.
-void dropMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_defaultHandler)
-        g_defaultHandler(type, context, message);
-}
 
 // Hands back the bytes it was made with, at once and successfully.
 class BytesRetriever : public DataRetriever
@@ -68,7 +61,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    g_defaultHandler = qInstallMessageHandler(dropMessages);
+    VarnelFuzz::quietMessages();
     // Created once and kept for the whole run: its post routines would delete the parser
     // collection, after which nothing could be parsed.
     static QCoreApplication app(*argc, *argv);

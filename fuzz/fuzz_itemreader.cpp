@@ -26,18 +26,11 @@
 #include <varnel/core/parseoutcome.h>
 #include <varnel/stream/itemreader.h>
 
+#include "quietmessages.h"
+
 using namespace Varnel;
 
 namespace {
-
-QtMessageHandler g_defaultHandler = nullptr;
-
-// As in the parse target: malformed input is the normal case, its warnings are noise.
-void dropMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_defaultHandler)
-        g_defaultHandler(type, context, message);
-}
 
 // Bytes handed out at most @p step at a time, from a device that can seek or not.
 class Trickle : public QIODevice
@@ -98,7 +91,7 @@ QStringList readItems(const QByteArray &bytes, qint64 step, bool sequential, int
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_defaultHandler = qInstallMessageHandler(dropMessages);
+    VarnelFuzz::quietMessages();
     return 0;
 }
 

@@ -17,27 +17,19 @@
 #include <varnel/core/parsercollection.h>
 
 #include "feedwalker.h"
+#include "quietmessages.h"
 
 using namespace Varnel;
 
 namespace {
 
 volatile size_t g_sink = 0;
-QtMessageHandler g_defaultHandler = nullptr;
-
-// Malformed input is the normal case here; one DOM warning per input would drown the
-// fuzzer's own output and slow it down. Critical and fatal messages still get through.
-void dropMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_defaultHandler)
-        g_defaultHandler(type, context, message);
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_defaultHandler = qInstallMessageHandler(dropMessages);
+    VarnelFuzz::quietMessages();
     return 0;
 }
 
