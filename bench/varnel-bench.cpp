@@ -25,7 +25,7 @@
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
 #include <varnel/core/mapper.h>
-#include <varnel/core/nestingscan_p.h>
+#include "nestingscan_p.h"
 #include <varnel/core/parsercollection.h>
 
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QStringDecoder>
 
+#include "feedsniff_p.h"
 #include "nestingscan_p.h"
 #include "xmlrepairer_p.h"
 

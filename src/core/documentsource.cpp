@@ -1,7 +1,10 @@
 #include "documentsource.h"
 
-#include "nestingscan_p.h"
-#include "xmlrepairer_p.h"
+#include "input/decoding_p.h"
+#include "input/feedsniff_p.h"
+#include "input/nestingscan_p.h"
+#include "input/repairdecision_p.h"
+#include "input/xmlrepairer_p.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -140,8 +143,13 @@ QDomDocument DocumentSource::asDomDocument() const
         return d->domDoc;
     }
 
-    XmlParse strict = parseXml(d->array);
     const bool lenient = d->mode == Lenient;
+    // A declared charset is read through the library's one label table, as a served one
+    // is: the XML parser gets UTF-8 whenever the bytes are valid in the declared charset.
+    // A Strict source reads the bytes exactly as XML says.
+    impl::RepairLog decodingLog;
+    const QByteArray forParser = lenient ? impl::bytesForParser(d->array, decodingLog) : d->array;
+    XmlParse strict = parseXml(forParser);
     // Well-formed bytes are read as they are, unless they are a feed whose DOM silently
     // lost part of them (entities a DOCTYPE does not declare) or Atom without its
     // namespace. Ill-formed ones get one repair pass, but only when they look like a
@@ -163,6 +171,8 @@ QDomDocument DocumentSource::asDomDocument() const
 
     if (strict.doc.isNull())
         qWarning() << strict.message << "on line" << strict.line;
+    else
+        d->repairs = decodingLog.takeRecords();
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;

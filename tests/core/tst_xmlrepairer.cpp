@@ -1,3 +1,6 @@
+#include "feedsniff_p.h"
+#include "repairdecision_p.h"
+#include "repairlog_p.h"
 #include "xmlrepairer_p.h"
 
 #include <QDomDocument>

@@ -1,5 +1,5 @@
-#ifndef VARNEL_VXCODECS_VXCHARSETS_H
-#define VARNEL_VXCODECS_VXCHARSETS_H
+#ifndef VARNEL_VXCODECS_VXCHARSETS_P_H
+#define VARNEL_VXCODECS_VXCHARSETS_P_H
 
 // Stand-in for the character-set helpers of the companion codec library: only the entity
 // resolution and the windows-1252 table that the feed library needs. Internal to the
@@ -48,4 +48,4 @@ private:
     };
 };
 
-#endif // VARNEL_VXCODECS_VXCHARSETS_H
+#endif // VARNEL_VXCODECS_VXCHARSETS_P_H

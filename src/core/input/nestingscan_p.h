@@ -1,7 +1,9 @@
-#ifndef VARNEL_CORE_NESTINGSCAN_P_H
-#define VARNEL_CORE_NESTINGSCAN_P_H
+#ifndef VARNEL_CORE_INPUT_NESTINGSCAN_P_H
+#define VARNEL_CORE_INPUT_NESTINGSCAN_P_H
 
 // Internal: a cheap pre-parse pass over raw document bytes.
+
+#include "../autotestexport_p.h"
 
 #include <QByteArray>
 
@@ -22,9 +24,9 @@ struct NestingScan
  * skipped, so the depth is exact for well-formed input; malformed input is left for the
  * XML parser to reject.
  */
-NestingScan scanNesting(const QByteArray &bytes, int maxDepth);
+VARNEL_AUTOTEST_EXPORT NestingScan scanNesting(const QByteArray &bytes, int maxDepth);
 
 } // namespace impl
 } // namespace Varnel
 
-#endif // VARNEL_CORE_NESTINGSCAN_P_H
+#endif // VARNEL_CORE_INPUT_NESTINGSCAN_P_H
