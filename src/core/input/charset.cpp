@@ -267,7 +267,6 @@ const Label OtherLabels[] = {
     {"utf32", Encoding::Utf32, "UTF-32", LabelRange::Full},
     {"utf-32le", Encoding::Utf32LE, "UTF-32LE", LabelRange::Full},
     {"utf-32be", Encoding::Utf32BE, "UTF-32BE", LabelRange::Full},
-    {"ucs-4", Encoding::Utf32, "UTF-32", LabelRange::Full},
 };
 
 const QHash<QByteArray, const Label *> &labelTable()
