@@ -1,4 +1,5 @@
 #include "documentsource.h"
+#include "documentsource_p.h"
 
 #include "input/decoding_p.h"
 #include "input/feedsniff_p.h"
@@ -8,6 +9,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <QJsonDocument>
 
 namespace Varnel {
 
@@ -26,6 +28,8 @@ public:
     QByteArray array;
     QString url;
     QDomDocument domDoc;
+    QJsonObject json;
+    bool jsonParsed = false;
     QList<XmlRepair> repairs;
     QString errorMessage;
     int errorLine = 0;
@@ -178,6 +182,17 @@ QDomDocument DocumentSource::asDomDocument() const
     d->errorLine = strict.line;
     d->errorColumn = strict.column;
     return d->domDoc;
+}
+
+QJsonObject impl::DocumentSourceJson::object(const DocumentSource &source)
+{
+    DocumentSource::Private &d = *source.d;
+    if (!d.jsonParsed) {
+        d.jsonParsed = true;
+        if (impl::looksLikeJsonObject(d.array))
+            d.json = QJsonDocument::fromJson(d.array).object();
+    }
+    return d.json;
 }
 
 DocumentSource::Mode DocumentSource::mode() const
