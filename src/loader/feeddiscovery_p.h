@@ -1,5 +1,9 @@
-#ifndef VARNEL_LOADER_FEEDDISCOVERY_H
-#define VARNEL_LOADER_FEEDDISCOVERY_H
+#ifndef VARNEL_LOADER_FEEDDISCOVERY_P_H
+#define VARNEL_LOADER_FEEDDISCOVERY_P_H
+
+// Internal: feed discovery in HTML pages. Not installed; exported only for its tests.
+
+#include "../core/autotestexport_p.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -20,7 +24,7 @@ namespace Varnel {
  * and data: links on any page, are passed over for the next candidate. Returns an empty
  * QUrl when nothing acceptable was found. Internal to the library.
  */
-QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl);
+VARNEL_AUTOTEST_EXPORT QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl);
 
 namespace FeedDiscovery {
 
@@ -28,7 +32,7 @@ namespace FeedDiscovery {
 enum Expression { LinkRssType, LinkRssTypeLaterHref, LinkAnyType, Anchor };
 
 /** The compiled expression (created once, on first use). */
-const QRegularExpression &expression(Expression which);
+VARNEL_AUTOTEST_EXPORT const QRegularExpression &expression(Expression which);
 
 /**
  * What @p which finds in one tag of simplified Latin-1 text: for the link expressions
@@ -36,10 +40,10 @@ const QRegularExpression &expression(Expression which);
  * matches in order. The same as matching the expression on @p tag directly, but in time
  * linear in the tag's length (plus one anchored match per result).
  */
-QStringList matchesInTag(Expression which, QStringView tag);
+VARNEL_AUTOTEST_EXPORT QStringList matchesInTag(Expression which, QStringView tag);
 
 } // namespace FeedDiscovery
 
 } // namespace Varnel
 
-#endif // VARNEL_LOADER_FEEDDISCOVERY_H
+#endif // VARNEL_LOADER_FEEDDISCOVERY_P_H
