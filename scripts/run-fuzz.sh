@@ -85,7 +85,8 @@ make_large_seeds() {
     done
     for format in rss2 atom rdf; do
         sed -e 's/&amp;/\&/g' -e 's/<description>/<description>\&nbsp;<p>/' "$out/fuzz_parse/large-$format-80" \
-            | head -c 200000 >"$out/fuzz_repair/large-broken-$format"
+            >"$out/fuzz_repair/large-broken-$format"
+        truncate -s 200000 "$out/fuzz_repair/large-broken-$format"
     done
     {
         echo '<!DOCTYPE html><html><head><title>A long page</title></head><body>'
