@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_IMAGEATOMIMPL_H
-#define VARNEL_ATOM_IMAGEATOMIMPL_H
+#ifndef VARNEL_ATOM_IMAGEATOMIMPL_P_H
+#define VARNEL_ATOM_IMAGEATOMIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -37,4 +37,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_IMAGEATOMIMPL_H
+#endif // VARNEL_ATOM_IMAGEATOMIMPL_P_H

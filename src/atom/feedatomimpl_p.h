@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_FEEDATOMIMPL_H
-#define VARNEL_ATOM_FEEDATOMIMPL_H
+#ifndef VARNEL_ATOM_FEEDATOMIMPL_P_H
+#define VARNEL_ATOM_FEEDATOMIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -49,4 +49,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_FEEDATOMIMPL_H
+#endif // VARNEL_ATOM_FEEDATOMIMPL_P_H

@@ -1,8 +1,9 @@
-#ifndef VARNEL_RDF_DUBLINCOREVOCAB_H
-#define VARNEL_RDF_DUBLINCOREVOCAB_H
+#ifndef VARNEL_RDF_DUBLINCOREVOCAB_P_H
+#define VARNEL_RDF_DUBLINCOREVOCAB_P_H
 
-// Internal: not exported, not installed.
+// Internal: not installed; exported only for the library's own tests.
 
+#include "../core/autotestexport_p.h"
 #include "property.h"
 #include "resource.h"
 
@@ -16,7 +17,7 @@ namespace RDF {
  * self() and deleted when the application object is destroyed; its terms belong to no
  * model.
  */
-class DublinCoreVocab
+class VARNEL_AUTOTEST_EXPORT DublinCoreVocab
 {
 public:
     /** The instance, created on first use; not synchronised. */
@@ -81,4 +82,4 @@ private:
 } // namespace RDF
 } // namespace Varnel
 
-#endif // VARNEL_RDF_DUBLINCOREVOCAB_H
+#endif // VARNEL_RDF_DUBLINCOREVOCAB_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_RSS2_ITEMRSS2IMPL_H
-#define VARNEL_RSS2_ITEMRSS2IMPL_H
+#ifndef VARNEL_RSS2_ITEMRSS2IMPL_P_H
+#define VARNEL_RSS2_ITEMRSS2IMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -47,4 +47,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_RSS2_ITEMRSS2IMPL_H
+#endif // VARNEL_RSS2_ITEMRSS2IMPL_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_RDF_FEEDRDFIMPL_H
-#define VARNEL_RDF_FEEDRDFIMPL_H
+#ifndef VARNEL_RDF_FEEDRDFIMPL_P_H
+#define VARNEL_RDF_FEEDRDFIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -43,4 +43,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_RDF_FEEDRDFIMPL_H
+#endif // VARNEL_RDF_FEEDRDFIMPL_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_RDF_ITEMRDFIMPL_H
-#define VARNEL_RDF_ITEMRDFIMPL_H
+#ifndef VARNEL_RDF_ITEMRDFIMPL_P_H
+#define VARNEL_RDF_ITEMRDFIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -62,4 +62,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_RDF_ITEMRDFIMPL_H
+#endif // VARNEL_RDF_ITEMRDFIMPL_P_H

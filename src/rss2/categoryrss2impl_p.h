@@ -1,5 +1,5 @@
-#ifndef VARNEL_RSS2_CATEGORYRSS2IMPL_H
-#define VARNEL_RSS2_CATEGORYRSS2IMPL_H
+#ifndef VARNEL_RSS2_CATEGORYRSS2IMPL_P_H
+#define VARNEL_RSS2_CATEGORYRSS2IMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -28,4 +28,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_RSS2_CATEGORYRSS2IMPL_H
+#endif // VARNEL_RSS2_CATEGORYRSS2IMPL_P_H

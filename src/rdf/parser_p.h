@@ -1,5 +1,5 @@
-#ifndef VARNEL_RDF_PARSER_H
-#define VARNEL_RDF_PARSER_H
+#ifndef VARNEL_RDF_PARSER_P_H
+#define VARNEL_RDF_PARSER_P_H
 
 // Internal: not exported, not installed.
 
@@ -44,4 +44,4 @@ private:
 } // namespace RDF
 } // namespace Varnel
 
-#endif // VARNEL_RDF_PARSER_H
+#endif // VARNEL_RDF_PARSER_P_H

@@ -1,8 +1,9 @@
-#ifndef VARNEL_RDF_RSSVOCAB_H
-#define VARNEL_RDF_RSSVOCAB_H
+#ifndef VARNEL_RDF_RSSVOCAB_P_H
+#define VARNEL_RDF_RSSVOCAB_P_H
 
-// Internal: not exported, not installed.
+// Internal: not installed; exported only for the library's own tests.
 
+#include "../core/autotestexport_p.h"
 #include "property.h"
 #include "resource.h"
 
@@ -15,7 +16,7 @@ namespace RDF {
  * The RSS 1.0 classes and properties. One instance per process, made on the first self()
  * and deleted when the application object is destroyed; its terms belong to no model.
  */
-class RSSVocab
+class VARNEL_AUTOTEST_EXPORT RSSVocab
 {
 public:
     /** The instance, created on first use; not synchronised. */
@@ -65,4 +66,4 @@ private:
 } // namespace RDF
 } // namespace Varnel
 
-#endif // VARNEL_RDF_RSSVOCAB_H
+#endif // VARNEL_RDF_RSSVOCAB_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_ATOMMAPPER_H
-#define VARNEL_ATOM_ATOMMAPPER_H
+#ifndef VARNEL_ATOM_ATOMMAPPER_P_H
+#define VARNEL_ATOM_ATOMMAPPER_P_H
 
 // Internal: not exported, not installed.
 
@@ -18,4 +18,4 @@ public:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_ATOMMAPPER_H
+#endif // VARNEL_ATOM_ATOMMAPPER_P_H

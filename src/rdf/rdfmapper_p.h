@@ -1,5 +1,5 @@
-#ifndef VARNEL_RDF_RDFMAPPER_H
-#define VARNEL_RDF_RDFMAPPER_H
+#ifndef VARNEL_RDF_RDFMAPPER_P_H
+#define VARNEL_RDF_RDFMAPPER_P_H
 
 // Internal: not exported, not installed.
 
@@ -20,4 +20,4 @@ public:
 
 } // namespace Varnel
 
-#endif // VARNEL_RDF_RDFMAPPER_H
+#endif // VARNEL_RDF_RDFMAPPER_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_ENCLOSUREATOMIMPL_H
-#define VARNEL_ATOM_ENCLOSUREATOMIMPL_H
+#ifndef VARNEL_ATOM_ENCLOSUREATOMIMPL_P_H
+#define VARNEL_ATOM_ENCLOSUREATOMIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -35,4 +35,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_ENCLOSUREATOMIMPL_H
+#endif // VARNEL_ATOM_ENCLOSUREATOMIMPL_P_H

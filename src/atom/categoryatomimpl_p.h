@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_CATEGORYATOMIMPL_H
-#define VARNEL_ATOM_CATEGORYATOMIMPL_H
+#ifndef VARNEL_ATOM_CATEGORYATOMIMPL_P_H
+#define VARNEL_ATOM_CATEGORYATOMIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -31,4 +31,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_CATEGORYATOMIMPL_H
+#endif // VARNEL_ATOM_CATEGORYATOMIMPL_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_ATOM_ITEMATOMIMPL_H
-#define VARNEL_ATOM_ITEMATOMIMPL_H
+#ifndef VARNEL_ATOM_ITEMATOMIMPL_P_H
+#define VARNEL_ATOM_ITEMATOMIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -57,4 +57,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_ATOM_ITEMATOMIMPL_H
+#endif // VARNEL_ATOM_ITEMATOMIMPL_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_RDF_IMAGERDFIMPL_H
-#define VARNEL_RDF_IMAGERDFIMPL_H
+#ifndef VARNEL_RDF_IMAGERDFIMPL_P_H
+#define VARNEL_RDF_IMAGERDFIMPL_P_H
 
 // Internal: not exported, not installed.
 
@@ -36,4 +36,4 @@ private:
 
 } // namespace Varnel
 
-#endif // VARNEL_RDF_IMAGERDFIMPL_H
+#endif // VARNEL_RDF_IMAGERDFIMPL_P_H

@@ -1,5 +1,5 @@
-#ifndef VARNEL_RSS2_RSS2MAPPER_H
-#define VARNEL_RSS2_RSS2MAPPER_H
+#ifndef VARNEL_RSS2_RSS2MAPPER_P_H
+#define VARNEL_RSS2_RSS2MAPPER_P_H
 
 // Internal: not exported, not installed.
 
@@ -20,4 +20,4 @@ public:
 
 } // namespace Varnel
 
-#endif // VARNEL_RSS2_RSS2MAPPER_H
+#endif // VARNEL_RSS2_RSS2MAPPER_P_H

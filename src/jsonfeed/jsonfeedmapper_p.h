@@ -1,5 +1,5 @@
-#ifndef VARNEL_JSONFEED_JSONFEEDMAPPER_H
-#define VARNEL_JSONFEED_JSONFEEDMAPPER_H
+#ifndef VARNEL_JSONFEED_JSONFEEDMAPPER_P_H
+#define VARNEL_JSONFEED_JSONFEEDMAPPER_P_H
 
 // Internal: not exported, not installed.
 
@@ -18,4 +18,4 @@ public:
 
 } // namespace Varnel
 
-#endif // VARNEL_JSONFEED_JSONFEEDMAPPER_H
+#endif // VARNEL_JSONFEED_JSONFEEDMAPPER_P_H
