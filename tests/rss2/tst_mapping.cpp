@@ -460,11 +460,15 @@ void TestRss2Mapping::propertiesKeyEveryUnhandledElement()
     const ItemPtr item = mappedItem(itemContent);
     QVERIFY(item);
 
-    // Each unhandled element under its namespace URI followed by its local name.
+    // Each unhandled element under its namespace URI followed by its local name, handed
+    // out as the item's own child element rather than a copy.
     const QMultiMap<QString, QDomElement> map = item->additionalProperties();
+    const QDomElement itemElement = Rss2Test::rss2Item(item).element();
     QStringList actual;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        QVERIFY(it.value().parentNode() == itemElement);
         actual.append(it.key() + QLatin1Char('=') + it.value().text());
+    }
     QCOMPARE(actual, properties);
 }
 
