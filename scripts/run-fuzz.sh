@@ -104,7 +104,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVARNEL_FUZZ=ON \
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" varnel-feedgen
 make_large_seeds
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+# ASan holds freed memory back to catch late uses of it. With inputs of hundreds of
+# kilobytes its default 256 MB quarantine let the resident size of the big targets grow
+# through a run (fuzz_parse past 800 MB in four minutes), toward the RSS limit; 64 MB
+# catches a use only a little less late and keeps the size near steady.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=64}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
 

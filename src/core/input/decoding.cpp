@@ -212,6 +212,10 @@ void InputText::chooseForUtf8(const QByteArray &bytes)
     // A document whose invalid sequences outnumber its valid multi-byte ones is windows-1252
     // throughout: read byte by byte, its "é »" would turn into the one valid sequence
     // those three bytes happen to make.
+    // Most documents are valid UTF-8 throughout, which Qt's check tells at once: only the
+    // others are counted sequence by sequence.
+    if (QByteArrayView(bytes).isValidUtf8())
+        return;
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype valid = 0;
