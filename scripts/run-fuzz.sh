@@ -106,8 +106,9 @@ make_large_seeds
 
 # ASan holds freed memory back to catch late uses of it. With inputs of hundreds of
 # kilobytes its default 256 MB quarantine let the resident size of the big targets grow
-# through a run (fuzz_parse past 800 MB in four minutes), toward the RSS limit; 64 MB
-# catches a use only a little less late and keeps the size near steady.
+# through a run (fuzz_parse past 800 MB in four minutes), toward the RSS limit. With 64 MB,
+# which catches a use only a little less late, the repair and discovery targets hold
+# steady and fuzz_parse grows slowly as its corpus does (under 600 MB after ten minutes).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=64}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
