@@ -2,6 +2,7 @@
 
 #include "../atom/constants.h"
 #include "../core/documentsource.h"
+#include "../core/input/charset_p.h"
 #include "../core/parseoutcome.h"
 #include "../rss2/plainnames_p.h"
 
@@ -109,6 +110,7 @@ public:
     QXmlStreamReader::TokenType nextToken();
     bool copyElement(QString &out, QString *probe = nullptr);
     bool isItem() const;
+    bool isUnicodeDeclared() const;
     bool takeItem(QString &full, QString *probe);
     void writeStartTag(QString &out) const;
     void readHead();
@@ -237,6 +239,31 @@ bool ItemReader::Private::copyElement(QString &out, QString *probe)
     }
 }
 
+// True when the document declares no encoding or one of the Unicode ones, which the XML
+// reader decodes as parse() does. parse() reads any other label through the library's own
+// charset table (ISO-8859-1 as windows-1252, say), which the XML reader does not know.
+bool ItemReader::Private::isUnicodeDeclared() const
+{
+    const QStringView label = reader.documentEncoding();
+    if (label.isEmpty())
+        return true;
+    switch (impl::charsetForLabel(label.toLatin1()).encoding) {
+    case impl::Encoding::Utf8:
+    case impl::Encoding::Utf16:
+    case impl::Encoding::Utf16LE:
+    case impl::Encoding::Utf16BE:
+    case impl::Encoding::Utf32:
+    case impl::Encoding::Utf32LE:
+    case impl::Encoding::Utf32BE:
+        return true;
+    case impl::Encoding::Unknown:
+    case impl::Encoding::Windows1252:
+    case impl::Encoding::Legacy:
+        break;
+    }
+    return false;
+}
+
 bool ItemReader::Private::isItem() const
 {
     if (reader.name() != itemName)
@@ -326,7 +353,8 @@ void ItemReader::Private::readHead()
     // Up to the root element.
     do {
         token = nextToken();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::Invalid) {
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::Invalid
+            || (token == QXmlStreamReader::StartDocument && !isUnicodeDeclared())) {
             readWhole(0);
             return;
         }

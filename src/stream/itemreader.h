@@ -21,8 +21,8 @@ namespace Varnel {
  *
  * RSS 0.9x/2.0 and Atom feeds are read this way; each item is the same as parse() gives
  * for that item of the whole document. Anything else (RSS 1.0, JSON Feed, bytes that are
- * not well-formed XML and need repair, a document with a DTD, an encoding the XML reader
- * does not know) is read whole with parse() instead, and its items are then handed out
+ * not well-formed XML and need repair, a document with a DTD, one that declares an encoding
+ * other than UTF-8, UTF-16 or UTF-32) is read whole with parse() instead, and its items are then handed out
  * from the whole feed: the answers are the same, but memory follows the feed. A fault met
  * only after items were handed out sends the reader back to the start of the device when
  * it can seek (the items already given are not given again); on a device that cannot,

@@ -188,6 +188,8 @@ void TestItemReader::sameItemsAsParse_data()
                       "<title>A &amp; B</title></item><item xmlns=\"\"><title>C</title></item></channel></rss>");
     QTest::newRow("rss2-broken-late") << bigFeed(false, 6, 30000, "a &nbsp; b", 4);
     QTest::newRow("atom-broken-late") << bigFeed(true, 6, 30000, "<p>unclosed", 5);
+    QTest::newRow("rss2-latin1-c1-bytes")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>") + bigFeed(false, 3, 10, "it\x92s \x80 caf\xe9", 1);
     QTest::newRow("rss1")
         << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
                       "xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"https://example.org/\">"
@@ -273,6 +275,10 @@ void TestItemReader::streamsWellFormedFeeds_data()
     QTest::newRow("atom") << bigFeed(true, 3, 10) << true;
     QTest::newRow("rss2-needs-repair") << bigFeed(false, 3, 10, "&nbsp;", 0) << false;
     QTest::newRow("rss2-dtd") << QByteArray("<!DOCTYPE rss [<!ENTITY e \"x\">]>") + bigFeed(false, 3, 10) << false;
+    QTest::newRow("rss2-utf8-declared") << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + bigFeed(false, 3, 10) << true;
+    // The library reads ISO-8859-1 as windows-1252; the XML reader would not.
+    QTest::newRow("rss2-latin1-declared")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + bigFeed(false, 3, 10, "it\x92s", 1) << false;
 }
 
 void TestItemReader::streamsWellFormedFeeds()
