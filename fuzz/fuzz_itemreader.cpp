@@ -4,7 +4,10 @@
 // after items were handed out cannot be read again there); with a limit, exactly the first
 // items. When parse() gives no feed, the reader ends with its error code (or NotXml, on the
 // device that cannot seek, once items are out): the items it handed out before it met the
-// fault are all it gives. The devices hand out a few bytes per read, a number taken from
+// fault are all it gives. One exception: bytes that are not UTF-8, met after items were
+// handed out, can make parse() read the whole document as windows-1252; the items handed
+// out before keep their UTF-8 reading, so then only their number is held against parse()'s.
+// The devices hand out a few bytes per read, a number taken from
 // the input's size, so that every place in a document is at some point where the reader
 // runs out of bytes and asks for more.
 
@@ -24,6 +27,7 @@
 #include <varnel/core/global.h>
 #include <varnel/core/item.h>
 #include <varnel/core/parseoutcome.h>
+#include <varnel/core/xmlrepair.h>
 #include <varnel/stream/itemreader.h>
 
 #include "quietmessages.h"
@@ -108,15 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const qint64 step = 1 + qint64(size % 97);
 
+    bool redecoded = false;
+    const QList<XmlRepair> repairs = outcome.repairs();
+    for (const XmlRepair &repair : repairs)
+        redecoded = redecoded || repair.kind() == XmlRepair::InvalidEncoding;
+
     ErrorCode error = NoError;
     const QStringList all = readItems(bytes, step, false, 0, &error);
-    if (error != outcome.error() || (feed && all != expected))
+    if (error != outcome.error() || (feed && all.size() != expected.size()) || (feed && !redecoded && all != expected))
         std::abort();
 
     const QStringList once = readItems(bytes, step, true, 0, &error);
     const bool cutShort = error == NotXml && !once.isEmpty();
     if (feed) {
-        if (once != expected.mid(0, once.size()))
+        if (!redecoded && once != expected.mid(0, once.size()))
             std::abort();
         if (!(once.size() == expected.size() && error == NoError) && !(cutShort && once.size() < expected.size()))
             std::abort();
@@ -124,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     }
 
-    if (feed && expected.size() > 1) {
+    if (feed && !redecoded && expected.size() > 1) {
         const int half = int(expected.size() / 2);
         if (readItems(bytes, step, false, half, &error) != expected.mid(0, half) || error != NoError)
             std::abort();

@@ -28,7 +28,9 @@ namespace Varnel {
  * it can seek (the items already given are not given again); on a device that cannot,
  * reading ends there with NotXml. When the document turns out to be one that parse()
  * cannot read at all, the reader ends with parse()'s error, and the items it handed out
- * before it came to the fault are the only ones it gives.
+ * before it came to the fault are the only ones it gives. And where bytes that are not
+ * UTF-8, met after items were handed out, make parse() read the whole document as
+ * windows-1252, the items handed out before keep their UTF-8 reading.
  *
  * An RSS 2 channel tells how it writes its item texts in its first ten items, so those
  * are read ahead before the first item is handed out.

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void brokenAfterItemsReadWhole();
     void brokenAfterItemsOnAPipe();
     void unreadableAfterItems();
+    void redecodedAfterItems();
     void notAFeed_data();
     void notAFeed();
 };
@@ -410,6 +411,31 @@ void TestItemReader::unreadableAfterItems()
     QVERIFY(!reader.errorMessage().isEmpty());
     QVERIFY(!items.isEmpty() && items.size() <= 15);
     QCOMPARE(items, good.items.mid(0, items.size()));
+}
+
+// A UTF-8 feed whose late entry has more bytes that are not UTF-8 than the feed has UTF-8
+// characters: parse() reads it all as windows-1252. The entries handed out before the
+// reader met those bytes keep their UTF-8 reading; the rest are parse()'s.
+void TestItemReader::redecodedAfterItems()
+{
+    QByteArray bytes = bigFeed(true, 20, 100000, "caf\xe9 cr\xe8" "me br\xfbl\xe9" "e", 15);
+    bytes.replace("<title>Entry 0</title>", "<title>\xc3\x9c 0</title>");
+    const WholeRead whole = readWhole(bytes);
+    QCOMPARE(whole.error, Varnel::NoError);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Varnel::ItemReader reader(&buffer, Url);
+    const Varnel::ItemPtr first = reader.next();
+    QVERIFY(first);
+    QVERIFY(reader.isStreaming());
+    QCOMPARE(first->title(), QString::fromUtf8("\xc3\x9c 0"));
+    QStringList items = {first->debugInfo()};
+    items += readItems(reader);
+    QVERIFY(!reader.isStreaming());
+    QCOMPARE(reader.error(), Varnel::NoError);
+    QCOMPARE(items.size(), whole.items.size());
+    QVERIFY(items.first() != whole.items.first());
+    QCOMPARE(items.mid(15), whole.items.mid(15));
 }
 
 void TestItemReader::notAFeed_data()
