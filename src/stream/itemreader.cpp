@@ -92,6 +92,7 @@ public:
     FeedPtr feed;
     bool feedRead = false;
     FeedPtr whole; // the feed read whole, when it was
+    bool readWholly = false; // the whole read was tried
     int wholeIndex = 0;
 
     int maximum = 0;
@@ -106,7 +107,9 @@ public:
         reader.setNamespaceProcessing(true);
     }
 
+    QByteArray readChunk();
     bool fill();
+    bool restIsMisc();
     QXmlStreamReader::TokenType nextToken();
     bool copyElement(QString &out, QString *probe = nullptr);
     bool isItem() const;
@@ -120,22 +123,62 @@ public:
     FeedPtr parseText(const QString &body, ParseOutcome *outcome) const;
 };
 
-// Feeds the XML reader the next chunk of the device; false at the end of the device.
-bool ItemReader::Private::fill()
+// The next chunk of the device, kept for the whole read while that may still come; empty
+// at the end of the device.
+QByteArray ItemReader::Private::readChunk()
 {
     if (!device || !device->isOpen())
-        return false;
+        return QByteArray();
     QByteArray chunk = device->read(ChunkSize);
     if (chunk.isEmpty() && device->isSequential() && !device->atEnd()) {
         if (device->waitForReadyRead(WaitMsecs))
             chunk = device->read(ChunkSize);
     }
-    if (chunk.isEmpty())
-        return false;
     if (keepReplay)
         replay += chunk;
+    return chunk;
+}
+
+// Feeds the XML reader the next chunk of the device; false at the end of the device.
+bool ItemReader::Private::fill()
+{
+    const QByteArray chunk = readChunk();
+    if (chunk.isEmpty())
+        return false;
     reader.addData(chunk);
     return true;
+}
+
+// The XML reader ends the document where its root element ends if no more bytes were
+// added by then; parse() sees the whole input. True when what the device still holds is
+// what may follow a root element (blanks, comments, processing instructions). Anything
+// else, or more than MaxRest bytes of it, or text in an encoding with zero bytes in its
+// ASCII characters, is left to the whole read to judge.
+bool ItemReader::Private::restIsMisc()
+{
+    constexpr qsizetype MaxRest = 1024 * 1024;
+    QByteArray rest;
+    for (;;) {
+        const QByteArray chunk = readChunk();
+        if (chunk.isEmpty())
+            break;
+        rest += chunk;
+        if (rest.size() > MaxRest)
+            return false;
+    }
+    bool blank = true;
+    for (const char c : std::as_const(rest)) {
+        if (c == '\0')
+            return false;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            blank = false;
+    }
+    if (blank)
+        return true;
+    QXmlStreamReader check(QByteArray("<r/>") + rest);
+    while (!check.atEnd())
+        check.readNext();
+    return !check.hasError();
 }
 
 // The next token, reading from the device as the reader runs out of bytes. Invalid on
@@ -144,6 +187,8 @@ QXmlStreamReader::TokenType ItemReader::Private::nextToken()
 {
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndDocument && !restIsMisc())
+            return QXmlStreamReader::Invalid;
         if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             return token;
         if (!fill())
@@ -326,6 +371,7 @@ void ItemReader::Private::readWhole(int skip)
     }
     replay = QByteArray();
     keepReplay = false;
+    readWholly = true;
     reader.clear();
     while (device && device->isOpen()) {
         const QByteArray chunk = device->read(ChunkSize);
@@ -550,7 +596,7 @@ int ItemReader::itemsRead() const
 
 bool ItemReader::isStreaming() const
 {
-    return d->state != Private::State::Whole && d->format != Private::Format::Unknown;
+    return !d->readWholly && d->format != Private::Format::Unknown;
 }
 
 ErrorCode ItemReader::error() const

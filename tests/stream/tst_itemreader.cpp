@@ -118,6 +118,8 @@ private Q_SLOTS:
     void brokenAfterItemsReadWhole();
     void brokenAfterItemsOnAPipe();
     void unreadableAfterItems();
+    void afterTheRootAtAChunkEnd_data();
+    void afterTheRootAtAChunkEnd();
     void redecodedAfterItems();
     void notAFeed_data();
     void notAFeed();
@@ -436,6 +438,35 @@ void TestItemReader::redecodedAfterItems()
     QCOMPARE(items.size(), whole.items.size());
     QVERIFY(items.first() != whole.items.first());
     QCOMPARE(items.mid(15), whole.items.mid(15));
+}
+
+void TestItemReader::afterTheRootAtAChunkEnd_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("blanks") << QByteArray("\n\n") << true;
+    QTest::newRow("comment") << QByteArray("\n<!-- served in 3 ms -->\n") << true;
+    QTest::newRow("element") << QByteArray("\n<rss version=\"2.0\"><channel/></rss>") << false;
+    QTest::newRow("text") << QByteArray("trailing words") << false;
+}
+
+// The XML reader takes the document to end where the root ends when no more bytes are in
+// hand then; what follows in the device still counts, as it does for parse().
+void TestItemReader::afterTheRootAtAChunkEnd()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(bool, streaming);
+    const qsizetype plain = bigFeed(false, 3, 10).size();
+    QByteArray bytes = bigFeed(false, 3, 10, QByteArray(64 * 1024 - plain + 10, 'y'), 0);
+    QCOMPARE(bytes.size(), qsizetype(64 * 1024));
+    bytes += after;
+    const WholeRead whole = readWhole(bytes);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Varnel::ItemReader reader(&buffer, Url);
+    QCOMPARE(readItems(reader), whole.items);
+    QCOMPARE(reader.error(), whole.error);
+    QCOMPARE(reader.isStreaming(), streaming);
 }
 
 void TestItemReader::notAFeed_data()
