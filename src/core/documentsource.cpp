@@ -1,5 +1,6 @@
 #include "documentsource.h"
 
+#include "logging_p.h"
 #include "nestingscan_p.h"
 #include "xmlrepairer_p.h"
 
@@ -136,7 +137,11 @@ QDomDocument DocumentSource::asDomDocument() const
     // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
     // failure worth a warning.
     if (impl::looksLikeJson(d->array)) {
-        d->errorMessage = QStringLiteral("the bytes are JSON");
+        d->errorMessage = QStringLiteral("JSON, but not a JSON Feed (no JSON Feed \"version\", or not a JSON object)");
+        return d->domDoc;
+    }
+    if (d->array.trimmed().isEmpty()) {
+        d->errorMessage = QStringLiteral("empty document");
         return d->domDoc;
     }
 
@@ -162,7 +167,7 @@ QDomDocument DocumentSource::asDomDocument() const
     }
 
     if (strict.doc.isNull())
-        qWarning() << strict.message << "on line" << strict.line;
+        qCDebug(impl::lcParse) << "not XML:" << strict.message << "on line" << strict.line;
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;

@@ -112,13 +112,18 @@ private:
         if (dom.isNull()) {
             const int line = source.errorLine();
             const int column = source.errorColumn();
-            QString message = ParseOutcome::defaultMessage(NotXml);
-            if (line > 0)
-                message += QStringLiteral(": line %1").arg(line);
-            if (line > 0 && column > 0)
-                message += QStringLiteral(", column %1").arg(column);
-            if (!source.errorMessage().isEmpty())
-                message += QStringLiteral(": ") + source.errorMessage();
+            // A message without a position ("empty document", JSON that is no JSON Feed)
+            // says it all; an XML parser's message gets where the XML broke.
+            QString message = source.errorMessage();
+            if (line > 0 || message.isEmpty()) {
+                message = ParseOutcome::defaultMessage(NotXml);
+                if (line > 0)
+                    message += QStringLiteral(": line %1").arg(line);
+                if (line > 0 && column > 0)
+                    message += QStringLiteral(", column %1").arg(column);
+                if (!source.errorMessage().isEmpty())
+                    message += QStringLiteral(": ") + source.errorMessage();
+            }
             outcome.setError(NotXml, message, line, column);
         } else {
             outcome.setError(NoParserAccepted,

@@ -4,14 +4,11 @@
 #include "feeddiscovery.h"
 
 #include "../core/documentsource.h"
+#include "../core/logging_p.h"
 #include "../core/parseoutcome.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QVariant>
-
-// The library's only logging category; debug output is off unless enabled.
-Q_LOGGING_CATEGORY(varnelLog, "vx.varnel", QtInfoMsg)
 
 namespace Varnel {
 
@@ -181,7 +178,7 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
         d->outcome.setError(RetrievalFailed, QStringLiteral("%1 (retriever error %2)")
                                                  .arg(ParseOutcome::defaultMessage(RetrievalFailed))
                                                  .arg(d->retrieverError));
-        qCDebug(varnelLog) << "Retriever error:" << d->retrieverError;
+        qCDebug(impl::lcLoader) << "Retriever error:" << d->retrieverError;
     }
 
     report(feed, status);

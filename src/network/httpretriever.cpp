@@ -2,12 +2,16 @@
 
 #include "responsecharset_p.h"
 
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+
+// "varnel.network": one debug line per failed fetch; off unless enabled.
+Q_LOGGING_CATEGORY(lcNetwork, "varnel.network", QtInfoMsg)
 
 namespace Varnel {
 
@@ -271,6 +275,8 @@ void HttpRetriever::Private::finish(Outcome result, int resultCode, const QStrin
     outcome = result;
     code = resultCode;
     errorString = message;
+    if (result != Fetched && result != NotModified)
+        qCDebug(lcNetwork).noquote() << finalUrl.toDisplayString() << message;
     const bool success = result == Fetched;
     body = success ? data : QByteArray();
     reportPending = true;

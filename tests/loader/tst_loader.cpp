@@ -326,8 +326,7 @@ void TstLoader::completion()
     QFETCH(QString, discovered);
     QFETCH(QString, message);
 
-    if (status == NotXml)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
     Receiver receiver;
     RetrieverLog log;
@@ -467,7 +466,7 @@ void TstLoader::retrieverErrorDebugLine()
                    new TestRetriever(&log, QByteArray(), false, 404, false));
     QVERIFY(s_logged.isEmpty());
 
-    QLoggingCategory::setFilterRules(QStringLiteral("vx.varnel.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("varnel.loader.debug=true"));
     Loader::create(&receiver, completeSlot)
         ->loadFrom(QUrl(QStringLiteral("http://example.com/")),
                    new TestRetriever(&log, QByteArray(), false, 404, false));
@@ -479,7 +478,7 @@ void TstLoader::retrieverErrorDebugLine()
     qInstallMessageHandler(previous);
 
     QCOMPARE(s_logged.size(), 1);
-    QCOMPARE(s_logged.first().first, QStringLiteral("vx.varnel"));
+    QCOMPARE(s_logged.first().first, QStringLiteral("varnel.loader"));
     QCOMPARE(s_logged.first().second, QStringLiteral("Retriever error: 404"));
     QCOMPARE(receiver.completions.size(), 3);
 }
@@ -506,7 +505,7 @@ void TstLoader::sourceMode()
     if (strict) {
         loader->setSourceMode(DocumentSource::Strict);
         QCOMPARE(loader->sourceMode(), DocumentSource::Strict);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not declared")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     }
     loader->loadFrom(QUrl(QStringLiteral("http://example.com/feed")), new TestRetriever(&log, feed, true, 0, false));
 
