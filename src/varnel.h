@@ -47,6 +47,7 @@
 #include "jsonfeed/parser.h"
 #include "loader/dataretriever.h"
 #include "loader/loader.h"
+#include "loader/pollstate.h"
 #include "rdf/document.h"
 #include "rdf/dublincore.h"
 #include "rdf/image.h"

@@ -21,6 +21,7 @@ public:
     QUrl discoveredFeedURL;
     QUrl url;
     ParseOutcome outcome;
+    PollState pollState;
     DocumentSource::Mode sourceMode = DocumentSource::Lenient;
     // Set once loadingComplete() has been emitted (or is being emitted): it is emitted
     // exactly once, and a reported Loader neither reports again nor loads again.
@@ -132,6 +133,11 @@ ParseOutcome Loader::outcome() const
     return d->outcome;
 }
 
+PollState Loader::pollState() const
+{
+    return d->pollState;
+}
+
 void Loader::setSourceMode(DocumentSource::Mode mode)
 {
     d->sourceMode = mode;
@@ -149,6 +155,10 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     // A retriever typically emits its own member: keep the bytes before deleting it.
     const QByteArray bytes = data;
     d->retrieverError = d->retriever->errorCode();
+    const QString retrieverMessage = d->retriever->errorString();
+    d->pollState = d->retriever->pollState();
+    if (d->pollState.isNull())
+        d->pollState = PollState(d->url);
     const bool notModified = !success && d->retriever->property("notModified").toBool();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
     // touch nothing of itself after emitting.
@@ -175,9 +185,11 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     } else {
         status = RetrievalFailed;
         d->outcome = ParseOutcome();
-        d->outcome.setError(RetrievalFailed, QStringLiteral("%1 (retriever error %2)")
-                                                 .arg(ParseOutcome::defaultMessage(RetrievalFailed))
-                                                 .arg(d->retrieverError));
+        // The retriever's own words when it has them; its code otherwise.
+        const QString message = retrieverMessage.isEmpty()
+            ? QStringLiteral("%1 (retriever error %2)").arg(ParseOutcome::defaultMessage(RetrievalFailed)).arg(d->retrieverError)
+            : QStringLiteral("%1: %2").arg(ParseOutcome::defaultMessage(RetrievalFailed), retrieverMessage);
+        d->outcome.setError(RetrievalFailed, message);
         qCDebug(impl::lcLoader) << "Retriever error:" << d->retrieverError;
     }
 

@@ -5,6 +5,7 @@
 #include "../core/feed.h"
 #include "../core/global.h"
 #include "../core/parseoutcome.h"
+#include "pollstate.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -82,12 +83,23 @@ public:
 
     /**
      * What the load came to, in detail: the status with a one-line message (for a parse
-     * failure the parser's, with the line and column of an XML error; "retrieval failed
-     * (retriever error 404)"; "loading aborted"), the format that read the feed, and the
-     * repairs made to a feed that was not well-formed. Like the other results, only
-     * available inside slots connected to loadingComplete(); copy it to keep it.
+     * failure the parser's, with the line and column of an XML error; for a failed fetch
+     * the retriever's words, "retrieval failed: connection refused", or its code when it
+     * has none, "retrieval failed (retriever error 404)"; "loading aborted"), the format
+     * that read the feed, and the repairs made to a feed that was not well-formed. Like
+     * the other results, only available inside slots connected to loadingComplete();
+     * copy it to keep it.
      */
     ParseOutcome outcome() const;
+
+    /**
+     * What the next poll of this feed needs, from the retriever: ETag, Last-Modified,
+     * the URL that answered, the HTTP status, and whether the feed moved permanently
+     * (store PollState::permanentUrl()) or only temporarily. Null until the retriever has
+     * reported; with a retriever that records nothing, a state holding the requested URL.
+     * Like the other results, read it in a slot connected to loadingComplete().
+     */
+    PollState pollState() const;
 
     /**
      * How the fetched bytes are read: DocumentSource::Lenient (the default) repairs a feed

@@ -27,6 +27,61 @@ bool isHttpScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// A limit as a reader would write it: "64 MiB", "16 KiB", or bytes when neither fits.
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString durationText(int msecs)
+{
+    if (msecs >= 1000 && msecs % 1000 == 0)
+        return QStringLiteral("%1 s").arg(msecs / 1000);
+    return QStringLiteral("%1 ms").arg(msecs);
+}
+
+// Qt's network errors in words; the ones a feed reader meets first come first.
+QString networkErrorText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("connection refused");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("host not found");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("connection closed by the server before the answer was complete");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("TLS handshake failed");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("connection timed out");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("request cancelled");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("network unavailable");
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QStringLiteral("proxy refused the connection");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("connection to the proxy closed");
+    case QNetworkReply::ProxyNotFoundError:
+        return QStringLiteral("proxy not found");
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("proxy timed out");
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("proxy authentication required");
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("the server's answer is not valid HTTP");
+    default:
+        break;
+    }
+    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error));
+    return QStringLiteral("network error %1 (%2)").arg(-int(error)).arg(QLatin1String(name ? name : "unknown"));
+}
+
 bool isFollowedRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -69,6 +124,7 @@ public:
     int httpStatus = 0;
     QUrl finalUrl;
     int redirectCount = 0;
+    PollState pollState;
     QByteArray etag;
     QByteArray lastModified;
     QByteArray contentType;
@@ -137,17 +193,24 @@ void HttpRetriever::Private::metaDataChanged()
     const QList<QNetworkReply::RawHeaderPair> &headers = reply->rawHeaderPairs();
     for (const QNetworkReply::RawHeaderPair &pair : headers)
         headerBytes += pair.first.size() + pair.second.size() + 4;
+    // Qt announces meta data also when the connection failed before any answer (refused,
+    // unknown host, TLS, closed early): without a status line there is no answer yet, and
+    // finished() reports the network error that follows.
+    if (httpStatus == 0 && headers.isEmpty()) {
+        headersSeen = false;
+        return;
+    }
     // Qt's HTTP parser gives up on more than 100 header fields or 128 KiB of them, and
     // then hands on the answer with no header at all, body included; no real server
     // answers without a single header.
     if (headers.isEmpty()) {
         finish(HeadersTooLarge, -int(HeadersTooLarge),
-               QStringLiteral("response headers missing or beyond what Qt reads (100 fields, 128 KiB)"));
+               QStringLiteral("response headers beyond what Qt reads (100 fields, 128 KiB)"));
         return;
     }
     if (maxHeaderSize > 0 && headerBytes > maxHeaderSize) {
         finish(HeadersTooLarge, -int(HeadersTooLarge),
-               QStringLiteral("response headers larger than %1 bytes").arg(maxHeaderSize));
+               QStringLiteral("response headers larger than %1").arg(sizeText(maxHeaderSize)));
         return;
     }
 
@@ -169,6 +232,7 @@ void HttpRetriever::Private::metaDataChanged()
             return;
         }
         ++redirectCount;
+        pollState.addRedirect(httpStatus, target);
         dropReply();
         start(target);
         return;
@@ -188,7 +252,7 @@ void HttpRetriever::Private::metaDataChanged()
     contentLength = ok ? length : -1;
     if (maxBodySize > 0 && contentLength > maxBodySize) {
         finish(BodyTooLarge, -int(BodyTooLarge),
-               QStringLiteral("body of %1 bytes announced, larger than %2 bytes").arg(contentLength).arg(maxBodySize));
+               QStringLiteral("response of %1 bytes announced, larger than %2").arg(contentLength).arg(sizeText(maxBodySize)));
     }
 }
 
@@ -214,7 +278,7 @@ void HttpRetriever::Private::readBody()
         bytesRead += chunk.size();
         if (overBodyLimit()) {
             finish(BodyTooLarge, -int(BodyTooLarge),
-                   QStringLiteral("body larger than %1 bytes").arg(maxBodySize));
+                   QStringLiteral("response larger than %1").arg(sizeText(maxBodySize)));
             return;
         }
     }
@@ -241,8 +305,12 @@ void HttpRetriever::Private::finished()
         return;
     }
     if (error != QNetworkReply::NoError) {
-        finish(NetworkError, -int(error),
-               QStringLiteral("%1: %2").arg(describeError(-int(error)), reply->errorString()));
+        qCDebug(lcNetwork).noquote() << finalUrl.toDisplayString() << "Qt says:" << reply->errorString();
+        finish(NetworkError, -int(error), networkErrorText(error));
+        return;
+    }
+    if (httpStatus == 0) {
+        finish(NetworkError, -int(QNetworkReply::ProtocolFailure), networkErrorText(QNetworkReply::ProtocolFailure));
         return;
     }
     if (contentLength >= 0 && body.size() != contentLength) {
@@ -299,10 +367,10 @@ HttpRetriever::HttpRetriever(QNetworkAccessManager *manager)
     d->totalTimer.setSingleShot(true);
     d->idleTimer.setSingleShot(true);
     connect(&d->totalTimer, &QTimer::timeout, this, [this] {
-        d->finish(TimedOut, -int(TimedOut), QStringLiteral("no complete answer within %1 ms").arg(d->timeout));
+        d->finish(TimedOut, -int(TimedOut), QStringLiteral("no complete answer within %1").arg(durationText(d->timeout)));
     });
     connect(&d->idleTimer, &QTimer::timeout, this, [this] {
-        d->finish(Stalled, -int(Stalled), QStringLiteral("nothing received for %1 ms").arg(d->idleTimeout));
+        d->finish(Stalled, -int(Stalled), QStringLiteral("nothing received for %1").arg(durationText(d->idleTimeout)));
     });
 }
 
@@ -320,10 +388,14 @@ void HttpRetriever::retrieve(const QUrl &url)
     d->code = 0;
     d->errorString.clear();
     d->redirectCount = 0;
+    d->pollState = PollState(url);
     if (!url.isValid() || !isHttpScheme(url)) {
         d->finalUrl = url;
+        const QString scheme = url.scheme().left(40);
         d->finish(UnsupportedScheme, -int(UnsupportedScheme),
-                  QStringLiteral("not an http or https URL: %1").arg(url.toDisplayString().left(200)));
+                  !url.isValid()     ? QStringLiteral("invalid URL")
+                  : scheme.isEmpty() ? QStringLiteral("URL without a scheme")
+                                     : QStringLiteral("unsupported URL scheme %1").arg(scheme));
         return;
     }
     if (d->timeout > 0)
@@ -377,6 +449,25 @@ void HttpRetriever::setStoredLastModified(const QByteArray &lastModified) { d->s
 HttpRetriever::Outcome HttpRetriever::outcome() const { return d->outcome; }
 bool HttpRetriever::isNotModified() const { return d->outcome == NotModified; }
 QString HttpRetriever::errorString() const { return d->errorString; }
+
+PollState HttpRetriever::pollState() const
+{
+    PollState state = d->pollState;
+    state.setFinalUrl(d->finalUrl);
+    state.setHttpStatus(d->httpStatus);
+    // After a fetch that brought no validators of its own (a 304 without them, a
+    // failure), the ones sent still hold; a 200 without them clears them.
+    const bool answered = d->outcome == Fetched || d->outcome == HttpError;
+    state.setEtag(d->etag.isEmpty() && !answered ? d->storedETag : d->etag);
+    state.setLastModified(d->lastModified.isEmpty() && !answered ? d->storedLastModified : d->lastModified);
+    return state;
+}
+
+void HttpRetriever::setPollState(const PollState &previous)
+{
+    d->storedETag = previous.etag();
+    d->storedLastModified = previous.lastModified();
+}
 int HttpRetriever::httpStatus() const { return d->httpStatus; }
 QUrl HttpRetriever::finalUrl() const { return d->finalUrl; }
 int HttpRetriever::redirectCount() const { return d->redirectCount; }
@@ -392,7 +483,7 @@ QString HttpRetriever::describeError(int code)
         return QStringLiteral("HTTP %1").arg(code);
     switch (-code) {
     case BodyTooLarge:
-        return QStringLiteral("body over the size limit");
+        return QStringLiteral("response over the size limit");
     case HeadersTooLarge:
         return QStringLiteral("response headers over the size limit");
     case TimedOut:
@@ -410,8 +501,7 @@ QString HttpRetriever::describeError(int code)
     default:
         break;
     }
-    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(-code);
-    return QStringLiteral("network error %1 (%2)").arg(code).arg(QLatin1String(name ? name : "unknown"));
+    return networkErrorText(QNetworkReply::NetworkError(-code));
 }
 
 } // namespace Varnel

@@ -122,6 +122,22 @@ private:
     bool asynchronous;
 };
 
+// A retriever that fails and says why, and records what the next poll needs.
+class WordyRetriever : public DataRetriever
+{
+public:
+    WordyRetriever(const QString &words, const PollState &state) : words(words), state(state) {}
+    void retrieve(const QUrl &) override { Q_EMIT dataRetrieved(QByteArray(), false); }
+    int errorCode() const override { return -7; }
+    QString errorString() const override { return words; }
+    PollState pollState() const override { return state; }
+    void abort() override {}
+
+private:
+    QString words;
+    PollState state;
+};
+
 // Records every completion together with what the Loader offered during it.
 class Receiver : public QObject
 {
@@ -237,6 +253,8 @@ private Q_SLOTS:
     void queuedConnection();
     void destructionDeletesRetrieverWithoutAbort();
     void retrieverErrorDebugLine();
+    void retrieverWordsAndPollState_data();
+    void retrieverWordsAndPollState();
     void sourceMode_data();
     void sourceMode();
     void actionInCompletionSlot_data();
@@ -451,6 +469,43 @@ void TstLoader::destructionDeletesRetrieverWithoutAbort()
     QVERIFY(log.destroyed);
     QCOMPARE(log.abortCalls, 0);
     QCoreApplication::processEvents();
+}
+
+void TstLoader::retrieverWordsAndPollState_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("recordsState");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("words and a state") << "connection refused" << true << "retrieval failed: connection refused";
+    QTest::newRow("neither") << QString() << false << "retrieval failed (retriever error -7)";
+}
+
+void TstLoader::retrieverWordsAndPollState()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, recordsState);
+    QFETCH(QString, message);
+
+    const QUrl url(QStringLiteral("http://example.com/feed"));
+    PollState recorded;
+    if (recordsState) {
+        recorded = PollState(url);
+        recorded.addRedirect(301, QUrl(QStringLiteral("http://example.com/new")));
+        recorded.setEtag("\"e\"");
+    }
+    QString got;
+    PollState state;
+    Loader *loader = Loader::create();
+    connect(loader, &Loader::loadingComplete, this, [&](Loader *l) {
+        got = l->outcome().errorMessage();
+        state = l->pollState();
+    });
+    loader->loadFrom(url, new WordyRetriever(words, recorded));
+    QCOMPARE(got, message);
+    // A retriever that records nothing still leaves the URL asked for.
+    QCOMPARE(state, recordsState ? recorded : PollState(url));
+    QCOMPARE(state.permanentUrl(), QUrl(recordsState ? QStringLiteral("http://example.com/new") : url.toString()));
+    QCOMPARE(state.isMovedPermanently(), recordsState);
 }
 
 void TstLoader::retrieverErrorDebugLine()

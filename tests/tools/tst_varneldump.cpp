@@ -484,7 +484,7 @@ void TstVarnelDump::http_data()
                          << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404"};
     QTest::newRow("redirect loop")
         << QStringList{"%1/loop"} << 5 << QString()
-        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: too many redirects"};
+        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: more than 10 redirects"};
     QTest::newRow("page naming a feed")
         << QStringList{"%1/page.html"} << 6 << QString()
         << QStringList{"varnel-dump: " + url + "/page\\.html: not XML: line \\d+, column \\d+: .+",

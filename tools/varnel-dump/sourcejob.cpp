@@ -180,7 +180,10 @@ void SourceJob::stepDone(const Step &step)
                         .arg(QString::fromLocal8Bit(std::strerror(code)))
                         .arg(code));
         } else {
-            fail(5, QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code)));
+            // The Loader's message carries the retriever's own words, with the limit hit.
+            const QString message = step.outcome.errorMessage();
+            fail(5, message.isEmpty() ? QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code))
+                                      : message);
         }
         return;
     default:
