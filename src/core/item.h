@@ -94,8 +94,9 @@ public:
     virtual QList<PersonPtr> authors() const = 0;
 
     /**
-     * The item's language; empty when not set. RSS 2: always empty; Atom: the xml:lang in
-     * scope on the entry; RSS 1.0: dc:language.
+     * The item's language, else the feed's; empty when neither is set. RSS 2: the item's
+     * dc:language, else the channel's language; Atom: the xml:lang in scope on the entry;
+     * RSS 1.0: dc:language, else the channel's; JSON Feed: language, else the feed's.
      */
     virtual QString language() const = 0;
 

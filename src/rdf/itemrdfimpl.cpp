@@ -50,8 +50,9 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage)
     : m_item(item)
+    , m_feedLanguage(feedLanguage)
 {
 }
 
@@ -119,7 +120,9 @@ QList<PersonPtr> ItemRDFImpl::authors() const
 
 QString ItemRDFImpl::language() const
 {
-    return m_item.dublinCore().language();
+    // An item without a dc:language of its own is written in the channel's.
+    const QString own = m_item.dublinCore().language();
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRDFImpl::enclosures() const

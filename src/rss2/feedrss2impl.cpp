@@ -30,8 +30,9 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     QList<ItemPtr> list;
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
+    const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage));
     return list;
 }
 

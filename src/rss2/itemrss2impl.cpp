@@ -26,8 +26,9 @@ QString atomNamespace()
 
 } // namespace
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage)
     : m_item(item)
+    , m_feedLanguage(feedLanguage)
 {
 }
 
@@ -114,7 +115,10 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
 
 QString ItemRSS2Impl::language() const
 {
-    return QString();
+    // RSS 2 has no item language of its own; dc:language may stand on an item, and an
+    // item without one is written in the channel's language.
+    const QString own = m_item.extractElementTextNS(dublinCoreNamespace(), QStringLiteral("language"));
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRSS2Impl::enclosures() const

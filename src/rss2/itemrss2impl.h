@@ -13,8 +13,11 @@ namespace Varnel {
 class ItemRSS2Impl : public Item
 {
 public:
-    /** Wraps @p item, sharing its element and document. */
-    explicit ItemRSS2Impl(const RSS2::Item &item);
+    /**
+     * Wraps @p item, sharing its element and document; @p feedLanguage is the language
+     * of the channel, which items without one of their own take.
+     */
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString());
 
     SpecificItemPtr specificItem() const override;
     QString title() const override;
@@ -28,7 +31,7 @@ public:
     /** The guid, else "hash:" and the MD5 of title, description, link and content. */
     QString id() const override;
     QList<PersonPtr> authors() const override;
-    /** Always a null string: RSS 2 items carry no language of their own. */
+    /** The item's dc:language, else the channel's language. */
     QString language() const override;
     QList<EnclosurePtr> enclosures() const override;
     QList<CategoryPtr> categories() const override;
@@ -43,6 +46,7 @@ public:
 
 private:
     RSS2::Item m_item;
+    QString m_feedLanguage;
 };
 
 } // namespace Varnel
