@@ -47,4 +47,9 @@ QString dcTermsNamespace()
     return QStringLiteral("http://purl.org/dc/terms/");
 }
 
+QString atomNamespace()
+{
+    return QStringLiteral("http://www.w3.org/2005/Atom");
+}
+
 } // namespace Varnel

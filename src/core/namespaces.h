@@ -34,6 +34,9 @@ VARNEL_EXPORT QString mediaNamespace();
 /** The Dublin Core terms namespace (dcterms:). */
 VARNEL_EXPORT QString dcTermsNamespace();
 
+/** The Atom 1.0 namespace, from which RSS 2 feeds borrow atom:link and atom:updated. */
+VARNEL_EXPORT QString atomNamespace();
+
 } // namespace Varnel
 
 #endif // VARNEL_CORE_NAMESPACES_H

@@ -109,4 +109,14 @@ QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
     return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
 }
 
+QStringList FeedRSS2Impl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedRSS2Impl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
+}
+
 } // namespace Varnel

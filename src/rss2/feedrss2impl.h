@@ -32,6 +32,10 @@ public:
     QString language() const override;
     QString copyright() const override;
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** Every atom:link rel="hub" of the channel. */
+    QStringList hubUrls() const override;
+    /** The channel's first atom:link rel="self". */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<RSS2::Document> m_doc;

@@ -16,16 +16,6 @@
 
 namespace Varnel {
 
-namespace {
-
-// RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
-QString atomNamespace()
-{
-    return QStringLiteral("http://www.w3.org/2005/Atom");
-}
-
-} // namespace
-
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
@@ -78,6 +68,7 @@ uint ItemRSS2Impl::datePublished() const
 
 uint ItemRSS2Impl::dateUpdated() const
 {
+    // RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
     const QString updated = m_item.extractElementTextNS(atomNamespace(), QStringLiteral("updated"));
     if (!updated.isEmpty())
         return parseDate(updated, ISO8601);
