@@ -46,6 +46,8 @@ KindTexts kindTexts(XmlRepair::Kind kind)
                 "bytes not valid %1 replaced by U+FFFD"};
     case XmlRepair::MalformedAttribute:
         return {"malformed attribute repaired", "malformed attribute %1 repaired"};
+    case XmlRepair::CutItemLeftOut:
+        return {"item cut off by the end of the document left out", "%1 cut off by the end of the document left out"};
     }
     return {"unknown repair", nullptr};
 }
