@@ -46,6 +46,7 @@
 #include "jsonfeed/item.h"
 #include "jsonfeed/parser.h"
 #include "loader/dataretriever.h"
+#include "loader/feedcandidate.h"
 #include "loader/loader.h"
 #include "loader/pollstate.h"
 #include "rdf/document.h"

@@ -19,6 +19,7 @@ public:
     ErrorCode lastError = NoError;
     int retrieverError = 0;
     QUrl discoveredFeedURL;
+    QList<FeedCandidate> feedCandidates;
     QUrl url;
     ParseOutcome outcome;
     PollState pollState;
@@ -128,6 +129,11 @@ QUrl Loader::discoveredFeedURL() const
     return d->discoveredFeedURL;
 }
 
+QList<FeedCandidate> Loader::feedCandidates() const
+{
+    return d->feedCandidates;
+}
+
 ParseOutcome Loader::outcome() const
 {
     return d->outcome;
@@ -160,6 +166,8 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     if (d->pollState.isNull())
         d->pollState = PollState(d->url);
     const bool notModified = !success && d->retriever->property("notModified").toBool();
+    // A retriever that saw an HTTP Link header offers it as the property "linkHeader".
+    const QByteArray linkHeader = d->retriever->property("linkHeader").toByteArray();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
     // touch nothing of itself after emitting.
     delete d->retriever;
@@ -174,9 +182,8 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
         status = d->outcome.error();
         if (status != NoError) {
             feed.reset();
-            const QUrl candidate = discoverFeedUrl(bytes, d->url);
-            if (!candidate.isEmpty())
-                d->discoveredFeedURL = candidate;
+            d->feedCandidates = discoverFeedCandidates(bytes, d->url, linkHeader);
+            d->discoveredFeedURL = d->feedCandidates.value(0).url();
         }
     } else if (notModified) {
         status = NotModified;

@@ -5,7 +5,10 @@
 #include "../core/feed.h"
 #include "../core/global.h"
 #include "../core/parseoutcome.h"
+#include "feedcandidate.h"
 #include "pollstate.h"
+
+#include <QList>
 
 #include <QMetaType>
 #include <QObject>
@@ -77,9 +80,19 @@ public:
 
     /**
      * The feed URL found in a fetched document that was not a feed (typically an HTML
-     * page); an empty QUrl when nothing was found or the document was a feed.
+     * page): the first of feedCandidates(); an empty QUrl when nothing was found or the
+     * document was a feed.
      */
     QUrl discoveredFeedURL() const;
+
+    /**
+     * Every feed a fetched document that was not a feed announces, ranked, best first:
+     * the link discoveredFeedURL() names, then the page's link elements with rel
+     * "alternate" or "feed" and a feed type, then the HTTP Link header's (when the
+     * retriever offers one as the property "linkHeader"), then anchors to feed-like
+     * files on the page's host. Empty when the document was a feed or named none.
+     */
+    QList<FeedCandidate> feedCandidates() const;
 
     /**
      * What the load came to, in detail: the status with a one-line message (for a parse

@@ -128,6 +128,7 @@ public:
     QByteArray etag;
     QByteArray lastModified;
     QByteArray contentType;
+    QByteArray linkHeader;
     QByteArray body;
     qint64 bytesRead = 0;
     qint64 headerBytes = 0;
@@ -149,6 +150,7 @@ void HttpRetriever::Private::start(const QUrl &url)
     etag.clear();
     lastModified.clear();
     contentType.clear();
+    linkHeader.clear();
 
     QNetworkRequest request(url);
     // Redirects are followed here, where their target schemes and number are checked.
@@ -217,6 +219,7 @@ void HttpRetriever::Private::metaDataChanged()
     etag = reply->rawHeader("ETag");
     lastModified = reply->rawHeader("Last-Modified");
     contentType = reply->rawHeader("Content-Type");
+    linkHeader = reply->rawHeader("Link");
 
     if (isFollowedRedirect(httpStatus) && reply->hasRawHeader("Location")) {
         const QUrl target = finalUrl.resolved(QUrl::fromEncoded(reply->rawHeader("Location").trimmed()));
@@ -474,6 +477,7 @@ int HttpRetriever::redirectCount() const { return d->redirectCount; }
 QByteArray HttpRetriever::etag() const { return d->etag; }
 QByteArray HttpRetriever::lastModified() const { return d->lastModified; }
 QByteArray HttpRetriever::contentType() const { return d->contentType; }
+QByteArray HttpRetriever::linkHeader() const { return d->linkHeader; }
 qint64 HttpRetriever::bytesReceived() const { return d->bytesRead; }
 qint64 HttpRetriever::headerBytes() const { return d->headerBytes; }
 

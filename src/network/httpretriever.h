@@ -48,6 +48,8 @@ class VARNEL_NETWORK_EXPORT HttpRetriever : public DataRetriever
     Q_OBJECT
     /** True when the last fetch ended with 304 Not Modified; read by the Loader. */
     Q_PROPERTY(bool notModified READ isNotModified)
+    /** The final answer's Link header, read by the Loader for feed candidates. */
+    Q_PROPERTY(QByteArray linkHeader READ linkHeader)
 
 public:
     /**
@@ -159,6 +161,8 @@ public:
     QByteArray lastModified() const;
     /** The Content-Type of the final answer, as sent; empty if none. */
     QByteArray contentType() const;
+    /** The Link header of the final answer (several joined with ", "), as sent; empty if none. */
+    QByteArray linkHeader() const;
     /** Body bytes taken from the final answer, after decompression; at most maxBodySize() + 1. */
     qint64 bytesReceived() const;
     /** The size of the final answer's header block as the retriever counts it. */
