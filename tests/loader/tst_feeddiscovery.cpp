@@ -78,6 +78,12 @@ void TstFeedDiscovery::discover_data()
                                          << "http://example.com:8080/blog/feed";
     QTest::newRow("network-path takes the page's scheme")
         << linkTo("//cdn.example.net/feed") << "https://example.com/" << "https://cdn.example.net/feed";
+    QTest::newRow("base element")
+        << head("<base href=\"/archive/\">") + linkTo("feed.rss") << blog << "http://example.com/archive/feed.rss";
+    QTest::newRow("base element to a file on a web page is ignored")
+        << head("<base href=\"file:///etc/\">") + linkTo("passwd") << blog << "http://example.com/blog/passwd";
+    QTest::newRow("basefont is no base element")
+        << head("<basefont href=\"/archive/\">") + linkTo("feed.rss") << blog << "http://example.com/blog/feed.rss";
     QTest::newRow("empty href is the page itself")
         << linkTo("") << "http://example.com/blog/index.html?page=2" << "http://example.com/blog/index.html?page=2";
 
