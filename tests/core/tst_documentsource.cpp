@@ -162,7 +162,10 @@ void TestDocumentSource::jsonIsNotXml()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     const DocumentSource src(QByteArray("\xef\xbb\xbf \n{\"version\": \"https://jsonfeed.org/version/1.1\"}"), QString());
     QVERIFY(src.asDomDocument().isNull());
-    QCOMPARE(src.errorMessage(), QStringLiteral("JSON, but not a JSON Feed (no JSON Feed \"version\", or not a JSON object)"));
+    QCOMPARE(src.errorMessage(), QStringLiteral("a JSON Feed, not XML"));
+    const DocumentSource other(QByteArray("{\"version\": \"https://jsonfeed.org/version/2\"}"), QString());
+    QVERIFY(other.asDomDocument().isNull());
+    QCOMPARE(other.errorMessage(), QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1"));
     QCOMPARE(src.errorLine(), 0);
     QVERIFY(src.repairs().isEmpty());
 }

@@ -165,7 +165,7 @@ void TestParserCollection::parse_data()
     QTest::newRow("blank") << QByteArray("\n  \n") << QString() << QString() << int(NotXml) << QString()
                            << "empty document";
     QTest::newRow("json-not-feed") << QByteArray("{\"items\": []}") << QString() << QString() << int(NotXml) << QString()
-                                   << "JSON, but not a JSON Feed (no JSON Feed \"version\", or not a JSON object)";
+                                   << "JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1";
     QTest::newRow("nul-bytes") << QByteArray("\0\0\0", 3) << QString() << QString() << int(NotXml) << QString()
                                << "not XML: line 1: Premature end of document.";
 }
