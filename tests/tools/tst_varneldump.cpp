@@ -462,7 +462,8 @@ void TstVarnelDump::help()
                              "--version", "-h, --help", "errno", "HTTP 404", "Exit status",
                              "the first one that failed", "repairs lists", "\"description\"", "jsonl", "\"source\"",
                              "\"error\": {\"code\"", "repaired: KIND (N times, first on line L)",
-                             "A directory is not read", "varnel-dump/" VARNEL_DUMP_VERSION})
+                             "A directory is not read", "JSON Feed", "--list-feeds", "connection refused",
+                             "varnel-dump/" VARNEL_DUMP_VERSION})
         QVERIFY2(r.out.contains(word), word);
 }
 
