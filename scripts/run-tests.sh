@@ -110,6 +110,18 @@ consumers() {
     echo "examples ok (printfeed, podcast, loadurl)"
 }
 
+# The README's first command prints the sample's dump and nothing else (its own build in
+# build-release; the packages are there already).
+sample_command() {
+    ./scripts/run-sample.sh >"$logs/sample.out" 2>"$logs/sample.err"
+    if [ -s "$logs/sample.err" ] || ! cmp -s "$logs/sample.out" tests/samples/data/podcast.rss.text; then
+        cat "$logs/sample.err"
+        diff "$logs/sample.out" tests/samples/data/podcast.rss.text | head -n 20
+        echo "run-sample.sh printed more, or other, than the sample's dump"
+        exit 1
+    fi
+}
+
 asan_build() {
     export CC=clang CXX=clang++
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_SANITIZE=ON \
@@ -135,6 +147,9 @@ echo "tests: $(ctest_result tests)"
 run_stage consumers consumers
 headers=$(sed -n 's/^\([0-9]*\) installed headers compile on their own$/\1/p' "$logs/consumers.log")
 echo "installed package: CMake and pkg-config consumers, the three examples and $headers headers on their own: ok"
+
+run_stage sample sample_command
+echo "the sample command prints the sample's dump and nothing else: ok"
 
 run_stage docs cmake --build build-ci --target docs
 echo "API reference, no Doxygen warning: build-ci/docs/html/index.html"
