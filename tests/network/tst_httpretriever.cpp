@@ -504,6 +504,12 @@ void TstHttpRetriever::failures()
     // set here are the library's.
     if (outcome == HttpRetriever::NetworkError) {
         QProcess dump;
+        // Under LeakSanitizer, OpenSSL's own per-thread state is no leak of the tool's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), (lsan.isEmpty() ? QString() : lsan + u':')
+                                                               + QStringLiteral("print_suppressions=0:suppressions=" VARNEL_LSAN_SUPPRESSIONS));
+        dump.setProcessEnvironment(environment);
         dump.start(QStringLiteral(VARNEL_DUMP_PATH), {url});
         QVERIFY(dump.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(dump.state() == QProcess::NotRunning, 15000);
