@@ -203,11 +203,11 @@ void HttpRetriever::Private::metaDataChanged()
         return;
     }
     // Qt's HTTP parser gives up on more than 100 header fields or 128 KiB of them, and
-    // then hands on the answer with no header at all, body included; no real server
-    // answers without a single header.
+    // then hands on the answer with no header at all, body included: from here that looks
+    // exactly like an answer that has none, which no real server sends. The text says both.
     if (headers.isEmpty()) {
         finish(HeadersTooLarge, -int(HeadersTooLarge),
-               QStringLiteral("response headers beyond what Qt reads (100 fields, 128 KiB)"));
+               QStringLiteral("no response header fields, or more than Qt reads (100 fields, 128 KiB)"));
         return;
     }
     if (maxHeaderSize > 0 && headerBytes > maxHeaderSize) {

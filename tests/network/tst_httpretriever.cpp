@@ -436,7 +436,7 @@ void TstHttpRetriever::failures_data()
     QTest::newRow("more header fields than Qt reads") << "http://127.0.0.1:PORT/headers/101"
                                                       << int(HttpRetriever::HeadersTooLarge)
                                                       << -int(HttpRetriever::HeadersTooLarge)
-                                                      << "response headers beyond what Qt reads (100 fields, 128 KiB)";
+                                                      << "no response header fields, or more than Qt reads (100 fields, 128 KiB)";
     QTest::newRow("headers over the limit") << "http://127.0.0.1:PORT/headers/20" << int(HttpRetriever::HeadersTooLarge)
                                             << -int(HttpRetriever::HeadersTooLarge) << "response headers larger than 16 KiB";
     QTest::newRow("ftp") << "ftp://127.0.0.1:PORT/feed.rss" << int(HttpRetriever::UnsupportedScheme)
