@@ -7,20 +7,21 @@
 #
 # PROFILE says what for:
 #   sample  building the library and varnel-dump (compiler, CMake, Ninja, Qt)
-#   tests   that, plus clang with its sanitizer and libFuzzer runtime, and doxygen for the
-#           API reference: everything scripts/run-tests.sh needs
+#   tests   that, plus pkg-config for the package check, clang with its sanitizer and
+#           libFuzzer runtime, and doxygen for the API reference: everything
+#           scripts/run-tests.sh needs
 #   all     that, plus valgrind for bench/callgrind-hotspots.sh (the default)
 set -euo pipefail
 
 profile=${1:-all}
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++
     qt6-base-dev          # Qt 6 Core, Xml, Network, Test
 )
 case $profile in
     sample) ;;
-    tests) packages+=(clang doxygen) ;;   # clang's matching runtime is added below
-    all) packages+=(clang doxygen valgrind) ;;
+    tests) packages+=(pkg-config clang doxygen) ;;   # clang's matching runtime is added below
+    all) packages+=(pkg-config clang doxygen valgrind) ;;
     *)
         echo "usage: $0 [sample|tests|all]" >&2
         exit 2
