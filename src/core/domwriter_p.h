@@ -7,6 +7,8 @@
 // derived from the markup, such as an item's "hash:" id, would differ between runs. Not
 // installed.
 
+#include "autotestexport_p.h"
+
 #include <QString>
 
 class QDomNode;
@@ -36,10 +38,10 @@ struct ExtraAttribute
  * element had it; the DOM is never changed. Documents, document types, entities,
  * notations and stand-alone attributes are written by Qt as they are.
  */
-void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
 
 /** writeNode() into a new string. */
-QString nodeMarkup(const QDomNode &node, int indent);
+VARNEL_AUTOTEST_EXPORT QString nodeMarkup(const QDomNode &node, int indent);
 
 } // namespace impl
 } // namespace Varnel

@@ -1,4 +1,4 @@
-#include "parser.h"
+#include "parser_p.h"
 
 #include "document.h"
 #include "helpers_p.h"
@@ -6,10 +6,10 @@
 #include "model.h"
 #include "model_p.h"
 #include "property.h"
-#include "rdfvocab.h"
+#include "rdfvocab_p.h"
 #include "resource.h"
 #include "rss09vocab.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 #include "sequence.h"
 #include "statement.h"
 
