@@ -110,7 +110,7 @@ void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QLi
     const QString ns = itunesNamespace();
     const QString name = QStringLiteral("category");
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.localName() != name || e.namespaceURI() != ns)
+        if (e.localName() != name || knownNamespace(e.namespaceURI()) != ns)
             continue;
         const QString term = e.attribute(QStringLiteral("text")).simplified();
         if (!term.isEmpty() && !seen.contains(term)) {

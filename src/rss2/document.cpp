@@ -95,7 +95,7 @@ bool probeItemFormat(const QDomElement &channel, const QString &childName, bool 
         const QDomElement e = n.toElement();
         if (e.localName() != itemName)
             continue;
-        const QString ns = e.namespaceURI();
+        const QString ns = knownNamespace(e.namespaceURI());
         if (!ns.isEmpty() && ns != rssNs)
             continue;
         const ElementWrapper item(e);

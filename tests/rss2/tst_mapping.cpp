@@ -74,6 +74,8 @@ private Q_SLOTS:
     void enclosuresFromMediaContent_data();
     void enclosuresFromMediaContent();
     void datesFromDcTerms_data();
+    void otherNamespaceSpellings_data();
+    void otherNamespaceSpellings();
     void datesFromDcTerms();
 };
 
@@ -768,6 +770,57 @@ void TestRss2Mapping::datesFromDcTerms()
     QVERIFY(mapped);
     QCOMPARE(mapped->datePublished(), published);
     QCOMPARE(mapped->dateUpdated(), updated);
+}
+
+void TestRss2Mapping::otherNamespaceSpellings_data()
+{
+    QTest::addColumn<QByteArray>("namespaces");
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("itunes letter case")
+        << QByteArray(" xmlns:itunes=\"http://www.itunes.com/DTDs/Podcast-1.0.dtd\"")
+        << QByteArray("<itunes:author>Cy</itunes:author>") << "author" << "Cy|";
+    QTest::newRow("content without slash")
+        << QByteArray(" xmlns:content=\"http://purl.org/rss/1.0/modules/content\"")
+        << QByteArray("<content:encoded>&lt;b&gt;C&lt;/b&gt;</content:encoded>") << "content" << "<b>C</b>";
+    QTest::newRow("dc without slash")
+        << QByteArray(" xmlns:dc=\"http://purl.org/dc/elements/1.1\"")
+        << QByteArray("<dc:creator>Ann</dc:creator><dc:date>2004-05-12T10:30:00Z</dc:date>") << "author" << "Ann|";
+    QTest::newRow("dc date over https")
+        << QByteArray(" xmlns:dc=\"https://purl.org/dc/elements/1.1/\"")
+        << QByteArray("<dc:date>2004-05-12T10:30:00Z</dc:date>") << "date" << "1084357800";
+    QTest::newRow("media at the rss board")
+        << QByteArray(" xmlns:media=\"http://www.rssboard.org/media-rss\"")
+        << QByteArray("<media:content url=\"http://example.org/b.mp4\"/>") << "enclosure" << "http://example.org/b.mp4";
+    QTest::newRow("unknown namespace stays unknown")
+        << QByteArray(" xmlns:dc=\"http://purl.org/dc/elements/1.2/\"")
+        << QByteArray("<dc:creator>Ann</dc:creator>") << "author" << "";
+}
+
+void TestRss2Mapping::otherNamespaceSpellings()
+{
+    QFETCH(QByteArray, namespaces);
+    QFETCH(QByteArray, item);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    const FeedPtr feed = parseFeed("<rss version=\"2.0\"" + namespaces + "><channel><title>T</title>"
+                                   "<link>http://example.org/</link><item>" + item + "</item></channel></rss>");
+    QVERIFY(feed);
+    QCOMPARE(feed->items().size(), 1);
+    const ItemPtr mapped = feed->items().first();
+    QString actual;
+    if (field == QLatin1String("author"))
+        actual = personTexts(mapped->authors()).join(QLatin1Char(';'));
+    else if (field == QLatin1String("content"))
+        actual = mapped->content();
+    else if (field == QLatin1String("date"))
+        actual = QString::number(mapped->datePublished());
+    else if (field == QLatin1String("enclosure"))
+        actual = mapped->enclosures().isEmpty() ? QString() : mapped->enclosures().first()->url();
+    QCOMPARE(actual, value);
 }
 
 QTEST_GUILESS_MAIN(TestRss2Mapping)
