@@ -69,13 +69,10 @@ private:
     QString m_url;
 };
 
-// Media RSS is declared with and without the closing slash; feeds use both.
+// Every spelling of the Media RSS namespace reads as the one the wrapper looks up.
 QList<QDomElement> mediaChildren(const ElementWrapper &parent, const QString &localName)
 {
-    const QString ns = mediaNamespace();
-    QList<QDomElement> list = parent.elementsByTagNameNS(ns, localName);
-    list += parent.elementsByTagNameNS(ns.chopped(1), localName);
-    return list;
+    return parent.elementsByTagNameNS(mediaNamespace(), localName);
 }
 
 // The media elements @p localName of @p parent, else those of its media:group children:

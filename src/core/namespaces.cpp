@@ -121,27 +121,39 @@ const std::vector<KnownSpelling> &knownSpellings()
     return table;
 }
 
-} // namespace
-
-QString knownNamespace(const QString &uri)
+// The known namespace @p uri is a spelling of; null when it is none.
+const KnownSpelling *findKnown(const QString &uri)
 {
     if (uri.isEmpty())
-        return uri;
+        return nullptr;
     const std::vector<KnownSpelling> &spellings = knownSpellings();
     // Nearly every namespace in a feed is written the usual way: an exact match first.
     for (const KnownSpelling &s : spellings) {
         if (s.canonical == uri)
-            return uri;
+            return &s;
     }
     // Only http and https names are compared loosely; they are the only kind known.
     if (!uri.startsWith(u"http", Qt::CaseInsensitive))
-        return uri;
+        return nullptr;
     const QStringView compared = comparedPart(uri);
     for (const KnownSpelling &s : spellings) {
         if (equalIgnoringAsciiCase(compared, s.compared))
-            return s.canonical;
+            return &s;
     }
-    return uri;
+    return nullptr;
+}
+
+} // namespace
+
+QString knownNamespace(const QString &uri)
+{
+    const KnownSpelling *known = findKnown(uri);
+    return known ? known->canonical : uri;
+}
+
+bool isKnownNamespace(const QString &uri)
+{
+    return findKnown(uri) != nullptr;
 }
 
 } // namespace Varnel

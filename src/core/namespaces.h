@@ -42,6 +42,9 @@ VARNEL_EXPORT QString dcTermsNamespace();
  */
 VARNEL_EXPORT QString knownNamespace(const QString &uri);
 
+/** True when @p uri is one of the spellings knownNamespace() reads as a known namespace. */
+VARNEL_EXPORT bool isKnownNamespace(const QString &uri);
+
 } // namespace Varnel
 
 #endif // VARNEL_CORE_NAMESPACES_H
