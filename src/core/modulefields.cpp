@@ -88,9 +88,8 @@ QList<QDomElement> mediaElements(const ElementWrapper &parent, const QString &lo
     return list;
 }
 
-void appendPerson(QList<PersonPtr> &list, const QString &text)
+void appendPerson(QList<PersonPtr> &list, const PersonPtr &person)
 {
-    const PersonPtr person = personFromString(text);
     if (!person->isNull())
         list.append(person);
 }
@@ -135,17 +134,45 @@ uint firstDcTermsDate(const ElementWrapper &parent, const char *const (&names)[3
 
 } // namespace
 
+PersonPtr personOfElement(const QDomElement &element)
+{
+    QDomElement child = element.firstChildElement();
+    if (child.isNull())
+        return personFromString(element.text());
+    // Some publishers write an RSS author the way Atom writes one, sometimes with more
+    // about the person (a title, a photo) beside the name.
+    QString parts[3]; // name, email, uri
+    static const char *const names[3] = {"name", "email", "uri"};
+    for (; !child.isNull(); child = child.nextSiblingElement()) {
+        const QString local = child.localName();
+        for (int i = 0; i < 3; ++i) {
+            if (parts[i].isNull() && local == QLatin1String(names[i]))
+                parts[i] = child.text().simplified();
+        }
+    }
+    // Children that are none of the three (markup around a name) leave the text to read.
+    if (parts[0].isNull() && parts[1].isNull() && parts[2].isNull())
+        return personFromString(element.text());
+    for (QString &part : parts) {
+        if (part.isEmpty())
+            part = QString();
+    }
+    if (parts[0].isNull() && parts[1].isNull() && parts[2].isNull())
+        return PersonPtr(new PersonImpl());
+    return PersonPtr(new PersonImpl(parts[0], parts[2], parts[1]));
+}
+
 QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
 {
     QList<PersonPtr> list;
     const QList<QDomElement> creators = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator"));
     for (const QDomElement &creator : creators)
-        appendPerson(list, creator.text());
+        appendPerson(list, personOfElement(creator));
     if (!list.isEmpty())
         return list;
 
     const QString itunes = itunesNamespace();
-    appendPerson(list, parent.extractElementTextNS(itunes, QStringLiteral("author")));
+    appendPerson(list, personFromString(parent.extractElementTextNS(itunes, QStringLiteral("author"))));
     if (!list.isEmpty() || !withOwner)
         return list;
 

@@ -12,6 +12,7 @@
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
+#include "../core/personimpl.h"
 #include "../core/tools.h"
 
 namespace Varnel {
@@ -101,15 +102,34 @@ QString ItemRSS2Impl::id() const
 
 QList<PersonPtr> ItemRSS2Impl::authors() const
 {
-    // An author element speaks for the item; without one (or with an empty one) every
+    // Author elements speak for the item, each one person, and so do atom:author and
+    // atom:contributor as in an Atom entry; without any that names someone every
     // dc:creator is an author, and failing those itunes:author.
-    const QString author = RSS2::impl::plainText(m_item, QStringLiteral("author"));
-    if (!author.isNull()) {
-        const PersonPtr person = personFromString(author);
+    QList<PersonPtr> list;
+    const auto append = [&list](const QDomElement &e) {
+        const PersonPtr person = impl::personOfElement(e);
         if (!person->isNull())
-            return QList<PersonPtr>{person};
+            list.append(person);
+    };
+    for (const QDomElement &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
+        append(e);
+    const QString atom = atomNamespace();
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
+        append(e);
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
+        append(e);
+    if (list.isEmpty())
+        return impl::modulePersons(m_item, false);
+
+    // Podcast feeds often give the address in author and the name in itunes:author: one
+    // person, not an address without a name.
+    if (list.size() == 1 && list.first()->name().isEmpty() && !list.first()->email().isEmpty()) {
+        const QString name = personFromString(
+            m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("author")))->name();
+        if (!name.isEmpty())
+            list.first() = PersonPtr(new PersonImpl(name, list.first()->uri(), list.first()->email()));
     }
-    return impl::modulePersons(m_item, false);
+    return list;
 }
 
 QString ItemRSS2Impl::language() const

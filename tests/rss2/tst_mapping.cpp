@@ -557,9 +557,44 @@ void TestRss2Mapping::itemAuthorsFromModules_data()
 
     QTest::newRow("several-creators") << QByteArray("<dc:creator>Ann</dc:creator><dc:creator>Bo</dc:creator>")
                                       << QStringList{"Ann|", "Bo|"};
+    // The author's address wins over dc:creator; itunes:author gives it its name.
     QTest::newRow("author-wins") << QByteArray("<author>a@example.org</author><dc:creator>Ann</dc:creator>"
                                                "<itunes:author>Cy</itunes:author>")
-                                 << QStringList{"|a@example.org"};
+                                 << QStringList{"Cy|a@example.org"};
+    QTest::newRow("author-address-without-itunes") << QByteArray("<author>a@example.org</author><dc:creator>Ann</dc:creator>")
+                                                   << QStringList{"|a@example.org"};
+    QTest::newRow("author-named-keeps-name") << QByteArray("<author>a@example.org (Al)</author><itunes:author>Cy</itunes:author>")
+                                             << QStringList{"Al|a@example.org"};
+    QTest::newRow("author-name-only-and-itunes") << QByteArray("<author>Al</author><itunes:author>Cy</itunes:author>")
+                                                 << QStringList{"Al|"};
+    QTest::newRow("two-addresses-not-named") << QByteArray("<author>a@example.org</author><author>b@example.org</author>"
+                                                           "<itunes:author>Cy</itunes:author>")
+                                             << QStringList{"|a@example.org", "|b@example.org"};
+    QTest::newRow("itunes-author-address-only") << QByteArray("<author>a@example.org</author>"
+                                                              "<itunes:author>c@example.org</itunes:author>")
+                                                << QStringList{"|a@example.org"};
+    // Author elements written the way Atom writes persons: each is one person.
+    QTest::newRow("author-with-children")
+        << QByteArray("<author><name>Ann Lee</name><title>Engineer</title><email>ann@example.org</email></author>"
+                      "<author><name>Bo</name><uri>http://example.org/bo</uri></author>")
+        << QStringList{"Ann Lee|ann@example.org", "Bo|"};
+    QTest::newRow("author-with-markup-only") << QByteArray("<author><b>Ann</b> Lee</author>") << QStringList{"Ann Lee|"};
+    QTest::newRow("creator-with-children")
+        << QByteArray("<dc:creator><name>Ann</name><organization>X</organization></dc:creator><dc:creator>Bo</dc:creator>")
+        << QStringList{"Ann|", "Bo|"};
+    QTest::newRow("children-all-empty") << QByteArray("<author><name> </name></author><dc:creator>Ann</dc:creator>")
+                                        << QStringList{"Ann|"};
+    QTest::newRow("plain-authors-each-one") << QByteArray("<author>Al</author><author>Bo</author>")
+                                            << QStringList{"Al|", "Bo|"};
+    // Atom persons inside an RSS item count as the item's own.
+    QTest::newRow("atom-author-and-contributor")
+        << QByteArray("<atom:contributor><atom:name>Cy</atom:name></atom:contributor>"
+                      "<atom:author><atom:name>Ann</atom:name><atom:email>ann@example.org</atom:email></atom:author>"
+                      "<dc:creator>Dee</dc:creator>")
+        << QStringList{"Ann|ann@example.org", "Cy|"};
+    QTest::newRow("author-then-atom-author")
+        << QByteArray("<atom:author><atom:name>Ann</atom:name></atom:author><author>Al</author>")
+        << QStringList{"Al|", "Ann|"};
     QTest::newRow("itunes-author") << QByteArray("<itunes:author>Cy</itunes:author>") << QStringList{"Cy|"};
     QTest::newRow("creator-over-itunes") << QByteArray("<itunes:author>Cy</itunes:author><dc:creator>Ann</dc:creator>")
                                          << QStringList{"Ann|"};
