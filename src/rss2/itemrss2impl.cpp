@@ -8,6 +8,7 @@
 #include "category.h"
 #include "enclosure.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
@@ -158,8 +159,8 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
     for (const RSS2::Category &entry : entries)
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_item);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_item));
 }
 
 int ItemRSS2Impl::commentsCount() const

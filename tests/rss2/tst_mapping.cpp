@@ -67,6 +67,8 @@ private Q_SLOTS:
     void imageFromModules();
     void categoriesFromModules_data();
     void categoriesFromModules();
+    void itemCategoriesListedOnce_data();
+    void itemCategoriesListedOnce();
     void languageFromXmlLang_data();
     void languageFromXmlLang();
     void descriptionFromModules_data();
@@ -682,6 +684,34 @@ void TestRss2Mapping::categoriesFromModules()
     QCOMPARE(categoryTexts(feed->items().first()->categories()), categories);
     for (const CategoryPtr &c : feed->categories())
         QVERIFY(!c->isNull());
+}
+
+void TestRss2Mapping::itemCategoriesListedOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("categories"); // term|scheme
+
+    QTest::newRow("repeated") << QByteArray("<category>A</category><category>B</category><category>A</category>")
+                              << QStringList{"A", "B"};
+    QTest::newRow("same after simplifying") << QByteArray("<category>A  B</category><category> A B </category>")
+                                            << QStringList{"A B"};
+    QTest::newRow("other domain kept") << QByteArray("<category>A</category><category domain=\"d\">A</category>"
+                                                     "<category domain=\"d\">A</category>")
+                                       << QStringList{"A", "A|d"};
+    QTest::newRow("letter case kept") << QByteArray("<category>a</category><category>A</category>")
+                                      << QStringList{"a", "A"};
+    QTest::newRow("repeated subjects") << QByteArray("<dc:subject>C</dc:subject><dc:subject>C</dc:subject>")
+                                       << QStringList{"C"};
+}
+
+void TestRss2Mapping::itemCategoriesListedOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, categories);
+
+    const FeedPtr feed = parseFeed(moduleRss("<item>" + content + "</item>"));
+    QVERIFY(feed);
+    QCOMPARE(categoryTexts(feed->items().first()->categories()), categories);
 }
 
 void TestRss2Mapping::languageFromXmlLang_data()
