@@ -32,7 +32,7 @@ struct Document::ItemFormatCache
     bool titleContainsMarkup = false;
     bool titleProbed = false;
 
-    // Every relative item link is joined to the channel link; reading it once keeps a
+    // Every relative item link is resolved against the channel link; reading it once keeps a
     // channel without a link (or with the link after its items) from costing a walk over
     // all channel children per item.
     QString itemLinkBase;

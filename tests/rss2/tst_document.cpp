@@ -526,7 +526,7 @@ void TestRss2Document::itemFormatComputedOncePerDocument()
 
 void TestRss2Document::itemsArePlainDirectChildren()
 {
-    const RSS2::Document doc = parseDocument(rss("<link>http://example.org/base</link>"
+    const RSS2::Document doc = parseDocument(rss("<link>http://example.org/base/</link>"
                                                   "<item><link>a</link></item><item><link>b</link></item>"
                                                   "<x:item xmlns:x=\"urn:x\"><link>c</link></x:item>"));
     const QList<RSS2::Item> items = doc.items();

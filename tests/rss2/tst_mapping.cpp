@@ -122,11 +122,11 @@ void TestRss2Mapping::itemLinkAndId_data()
     QTest::newRow("no-guid-hashes-texts")
         << QByteArray("<title>Hello</title><description>World</description><link>http://example.org/1</link>")
         << "http://example.org/1" << "hash:3d7ddf475ceaaa58e508113a4e60a381";
-    // The hash is taken over the mapped texts: normalised title, joined link, content.
+    // The hash is taken over the mapped texts: normalised title, resolved link, content.
     QTest::newRow("hash-over-mapped-texts")
         << QByteArray("<title>Fish &amp; Chips</title><link>/a</link>"
                       "<content:encoded>&lt;p&gt;C&lt;/p&gt;</content:encoded>")
-        << "http://example.org//a" << "hash:7f2faa19a1005897348dee4b2d1f5565";
+        << "http://example.org/a" << "hash:31c3ab8deaa6ed864131849b8745b584";
     // An empty guid is no id, but it still stands in for the missing link.
     QTest::newRow("empty-guid") << QByteArray("<guid></guid><title>T</title>") << ""
                                 << "hash:b9ece18c950afbfa6b0fdbfa4ff731d3";
