@@ -168,7 +168,7 @@ QString Document::link() const
 
 QString Document::description() const
 {
-    return normalize(impl::plainText(*this, QStringLiteral("description")));
+    return normalize(impl::plainHtmlText(*this, QStringLiteral("description")));
 }
 
 QString Document::language() const

@@ -87,7 +87,7 @@ bool Item::accept(SpecificItemVisitor *visitor)
 
 QString Item::rawTitle() const
 {
-    return impl::plainText(*this, QStringLiteral("title"));
+    return impl::plainHtmlText(*this, QStringLiteral("title"));
 }
 
 QString Item::title() const
@@ -97,7 +97,8 @@ QString Item::title() const
     bool isCDATA = false;
     bool containsMarkup = false;
     d->document->itemTitleFormat(&isCDATA, &containsMarkup);
-    return normalize(rawTitle(), isCDATA, containsMarkup);
+    const QString raw = rawTitle();
+    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::link() const
@@ -119,7 +120,7 @@ QString Item::link() const
 
 QString Item::rawDescription() const
 {
-    return impl::plainText(*this, QStringLiteral("description"));
+    return impl::plainHtmlText(*this, QStringLiteral("description"));
 }
 
 QString Item::description() const
@@ -129,7 +130,11 @@ QString Item::description() const
     bool isCDATA = false;
     bool containsMarkup = false;
     d->document->itemDescriptionFormat(&isCDATA, &containsMarkup);
-    return normalize(rawDescription(), isCDATA, containsMarkup);
+    // The channel's first items decide how its texts are written, but a value that holds
+    // markup or an entity reference itself is HTML whatever they say: escaping it again
+    // would show its tags and entities as text.
+    const QString raw = rawDescription();
+    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::content() const
@@ -139,7 +144,7 @@ QString Item::content() const
 
     const QDomElement encoded = firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded"));
     if (!encoded.isNull())
-        return Varnel::impl::elementText(encoded).trimmed();
+        return Varnel::impl::htmlText(encoded).trimmed();
 
     const QString xhtml = xhtmlNamespace();
     const QDomElement body = firstElementByTagNameNS(xhtml, QStringLiteral("body"));

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void dublinCore();
     void markupProbe_data();
     void markupProbe();
+    void laterValueWithMarkupIsHtml_data();
+    void laterValueWithMarkupIsHtml();
     void documentParts();
     void defaultsAndVisitors();
 };
@@ -298,6 +300,35 @@ void TestDocument::markupProbe()
         doc.itemDescriptionFormat(&flag);
     QCOMPARE(flag, isMarkup);
     doc.itemTitleFormat(nullptr);
+}
+
+void TestDocument::laterValueWithMarkupIsHtml_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("eleventh");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("title-tag") << QByteArray("title") << QByteArray("A &lt;b&gt;bold&lt;/b&gt; move")
+                               << "A <b>bold</b> move";
+    QTest::newRow("description-entity") << QByteArray("description") << QByteArray("Say &amp;quot;hi&amp;quot;")
+                                        << "Say &quot;hi&quot;";
+    QTest::newRow("description-plain") << QByteArray("description") << QByteArray("a &lt; b") << "a &lt; b";
+}
+
+void TestDocument::laterValueWithMarkupIsHtml()
+{
+    // The first ten texts are plain, so the feed's texts are escaped; a later one holding
+    // markup itself is shown as the HTML it is.
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, eleventh);
+    QFETCH(QString, shown);
+    QList<QByteArray> texts(12, QByteArray("Fish &amp; chips"));
+    texts[10] = eleventh;
+    const QList<RDF::Item> items = withItems(texts, field).items();
+    QCOMPARE(items.size(), texts.size());
+    const auto shownOf = [&field](const RDF::Item &item) { return field == "title" ? item.title() : item.description(); };
+    QCOMPARE(shownOf(items.first()), QStringLiteral("Fish &amp; chips"));
+    QCOMPARE(shownOf(items.at(10)), shown);
 }
 
 void TestDocument::documentParts()
