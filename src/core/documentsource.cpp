@@ -1,6 +1,7 @@
 #include "documentsource.h"
 
 #include "nestingscan_p.h"
+#include "valuerepair_p.h"
 #include "xmlrepairer_p.h"
 
 #include <QDebug>
@@ -156,13 +157,15 @@ QDomDocument DocumentSource::asDomDocument() const
         XmlParse second = parseXml(repaired.bytes);
         if (!second.doc.isNull()) {
             d->domDoc = second.doc;
-            d->repairs = repaired.repairs;
+            d->repairs = repaired.repairs + impl::repairTextValues(d->domDoc);
             return d->domDoc;
         }
     }
 
     if (strict.doc.isNull())
         qWarning() << strict.message << "on line" << strict.line;
+    else if (lenient)
+        d->repairs = impl::repairTextValues(strict.doc);
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;
