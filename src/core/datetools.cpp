@@ -332,6 +332,9 @@ bool readOffset(Scanner &in, int *offset)
 // 12 beside either; true and nothing taken when neither is there.
 bool readMeridiem(Scanner &in, CivilTime &t)
 {
+    const char16_t first = in.peek() | 0x20;
+    if (first != u'a' && first != u'p')
+        return true;
     bool pm = false;
     if (in.takeWord(QLatin1StringView("pm")) || in.takeWord(QLatin1StringView("p.m.")))
         pm = true;
@@ -524,6 +527,14 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
     return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)), false);
 }
 
+// Every ISO 8601 time is written after a T (or a blank) and holds a colon or is longer
+// than any date: without those the text is a date alone.
+bool isDateOnlyIso(const QString &str)
+{
+    const QStringView trimmed = QStringView(str).trimmed();
+    return trimmed.size() <= 10 && !trimmed.contains(u'T') && !trimmed.contains(u't') && !trimmed.contains(u':');
+}
+
 } // namespace
 
 uint parseISODate(const QString &str)
@@ -531,12 +542,8 @@ uint parseISODate(const QString &str)
     qint64 secs = 0;
     if (readCommonIsoDate(str, &secs))
         return timeValue(secs);
-    // Every ISO 8601 time is written after a T (or a blank) and holds a colon or is
-    // longer than any date: without those the text is a date alone.
-    const QStringView trimmed = QStringView(str).trimmed();
-    const bool dateOnly = trimmed.size() <= 10 && !trimmed.contains(u'T') && !trimmed.contains(u't')
-        && !trimmed.contains(u':');
-    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate), dateOnly);
+    const QDateTime dt = QDateTime::fromString(str, Qt::ISODate);
+    const uint t = toEpoch(dt, dt.isValid() && dt.time() == QTime(0, 0) && isDateOnlyIso(str));
     return t != 0 ? t : readLenientIsoDate(str);
 }
 

@@ -157,14 +157,16 @@ QDomDocument DocumentSource::asDomDocument() const
         XmlParse second = parseXml(repaired.bytes);
         if (!second.doc.isNull()) {
             d->domDoc = second.doc;
-            d->repairs = repaired.repairs + impl::repairTextValues(d->domDoc);
+            d->repairs = repaired.repairs;
+            if (impl::mayHoldRepairableValues(repaired.bytes))
+                d->repairs += impl::repairTextValues(d->domDoc);
             return d->domDoc;
         }
     }
 
     if (strict.doc.isNull())
         qWarning() << strict.message << "on line" << strict.line;
-    else if (lenient)
+    else if (lenient && impl::mayHoldRepairableValues(d->array))
         d->repairs = impl::repairTextValues(strict.doc);
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;

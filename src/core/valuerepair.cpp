@@ -6,6 +6,8 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
+#include <cstring>
+
 namespace Varnel {
 namespace impl {
 
@@ -123,6 +125,70 @@ QString withWindows1252ForC1(const QString &value, QString *detail)
         result[i] = QChar(replacement);
     }
     return result;
+}
+
+namespace {
+
+// True when @p bytes may be in a charset other than UTF-8: a UTF-16 or UTF-32 start, or an
+// XML declaration naming another encoding. The byte walk below only knows UTF-8.
+bool mayBeOtherThanUtf8(QByteArrayView bytes)
+{
+    if (bytes.size() >= 2 && (uchar(bytes[0]) == 0xFE || uchar(bytes[0]) == 0xFF || bytes[0] == 0 || bytes[1] == 0))
+        return true;
+    if (!bytes.startsWith("<?xml"))
+        return false;
+    const qsizetype close = bytes.indexOf("?>");
+    const QByteArrayView declaration = bytes.first(close < 0 ? bytes.size() : close);
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return false;
+    qsizetype quote = at + 8;
+    while (quote < declaration.size() && declaration[quote] != '"' && declaration[quote] != '\'')
+        ++quote;
+    const QByteArrayView rest = declaration.sliced(qMin(quote + 1, declaration.size()));
+    const QByteArray name = rest.first(qMin<qsizetype>(5, rest.size())).toByteArray().toLower();
+    return !(name.startsWith("utf-8") || name.startsWith("utf8"));
+}
+
+} // namespace
+
+bool mayHoldRepairableValues(QByteArrayView bytes)
+{
+    if (mayBeOtherThanUtf8(bytes))
+        return true;
+    // Numeric references may stand for any character; the named ones for none of these
+    // (the C1 controls have no names, and the Latin-1 letters alone never read as UTF-8).
+    if (bytes.indexOf("&#") >= 0)
+        return true;
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    while (p < end) {
+        // Eight ASCII bytes at a time, the common case.
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const uchar b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        // U+0080-U+00FF in UTF-8, or bytes that are not UTF-8 at all (another charset,
+        // or stray bytes), whose characters are anyone's guess.
+        const int length = b >= 0xC4 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (length == 0 || end - p < length)
+            return true;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return true;
+        }
+        p += length;
+    }
+    return false;
 }
 
 QList<XmlRepair> repairTextValues(QDomDocument &doc)

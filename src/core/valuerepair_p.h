@@ -7,6 +7,7 @@
 
 #include "xmlrepair.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,13 @@ QString decodedTwiceEncoded(const QString &value, QString *detail = nullptr);
  * is none. @p detail receives the first one replaced ("U+0092").
  */
 QString withWindows1252ForC1(const QString &value, QString *detail = nullptr);
+
+/**
+ * False when @p bytes cannot give a value either repair changes: they are UTF-8 without
+ * a character in U+0080-U+00FF and without a numeric character reference. A quick look
+ * that spares the walk over the DOM of most feeds; true whenever in doubt.
+ */
+bool mayHoldRepairableValues(QByteArrayView bytes);
 
 /**
  * Applies both repairs, in that order, to every text, CDATA section and attribute value

@@ -273,6 +273,23 @@ void TestRepair::valuesRepaired_data()
     QTest::newRow("c1-quote-and-dash")
         << rss("<title>it\xc2\x92s \xc2\x97 now</title>") << "title" << QStringLiteral("it\u2019s \u2014 now")
         << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    QTest::newRow("c1-by-reference") << rss("<title>it&#146;s &#x97; now</title>") << "title"
+                                     << QStringLiteral("it\u2019s \u2014 now")
+                                     << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    QTest::newRow("c1-in-latin-1-document")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>caf\xe9\x92s</title></channel></rss>")
+        << "title" << QStringLiteral("caf\u00e9\u2019s")
+        << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 2)")};
+    QTest::newRow("double-encoded-in-latin-1-document")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>caf\xc3\xa9</title></channel></rss>")
+        << "title" << QStringLiteral("caf\u00e9") << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c3\u00a9 decoded (line 2)")};
+    // UTF-8 declared as Latin-1, whose letter beyond Latin-1 reads as a letter and a C1 control.
+    QTest::newRow("utf-8-declared-latin-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>\xc4\x8d" "esky</title></channel></rss>")
+        << "title" << QStringLiteral("\u010desky") << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c4\u008d decoded (line 2)")};
     // The decoding comes first: what it gives may be a C1 character in turn.
     QTest::newRow("c1-inside-double-encoding")
         << rss("<title>it\xc3\x82\xc2\x92s</title>") << "title" << QStringLiteral("it\u2019s")
