@@ -289,7 +289,12 @@ void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttrib
 
 void writeHtmlChildren(QString &out, const QDomElement &container)
 {
-    Writer writer(out, -1, container.namespaceURI());
+    // The default namespace in scope is that of the nearest element written without a
+    // prefix: the feed's own, for a prefixed container such as content:encoded too.
+    QDomElement scope = container;
+    while (!scope.isNull() && !scope.prefix().isEmpty())
+        scope = scope.parentNode().toElement();
+    Writer writer(out, -1, scope.isNull() ? QString() : scope.namespaceURI());
     for (QDomNode child = container.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isText() || child.isCDATASection())
             out += child.nodeValue();

@@ -42,8 +42,8 @@ void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttrib
 /**
  * Appends the child nodes of @p container as HTML source: its own text and CDATA as they
  * stand (they hold HTML already), its child elements as compact markup with nothing
- * added between them, and no declaration of @p container's own namespace on elements in
- * it without a prefix (the feed's namespace is no part of the HTML).
+ * added between them, and no declaration of the default namespace in scope at @p container
+ * on elements in it without a prefix (the feed's namespace is no part of the HTML).
  */
 void writeHtmlChildren(QString &out, const QDomElement &container);
 

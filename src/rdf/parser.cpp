@@ -6,6 +6,7 @@
 #include "model.h"
 #include "model_p.h"
 #include "property.h"
+#include "contentvocab.h"
 #include "rdfvocab.h"
 #include "resource.h"
 #include "rss09vocab.h"
@@ -14,6 +15,7 @@
 #include "statement.h"
 
 #include "../core/documentsource.h"
+#include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
 
 #include <QDomDocument>
@@ -163,7 +165,20 @@ struct Reader
         , rdfType(RDFVocab::self()->type())
         , rdfLi(RDFVocab::self()->li())
         , rdfSeq(RDFVocab::self()->seq())
+        , htmlValues{RSSVocab::self()->title(), RSSVocab::self()->description(), ContentVocab::self()->encoded(),
+                     RSS09Vocab::self()->title(), RSS09Vocab::self()->description()}
     {
+    }
+
+    // Whether @p predicate is a text publishers write HTML into, their markup sometimes
+    // unescaped.
+    bool holdsHtml(const PropertyPtr &predicate) const
+    {
+        for (const PropertyPtr &p : htmlValues) {
+            if (*p == *predicate)
+                return true;
+        }
+        return false;
     }
 
     PropertyPtr predicate(const QString &ns, const QString &local)
@@ -197,6 +212,8 @@ struct Reader
     PropertyPtr rdfType;
     PropertyPtr rdfLi;
     ResourcePtr rdfSeq;
+    QList<PropertyPtr> htmlValues;
+    QString rdfNamespace = RDFVocab::self()->namespaceURI();
     NameCache<PropertyPtr> predicates;
     NameCache<ResourcePtr> types;
     quint64 adoptions = 0;
@@ -288,6 +305,15 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
         if (child.hasAttribute(resourceAttribute())) {
             reader.numbering.skipChildren(child);
             addObject(reader, frame, predicate, reader.model.createResource(child.attribute(resourceAttribute())));
+            frame.child = frame.child.nextSibling();
+            continue;
+        }
+        // A title, description or encoded content with child elements is HTML written in
+        // unescaped, not a nested description: its children are kept as markup.
+        if (reader.holdsHtml(predicate) && !child.firstChildElement().isNull()
+            && !child.hasAttributeNS(reader.rdfNamespace, QStringLiteral("parseType"))) {
+            reader.numbering.skipChildren(child);
+            addObject(reader, frame, predicate, reader.model.createLiteral(Varnel::impl::htmlText(child)));
             frame.child = frame.child.nextSibling();
             continue;
         }

@@ -373,6 +373,10 @@ void TestRss2Item::htmlWithElementChildren_data()
         << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\"><channel><item>"
                       "<description><p>x</p></description></item></channel></rss>")
         << "description" << "<p>x</p>";
+    QTest::newRow("content encoded in a default namespace")
+        << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\" xmlns:content=\"http://purl.org/rss/1.0/modules/content/\">"
+                      "<channel><item><content:encoded><p>x</p></content:encoded></item></channel></rss>")
+        << "content" << "<p>x</p>";
     QTest::newRow("own namespace kept")
         << item("<description><svg xmlns=\"http://www.w3.org/2000/svg\"/></description>") << "description"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
