@@ -22,7 +22,7 @@ public:
     SpecificDocumentPtr specificDocument() const override;
     /** One ItemAtomImpl per entry, each carrying the feed's authors. */
     QList<ItemPtr> items() const override;
-    /** One CategoryAtomImpl per category child. */
+    /** category; else itunes:category, else dc:subject, else media:category. */
     QList<CategoryPtr> categories() const override;
     /** The title text construct as HTML. */
     QString title() const override;
@@ -30,11 +30,11 @@ public:
     QString link() const override;
     /** The subtitle text construct as HTML. */
     QString description() const override;
-    /** An image on the logo URL; null when that is empty. */
+    /** logo, else itunes:image href, else media:thumbnail url; null when none. */
     ImagePtr image() const override;
-    /** An image on the icon URL; null when that is empty. */
+    /** icon; null when it is empty. */
     ImagePtr icon() const override;
-    /** The authors followed by the contributors. */
+    /** author and contributor, else dc:creator (every one), else itunes:author, else itunes:owner. */
     QList<PersonPtr> authors() const override;
     /** The xml:lang in scope at the feed element. */
     QString language() const override;

@@ -9,7 +9,10 @@
 
 namespace Varnel {
 
-/** The abstract Image on an Atom logo or icon URL; Atom gives images no other fields. */
+/**
+ * The abstract Image on a URL: an Atom logo or icon, or the itunes:image or media:thumbnail
+ * standing in for a missing logo. Atom gives images no other fields.
+ */
 class ImageAtomImpl : public Image
 {
 public:
@@ -18,7 +21,7 @@ public:
 
     /** True when the URL is empty. */
     bool isNull() const override;
-    /** The logo or icon URL. */
+    /** The URL. */
     QString url() const override;
     /** Always empty. */
     QString title() const override;

@@ -22,23 +22,23 @@ public:
     QString title() const override;
     /** The href of the first link whose rel is exactly "alternate" (or absent). */
     QString link() const override;
-    /** The summary text construct as HTML. */
+    /** summary, else itunes:summary, else media:description. */
     QString description() const override;
     /** The content as HTML; empty without a content child. */
     QString content() const override;
-    /** published, else updated; 0 when neither is set. */
+    /** published, else updated, else dcterms:issued, dcterms:created, dcterms:modified. */
     uint datePublished() const override;
-    /** updated, else published; 0 when neither is set. */
+    /** updated, else published, else dcterms:modified, dcterms:issued, dcterms:created. */
     uint dateUpdated() const override;
     /** The entry's id, else "hash:" and the MD5 of title, description, link and content. */
     QString id() const override;
-    /** The entry's authors (with their fallbacks) followed by its contributors. */
+    /** Authors (else the source's, else the feed's) and contributors, else dc:creator, else itunes:author. */
     QList<PersonPtr> authors() const override;
     /** The xml:lang in scope at the entry element. */
     QString language() const override;
-    /** One EnclosureAtomImpl per link whose rel is exactly "enclosure". */
+    /** Links whose rel is exactly "enclosure", else media:content (every one, else those in media:group). */
     QList<EnclosurePtr> enclosures() const override;
-    /** One CategoryAtomImpl per category child. */
+    /** category; else itunes:category, else dc:subject, else media:category. */
     QList<CategoryPtr> categories() const override;
     /** slash:comments as a number; -1 when absent or not a number. */
     int commentsCount() const override;

@@ -36,9 +36,9 @@ public:
     ImagePtr image() const override;
     /** An image on the favicon URL; null when that is empty. */
     ImagePtr icon() const override;
-    /** The feed's authors. */
+    /** authors, else author. */
     QList<PersonPtr> authors() const override;
-    /** The language member. */
+    /** language. */
     QString language() const override;
     /** Always empty: JSON Feed has no rights statement. */
     QString copyright() const override;

@@ -26,7 +26,7 @@ public:
     QString link() const override;
     /** The summary, escaped to HTML. */
     QString description() const override;
-    /** content_html as written; else content_text turned into HTML. */
+    /** content_html, trimmed, else content_text turned into HTML. */
     QString content() const override;
     /** date_published; date_modified when that is missing. */
     uint datePublished() const override;
@@ -34,13 +34,13 @@ public:
     uint dateUpdated() const override;
     /** The id; "hash:" and the MD5 of title, description, link and content when missing. */
     QString id() const override;
-    /** The item's authors, else the feed's. */
+    /** authors, else author, else the feed's. */
     QList<PersonPtr> authors() const override;
-    /** The item's language, else the feed's. */
+    /** language, else the feed's. */
     QString language() const override;
     /** One enclosure per attachment. */
     QList<EnclosurePtr> enclosures() const override;
-    /** One category per tag, the tag as the term. */
+    /** One per string of tags, the tag as the term. */
     QList<CategoryPtr> categories() const override;
     /** Always -1: JSON Feed does not count comments. */
     int commentsCount() const override;

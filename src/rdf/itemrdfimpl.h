@@ -18,8 +18,11 @@ public:
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
     SpecificItemPtr specificItem() const override;
+    /** title, normalised the way the feed's first items write theirs. */
     QString title() const override;
+    /** link. */
     QString link() const override;
+    /** description, normalised the way the feed's first items write theirs. */
     QString description() const override;
     /** content:encoded, unchanged. */
     QString content() const override;

@@ -207,8 +207,9 @@ void TestAtomConstructs::contentSource_data()
     QTest::addColumn<Atom::Content::Format>("format");
 
     const QString base = QStringLiteral("xml:base=\"http://example.org/films/\" ");
-    // Only a missing attribute means inline content; a present one is a reference even
-    // when empty, and an empty reference names the base itself.
+    // A missing attribute means inline content, whatever base is in scope. A present one
+    // is resolved even when empty: under a base it then names the base itself, an
+    // out-of-line reference; with no base it stays empty, and the content is inline.
     QTest::newRow("absent, no base") << QString() << QString() << true << Atom::Content::PlainText;
     QTest::newRow("absent, base") << base << QString() << true << Atom::Content::PlainText;
     QTest::newRow("empty, no base") << QStringLiteral("src=\"\"") << QStringLiteral("") << true
@@ -296,7 +297,8 @@ void TestAtomConstructs::textConstruct_data()
         << QStringLiteral("<dc:title xmlns:dc=\"http://purl.org/dc/elements/1.1/\">x</dc:title>") << QString();
     QTest::newRow("first title wins") << QStringLiteral("<title>one</title><title>two</title>") << QStringLiteral("one");
     // Entities survive inside CDATA; they are resolved before escaping only when the
-    // CDATA section is the very first child.
+    // CDATA section opens the construct. Blanks before it do not count: the DOM drops
+    // them, so the section is still the first child. A word before it does count.
     QTest::newRow("cdata first") << QStringLiteral("<title><![CDATA[Tom &amp; Jerry <3]]></title>")
                                  << QStringLiteral("Tom &amp; Jerry &lt;3");
     QTest::newRow("whitespace before cdata is dropped") << QStringLiteral("<title>\n   <![CDATA[&eacute;t&eacute;]]></title>")

@@ -532,6 +532,16 @@ void TestXmlRepairer::reportsAreBounded()
     QCOMPARE(repaired.repairs.at(1).description(), QStringLiteral("bare & escaped (line 2)"));
     QCOMPARE(repaired.repairs.at(2).description(), QStringLiteral("undeclared prefix x0 declared (line 2)"));
     QCOMPARE(repaired.repairs.at(3).description(), QStringLiteral("undeclared prefix x1 declared (line 3)"));
+
+    // 256 undeclared prefixes are declared on the root; a tag using one more stays text.
+    const QDomNodeList items = doc.elementsByTagName(QStringLiteral("item"));
+    const QDomElement lastDeclared = items.at(255).firstChildElement(QStringLiteral("title")).firstChildElement();
+    QCOMPARE(lastDeclared.prefix(), QStringLiteral("x255"));
+    QCOMPARE(lastDeclared.localName(), QStringLiteral("t"));
+    QVERIFY(!lastDeclared.namespaceURI().isEmpty());
+    const QDomElement firstUndeclared = items.at(256).firstChildElement(QStringLiteral("title"));
+    QVERIFY(firstUndeclared.firstChildElement().isNull());
+    QCOMPARE(firstUndeclared.text(), QStringLiteral("a\u00A0b & <x256:t>c"));
 }
 
 void TestXmlRepairer::descriptions_data()

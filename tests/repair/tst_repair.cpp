@@ -117,7 +117,7 @@ void TestRepair::repaired_data()
         << rss("<title>a&nbsp;b</title>") << "rss2" << "title" << QStringLiteral("a\u00a0b") << Kinds{XmlRepair::UndeclaredEntity};
     QTest::newRow("rss2-eacute-in-item")
         << rss("<title>Blog</title><item><title>Caf&eacute; &rsquo;s</title></item>") << "rss2" << "item0.title"
-        << QStringLiteral("Caf\u00e9 \u2019s") << Kinds{XmlRepair::UndeclaredEntity};
+        << QStringLiteral("Caf\u00e9 \u2019s") << Kinds{XmlRepair::UndeclaredEntity, XmlRepair::UndeclaredEntity};
     QTest::newRow("rss2-netscape-doctype-entity")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS 0.91//EN\" "
                       "\"http://my.netscape.com/publish/formats/rss-0.91.dtd\">\n<rss version=\"0.91\"><channel>"
@@ -143,20 +143,21 @@ void TestRepair::repaired_data()
         << "Ann" << Kinds{XmlRepair::UndeclaredPrefix};
     QTest::newRow("rss2-truncated-download")
         << rss("<title>Blog</title>" + item + "<item><title>Two</title><link>http://exa").chopped(24) << "rss2"
-        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("rss2-unescaped-html-in-description")
         << rss("<title>Blog</title><item><title>T</title><description><p>para<br>line</description></item>") << "rss2"
-        << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("rss2-unterminated-cdata")
         << QByteArray("<rss version=\"2.0\"><channel><title>Blog</title><item><title>T</title><description><![CDATA[cut off")
-        << "rss2" << "item0.title" << "T" << Kinds{XmlRepair::UnterminatedSection};
+        << "rss2" << "item0.title" << "T"
+        << Kinds{XmlRepair::UnterminatedSection, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
 
     QTest::newRow("atom-nbsp-and-blank-line")
         << "\n" + atom("<title>Log&nbsp;book</title><id>urn:x</id>") << "atom" << "title" << QStringLiteral("Log\u00a0book")
         << Kinds{XmlRepair::LeadingContent, XmlRepair::UndeclaredEntity};
     QTest::newRow("atom-truncated")
         << atom("<title>Log</title><entry><title>E1</title><id>urn:e1</id></entry><entry><title>E2").chopped(12) << "atom"
-        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("atom-without-namespace")
         << QByteArray("<?xml version=\"1.0\"?><feed><title>Plain</title><entry><title>E</title><id>urn:e</id></entry></feed>")
         << "atom" << "item0.title" << "E" << Kinds{XmlRepair::MissingAtomNamespace};
@@ -166,7 +167,7 @@ void TestRepair::repaired_data()
         << "rdf" << "item0.title" << QStringLiteral("Caf\u00e9") << Kinds{XmlRepair::UndeclaredEntity};
     QTest::newRow("rdf-truncated")
         << rdf("<item rdf:about=\"http://example.org/1\"><title>First</title><link>http://example.org/1</link></item><item rdf:ab").chopped(14)
-        << "rdf" << "item0.title" << "First" << Kinds{XmlRepair::UnclosedElement};
+        << "rdf" << "item0.title" << "First" << Kinds{XmlRepair::MalformedAttribute, XmlRepair::UnclosedElement};
 }
 
 void TestRepair::repaired()
@@ -191,8 +192,9 @@ void TestRepair::repaired()
         descriptions.append(repair.description());
         QVERIFY(!repair.description().isEmpty());
     }
-    for (const int kind : std::as_const(kinds))
-        QVERIFY2(reported.contains(kind), qPrintable(QStringLiteral("kind %1 not in: %2").arg(kind).arg(descriptions.join(QLatin1String("; ")))));
+    // Exactly these repairs, in the order they were made: one more is a change of the
+    // bytes that was not meant.
+    QVERIFY2(reported == kinds, qPrintable(QStringLiteral("reported: %1").arg(descriptions.join(QLatin1String("; ")))));
 
     // Strict: the same bytes give no feed, or (below) not this one.
     ParseOutcome strict;
