@@ -158,22 +158,24 @@ bool mayHoldRepairableValues(QByteArrayView bytes)
         return true;
     // Numeric references may stand for any character; the named ones for none of these
     // (the C1 controls have no names, and the Latin-1 letters alone never read as UTF-8).
-    if (bytes.indexOf("&#") >= 0)
-        return true;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     while (p < end) {
-        // Eight ASCII bytes at a time, the common case.
+        // Eight bytes at a time while they are ASCII without an '&', the common case.
         if (end - p >= 8) {
             quint64 word;
             std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
+            const quint64 amp = word ^ 0x2626262626262626ull;
+            const quint64 hasAmp = (amp - 0x0101010101010101ull) & ~amp & 0x8080808080808080ull;
+            if (((word & 0x8080808080808080ull) | hasAmp) == 0) {
                 p += 8;
                 continue;
             }
         }
         const uchar b = *p;
         if (b < 0x80) {
+            if (b == '&' && end - p >= 2 && p[1] == '#')
+                return true;
             ++p;
             continue;
         }

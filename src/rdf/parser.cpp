@@ -308,15 +308,6 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
             frame.child = frame.child.nextSibling();
             continue;
         }
-        // A title, description or encoded content with child elements is HTML written in
-        // unescaped, not a nested description: its children are kept as markup.
-        if (reader.holdsHtml(predicate) && !child.firstChildElement().isNull()
-            && !child.hasAttributeNS(reader.rdfNamespace, QStringLiteral("parseType"))) {
-            reader.numbering.skipChildren(child);
-            addObject(reader, frame, predicate, reader.model.createLiteral(Varnel::impl::htmlText(child)));
-            frame.child = frame.child.nextSibling();
-            continue;
-        }
         // Only the last child element counts; text beside child elements is ignored.
         QDomElement last;
         QString text;
@@ -328,7 +319,14 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
             text = first.nodeValue();
         } else {
             last = child.lastChildElement();
-            if (last.isNull()) {
+            // A title, description or encoded content with child elements is HTML written
+            // in unescaped, not a nested description: its children are kept as markup.
+            if (!last.isNull() && reader.holdsHtml(predicate)
+                && !child.hasAttributeNS(reader.rdfNamespace, QStringLiteral("parseType"))) {
+                last = QDomElement();
+                text = Varnel::impl::htmlText(child);
+                reader.numbering.skipChildren(child);
+            } else if (last.isNull()) {
                 text = child.text();
                 reader.numbering.skipChildren(child);
             } else {

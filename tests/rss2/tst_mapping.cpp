@@ -712,6 +712,15 @@ void TestRss2Mapping::itemCategoriesListedOnce_data()
                                       << QStringList{"a", "A"};
     QTest::newRow("repeated subjects") << QByteArray("<dc:subject>C</dc:subject><dc:subject>C</dc:subject>")
                                        << QStringList{"C"};
+    // Beyond a few dozen the repeats are found another way: the result must be the same.
+    QByteArray many;
+    QStringList distinct;
+    for (int i = 0; i < 50; ++i) {
+        many += "<category>c" + QByteArray::number(i % 20) + "</category>";
+        if (i < 20)
+            distinct << QStringLiteral("c%1").arg(i);
+    }
+    QTest::newRow("many, repeated") << many << distinct;
 }
 
 void TestRss2Mapping::itemCategoriesListedOnce()
