@@ -3,7 +3,7 @@
 #include "personimpl.h"
 #include "tools_p.h"
 
-#include <vxcharsets.h>
+#include <vxcharsets_p.h>
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "valuerepair_p.h"
 
-#include <vxcharsets.h>
+#include "vxcharsets_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>

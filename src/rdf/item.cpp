@@ -1,10 +1,10 @@
 #include "item.h"
 
-#include "contentvocab.h"
+#include "contentvocab_p.h"
 #include "document.h"
 #include "dublincore.h"
 #include "helpers_p.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 
 #include "../core/specificitemvisitor.h"
 #include "../core/tools.h"

@@ -234,14 +234,14 @@ QList<QDomElement> Item::unhandledElements() const
 QString Item::debugInfo() const
 {
     QString info = impl::dumpBegin("Item");
-    impl::appendField(info, "title: #", title());
-    impl::appendField(info, "link: #", link());
-    impl::appendField(info, "description: #", description());
-    impl::appendField(info, "content: #", content());
-    impl::appendField(info, "author: #", author());
-    impl::appendField(info, "comments: #", comments());
-    impl::appendField(info, "pubDate: #", dateTimeToString(pubDate()));
-    impl::appendField(info, "guid: #", guid());
+    impl::appendPresentField(info, "title: #", title());
+    impl::appendPresentField(info, "link: #", link());
+    impl::appendPresentField(info, "description: #", description());
+    impl::appendPresentField(info, "content: #", content());
+    impl::appendPresentField(info, "author: #", author());
+    impl::appendPresentField(info, "comments: #", comments());
+    impl::appendPresentField(info, "pubDate: #", dateTimeToString(pubDate()));
+    impl::appendPresentField(info, "guid: #", guid());
     if (guidIsPermaLink())
         info += QLatin1String("guid is PL: #true#\n");
 

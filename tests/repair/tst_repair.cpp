@@ -278,11 +278,13 @@ void TestRepair::valuesRepaired_data()
     QTest::newRow("c1-by-reference") << rss("<title>it&#146;s &#x97; now</title>") << "title"
                                      << QStringLiteral("it\u2019s \u2014 now")
                                      << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    // In a document declared Latin-1 the decoding already reads the C1 bytes as
+    // windows-1252: the value repair finds nothing left to do.
     QTest::newRow("c1-in-latin-1-document")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
                       "<title>caf\xe9\x92s</title></channel></rss>")
         << "title" << QStringLiteral("caf\u00e9\u2019s")
-        << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 2)")};
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)")};
     QTest::newRow("double-encoded-in-latin-1-document")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
                       "<title>caf\xc3\xa9</title></channel></rss>")
@@ -291,7 +293,9 @@ void TestRepair::valuesRepaired_data()
     QTest::newRow("utf-8-declared-latin-1")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
                       "<title>\xc4\x8d" "esky</title></channel></rss>")
-        << "title" << QStringLiteral("\u010desky") << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c4\u008d decoded (line 2)")};
+        << "title" << QStringLiteral("\u010desky")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)"),
+                       QStringLiteral("doubly encoded UTF-8 \u00c4\u008d decoded (line 2)")};
     // The decoding comes first: what it gives may be a C1 character in turn.
     QTest::newRow("c1-inside-double-encoding")
         << rss("<title>it\xc3\x82\xc2\x92s</title>") << "title" << QStringLiteral("it\u2019s")
