@@ -78,10 +78,36 @@ void repairValue(QString &value, int line, QList<XmlRepair> &records)
 
 } // namespace
 
+namespace {
+
+// The byte windows-1252 writes @p c with, in 0x80-0x9F, or 0 when it has none there.
+uchar windows1252ByteOf(char16_t c)
+{
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        if (VxCharsets::fromWindows1252(uchar(byte)) == c)
+            return uchar(byte);
+    }
+    return 0;
+}
+
+} // namespace
+
 QString decodedTwiceEncoded(const QString &value, QString *detail)
 {
-    const QChar *units = value.constData();
-    const qsizetype size = value.size();
+    // The second encoding may have read the bytes as windows-1252 rather than Latin-1
+    // ("â€™" for "’"): its characters stand for their bytes, one for one.
+    QString bytes = value;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char16_t c = bytes.at(i).unicode();
+        if (c <= 0xFF)
+            continue;
+        const uchar byte = windows1252ByteOf(c);
+        if (byte == 0)
+            return QString();
+        bytes[i] = QChar(byte);
+    }
+    const QChar *units = bytes.constData();
+    const qsizetype size = bytes.size();
     qsizetype firstSequence = -1;
     int firstLength = 0;
     for (qsizetype i = 0; i < size;) {
@@ -103,7 +129,7 @@ QString decodedTwiceEncoded(const QString &value, QString *detail)
         return QString();
     if (detail)
         *detail = value.mid(firstSequence, firstLength);
-    return QString::fromUtf8(value.toLatin1());
+    return QString::fromUtf8(bytes.toLatin1());
 }
 
 QString withWindows1252ForC1(const QString &value, QString *detail)

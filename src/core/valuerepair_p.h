@@ -18,7 +18,8 @@ namespace impl {
 
 /**
  * @p value decoded once more when it is UTF-8 encoded twice: every character in
- * U+0000-U+00FF, and their Latin-1 bytes valid UTF-8 with at least one multi-byte
+ * U+0000-U+00FF or one of windows-1252's in its 0x80-0x9F (the second encoding may have
+ * read the bytes either way), and their bytes valid UTF-8 with at least one multi-byte
  * sequence. A null string when @p value is not such a value; @p detail then stays as it
  * is, else it receives the first doubly encoded sequence as written ("Ã©").
  */
