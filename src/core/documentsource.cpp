@@ -171,7 +171,7 @@ QDomDocument DocumentSource::asDomDocument() const
             d->domDoc = second.doc;
             d->repairs = repaired.repairs;
             if (impl::mayHoldRepairableValues(repaired.bytes))
-                d->repairs += impl::repairTextValues(d->domDoc);
+                d->repairs += impl::repairTextValues(d->domDoc, impl::readAsWindows1252(d->repairs));
             return d->domDoc;
         }
     }
@@ -181,7 +181,7 @@ QDomDocument DocumentSource::asDomDocument() const
     } else {
         d->repairs = decodingLog.takeRecords();
         if (lenient && impl::mayHoldRepairableValues(forParser))
-            d->repairs += impl::repairTextValues(strict.doc);
+            d->repairs += impl::repairTextValues(strict.doc, impl::readAsWindows1252(d->repairs));
     }
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;

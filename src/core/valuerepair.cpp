@@ -59,12 +59,12 @@ bool hasNonAscii(const QString &value)
 }
 
 // The repairs of one value, applied to @p value; records them at @p line.
-void repairValue(QString &value, int line, QList<XmlRepair> &records)
+void repairValue(QString &value, int line, bool windows1252, QList<XmlRepair> &records)
 {
     if (!hasNonAscii(value))
         return;
     QString detail;
-    const QString decoded = decodedTwiceEncoded(value, &detail);
+    const QString decoded = decodedTwiceEncoded(value, &detail, windows1252);
     if (!decoded.isNull()) {
         value = decoded;
         records.append(XmlRepair(XmlRepair::DoubleEncodedUtf8, line, detail));
@@ -92,16 +92,16 @@ uchar windows1252ByteOf(char16_t c)
 
 } // namespace
 
-QString decodedTwiceEncoded(const QString &value, QString *detail)
+QString decodedTwiceEncoded(const QString &value, QString *detail, bool windows1252)
 {
-    // The second encoding may have read the bytes as windows-1252 rather than Latin-1
-    // ("â€™" for "’"): its characters stand for their bytes, one for one.
+    // Bytes this library read as windows-1252 are windows-1252's characters in the value
+    // ("â€™" for "’"): they stand for their bytes, one for one.
     QString bytes = value;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char16_t c = bytes.at(i).unicode();
         if (c <= 0xFF)
             continue;
-        const uchar byte = windows1252ByteOf(c);
+        const uchar byte = windows1252 ? windows1252ByteOf(c) : 0;
         if (byte == 0)
             return QString();
         bytes[i] = QChar(byte);
@@ -219,7 +219,16 @@ bool mayHoldRepairableValues(QByteArrayView bytes)
     return false;
 }
 
-QList<XmlRepair> repairTextValues(QDomDocument &doc)
+bool readAsWindows1252(const QList<XmlRepair> &repairs)
+{
+    for (const XmlRepair &repair : repairs) {
+        if (repair.kind() == XmlRepair::InvalidEncoding)
+            return true;
+    }
+    return false;
+}
+
+QList<XmlRepair> repairTextValues(QDomDocument &doc, bool readAsWindows1252)
 {
     QList<XmlRepair> records;
     const QDomElement root = doc.documentElement();
@@ -231,7 +240,7 @@ QList<XmlRepair> repairTextValues(QDomDocument &doc)
         if (node.isText() || node.isCDATASection()) {
             QString value = node.nodeValue();
             const qsizetype before = records.size();
-            repairValue(value, node.lineNumber(), records);
+            repairValue(value, node.lineNumber(), readAsWindows1252, records);
             if (records.size() != before)
                 node.setNodeValue(value);
         } else if (node.isElement() && node.hasAttributes()) {
@@ -240,7 +249,7 @@ QList<XmlRepair> repairTextValues(QDomDocument &doc)
                 QDomNode attribute = attributes.item(i);
                 QString value = attribute.nodeValue();
                 const qsizetype before = records.size();
-                repairValue(value, node.lineNumber(), records);
+                repairValue(value, node.lineNumber(), readAsWindows1252, records);
                 if (records.size() != before)
                     attribute.setNodeValue(value);
             }

@@ -18,12 +18,12 @@ namespace impl {
 
 /**
  * @p value decoded once more when it is UTF-8 encoded twice: every character in
- * U+0000-U+00FF or one of windows-1252's in its 0x80-0x9F (the second encoding may have
- * read the bytes either way), and their bytes valid UTF-8 with at least one multi-byte
- * sequence. A null string when @p value is not such a value; @p detail then stays as it
+ * U+0000-U+00FF (or, with @p windows1252, when the document's bytes were read as
+ * windows-1252, one of windows-1252's for 0x80-0x9F), and their bytes valid UTF-8 with at
+ * least one multi-byte sequence. A null string when @p value is not such a value; @p detail then stays as it
  * is, else it receives the first doubly encoded sequence as written ("Ã©").
  */
-QString decodedTwiceEncoded(const QString &value, QString *detail = nullptr);
+QString decodedTwiceEncoded(const QString &value, QString *detail = nullptr, bool windows1252 = false);
 
 /**
  * @p value with each C1 control character (U+0080-U+009F) that windows-1252 gives a
@@ -42,8 +42,12 @@ bool mayHoldRepairableValues(QByteArrayView bytes);
 /**
  * Applies both repairs, in that order, to every text, CDATA section and attribute value
  * of @p doc, and returns one record per value and kind repaired, in document order.
+ * @p readAsWindows1252: bytes of the document were read as windows-1252 on the way in.
  */
-QList<XmlRepair> repairTextValues(QDomDocument &doc);
+QList<XmlRepair> repairTextValues(QDomDocument &doc, bool readAsWindows1252);
+
+/** Whether @p repairs hold a reading of bytes as windows-1252. */
+bool readAsWindows1252(const QList<XmlRepair> &repairs);
 
 } // namespace impl
 } // namespace Varnel

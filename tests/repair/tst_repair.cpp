@@ -264,19 +264,22 @@ void TestRepair::valuesRepaired_data()
     QTest::newRow("double-encoded-three-bytes")
         << rss("<title>it\xc3\xa2\xc2\x80\xc2\x99s</title>") << "title" << QStringLiteral("it\u2019s")
         << QStringList{QStringLiteral("doubly encoded UTF-8 \u00e2\u0080\u0099 decoded (line 4)")};
-    // The second encoding read the bytes as windows-1252: "â€™", the commonest of all.
-    QTest::newRow("double-encoded-through-windows-1252")
-        << rss("<title>it\xc3\xa2\xe2\x82\xac\xe2\x84\xa2s</title>") << "title" << QStringLiteral("it\u2019s")
-        << QStringList{QStringLiteral("doubly encoded UTF-8 \u00e2\u20ac\u2122 decoded (line 4)")};
+    // Characters beyond U+00FF written in a UTF-8 document are the publisher's own: only
+    // where the library read bytes as windows-1252 do its characters stand for bytes.
+    QTest::newRow("windows-1252-characters-in-utf-8-kept")
+        << rss("<title>it\xc3\xa2\xe2\x82\xac\xe2\x84\xa2s</title>") << "title"
+        << QStringLiteral("it\u00e2\u20ac\u2122s") << QStringList();
     QTest::newRow("utf-8-declared-latin-1-read-as-windows-1252")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
                       "<title>it\xe2\x80\x99s</title></channel></rss>")
         << "title" << QStringLiteral("it\u2019s")
         << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)"),
                        QStringLiteral("doubly encoded UTF-8 \u00e2\u20ac\u2122 decoded (line 2)")};
-    QTest::newRow("character beyond windows-1252 stays")
-        << rss("<title>\xc3\xa2\xe2\x82\xac\xe2\x84\xa2 \xe4\xb8\xad</title>") << "title"
-        << QStringLiteral("\u00e2\u20ac\u2122 \u4e2d") << QStringList();
+    QTest::newRow("utf-8-declared-latin-1-beside-other-text")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>it\xe2\x80\x99s \xe9t\xe9</title></channel></rss>")
+        << "title" << QStringLiteral("it\u00e2\u20ac\u2122s \u00e9t\u00e9")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)")};
     QTest::newRow("double-encoded-attribute")
         << atom("<title>Log</title><entry><id>urn:e</id><category term=\"Vid\xc3\x83\xc2\xa9o\"/></entry>")
         << "item0.category" << QStringLiteral("Vid\u00e9o")
