@@ -3,6 +3,7 @@
 
 #include "jsonfeedversion_p.h"
 #include "logging_p.h"
+#include "valuerepair_p.h"
 #include "input/decoding_p.h"
 #include "input/feedsniff_p.h"
 #include "input/nestingscan_p.h"
@@ -193,14 +194,19 @@ QDomDocument DocumentSource::asDomDocument() const
         if (!second.doc.isNull()) {
             d->domDoc = second.doc;
             d->repairs = repaired.repairs;
+            if (impl::mayHoldRepairableValues(repaired.bytes))
+                d->repairs += impl::repairTextValues(d->domDoc, impl::readAsWindows1252(d->repairs));
             return d->domDoc;
         }
     }
 
-    if (strict.doc.isNull())
+    if (strict.doc.isNull()) {
         qCDebug(impl::lcParse) << "not XML:" << strict.message << "on line" << strict.line;
-    else
+    } else {
         d->repairs = decodingLog.takeRecords();
+        if (lenient && impl::mayHoldRepairableValues(forParser))
+            d->repairs += impl::repairTextValues(strict.doc, impl::readAsWindows1252(d->repairs));
+    }
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;

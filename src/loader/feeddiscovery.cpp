@@ -1,5 +1,7 @@
 #include "feeddiscovery_p.h"
 
+#include "../core/linkresolver_p.h"
+
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -368,16 +370,6 @@ bool isFeedType(const QString &type)
     return false;
 }
 
-// Relative links are resolved as a browser resolves them, so "feed.rss" on
-// /blog/index.html is /blog/feed.rss and "//host/x" takes the page's scheme.
-QUrl completeLink(const QString &link, const QUrl &pageUrl)
-{
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!url.isRelative())
-        return url;
-    return pageUrl.resolved(url);
-}
-
 bool isWebScheme(const QString &scheme)
 {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -422,7 +414,7 @@ QUrl documentBase(const QList<QStringView> &spans, const QUrl &pageUrl)
         QString href;
         if (!attributeValue(span, u"href", &href) || href.trimmed().isEmpty())
             return pageUrl;
-        const QUrl base = completeLink(href.trimmed(), pageUrl);
+        const QUrl base = impl::resolveLink(href.trimmed(), pageUrl);
         return base.isValid() && !base.isRelative() && isAcceptable(base, pageUrl) ? base : pageUrl;
     }
     return pageUrl;
@@ -451,7 +443,7 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &base, const QUrl &pag
     }
 
     auto accepted = [&base, &pageUrl](const QString &link, QUrl *url) {
-        *url = completeLink(link, base);
+        *url = impl::resolveLink(link, base);
         return isAcceptable(*url, pageUrl);
     };
 
@@ -653,7 +645,7 @@ QList<FeedCandidate> linkHeaderCandidates(const QByteArray &header, const QUrl &
         const QString type = bareMediaType(params.value(QStringLiteral("type")));
         if (!hasRelToken(params.value(QStringLiteral("rel")), false) || !isFeedType(type))
             continue;
-        const QUrl url = completeLink(target, pageUrl);
+        const QUrl url = impl::resolveLink(target, pageUrl);
         if (url.isValid() && isAcceptable(url, pageUrl))
             found.append(FeedCandidate(url, type, params.value(QStringLiteral("title")), FeedCandidate::LinkHeader));
     }
@@ -696,7 +688,7 @@ QList<FeedCandidate> discoverFeedCandidates(const QByteArray &data, const QUrl &
         typeAttribute(span, &type);
         QString title;
         attributeValue(span, u"title", &title);
-        const QUrl url = completeLink(href.trimmed(), base);
+        const QUrl url = impl::resolveLink(href.trimmed(), base);
         if (!url.isValid() || !isAcceptable(url, pageUrl))
             continue;
         const FeedCandidate candidate(url, type, decodeEntities(title).trimmed(), FeedCandidate::LinkElement);
@@ -729,7 +721,7 @@ QList<FeedCandidate> discoverFeedCandidates(const QByteArray &data, const QUrl &
         if (!span.contains(u"<A "))
             continue;
         for (const QString &found : FeedDiscovery::matchesInTag(FeedDiscovery::Anchor, span)) {
-            const QUrl url = completeLink(found, base);
+            const QUrl url = impl::resolveLink(found, base);
             if (isFeedAnchor(found, pageHost) && isAcceptable(url, pageUrl))
                 add(FeedCandidate(url, QString(), QString(), FeedCandidate::Anchor));
         }
