@@ -90,4 +90,14 @@ QMultiMap<QString, QDomElement> FeedAtomImpl::additionalProperties() const
     return AtomMapping::propertiesFromElements(m_doc->unhandledElements());
 }
 
+QStringList FeedAtomImpl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedAtomImpl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
+}
+
 } // namespace Varnel

@@ -42,6 +42,10 @@ public:
     QString copyright() const override;
     /** The feed's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** Every link rel="hub" of the feed element (Atom 1.0). */
+    QStringList hubUrls() const override;
+    /** The feed element's first link rel="self" (Atom 1.0). */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<Atom::FeedDocument> m_doc;

@@ -1,6 +1,9 @@
 #include "documentsource.h"
 #include "documentsource_p.h"
 
+#include "jsonfeedversion_p.h"
+#include "logging_p.h"
+#include "valuerepair_p.h"
 #include "input/decoding_p.h"
 #include "input/feedsniff_p.h"
 #include "input/nestingscan_p.h"
@@ -10,6 +13,8 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 
 namespace Varnel {
 
@@ -132,6 +137,22 @@ XmlParse parseXml(const QByteArray &bytes)
     return result;
 }
 
+// Why JSON gives no DOM, and whether it is a JSON Feed at all.
+QString jsonMessage(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("JSON, but not a JSON Feed: it does not parse (%1 at byte %2)")
+            .arg(error.errorString())
+            .arg(error.offset);
+    if (!json.isObject())
+        return QStringLiteral("JSON, but not a JSON Feed: the top level is no object");
+    if (impl::isJsonFeedVersion(json.object().value(QLatin1String("version")).toString()))
+        return QStringLiteral("a JSON Feed, not XML");
+    return QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+}
+
 } // namespace
 
 QDomDocument DocumentSource::asDomDocument() const
@@ -143,7 +164,11 @@ QDomDocument DocumentSource::asDomDocument() const
     // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
     // failure worth a warning.
     if (impl::looksLikeJson(d->array)) {
-        d->errorMessage = QStringLiteral("the bytes are JSON");
+        d->errorMessage = jsonMessage(d->array);
+        return d->domDoc;
+    }
+    if (d->array.trimmed().isEmpty()) {
+        d->errorMessage = QStringLiteral("empty document");
         return d->domDoc;
     }
 
@@ -169,14 +194,19 @@ QDomDocument DocumentSource::asDomDocument() const
         if (!second.doc.isNull()) {
             d->domDoc = second.doc;
             d->repairs = repaired.repairs;
+            if (impl::mayHoldRepairableValues(repaired.bytes))
+                d->repairs += impl::repairTextValues(d->domDoc, impl::readAsWindows1252(d->repairs));
             return d->domDoc;
         }
     }
 
-    if (strict.doc.isNull())
-        qWarning() << strict.message << "on line" << strict.line;
-    else
+    if (strict.doc.isNull()) {
+        qCDebug(impl::lcParse) << "not XML:" << strict.message << "on line" << strict.line;
+    } else {
         d->repairs = decodingLog.takeRecords();
+        if (lenient && impl::mayHoldRepairableValues(forParser))
+            d->repairs += impl::repairTextValues(strict.doc, impl::readAsWindows1252(d->repairs));
+    }
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class QDomElement;
 class QDomNode;
 
 namespace Varnel {
@@ -39,6 +40,14 @@ struct ExtraAttribute
  * notations and stand-alone attributes are written by Qt as they are.
  */
 VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+
+/**
+ * Appends the child nodes of @p container as HTML source: its own text and CDATA as they
+ * stand (they hold HTML already), its child elements as compact markup with nothing
+ * added between them, and no declaration of the default namespace in scope at @p container
+ * on elements in it without a prefix (the feed's namespace is no part of the HTML).
+ */
+void writeHtmlChildren(QString &out, const QDomElement &container);
 
 /** writeNode() into a new string. */
 VARNEL_AUTOTEST_EXPORT QString nodeMarkup(const QDomNode &node, int indent);

@@ -6,6 +6,7 @@
 #include "personsrdf_p.h"
 #include "property.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
@@ -50,8 +51,9 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage)
     : m_item(item)
+    , m_feedLanguage(feedLanguage)
 {
 }
 
@@ -119,7 +121,9 @@ QList<PersonPtr> ItemRDFImpl::authors() const
 
 QString ItemRDFImpl::language() const
 {
-    return m_item.dublinCore().language();
+    // An item without a dc:language of its own is written in the channel's.
+    const QString own = m_item.dublinCore().language();
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRDFImpl::enclosures() const
@@ -129,7 +133,7 @@ QList<EnclosurePtr> ItemRDFImpl::enclosures() const
 
 QList<CategoryPtr> ItemRDFImpl::categories() const
 {
-    return impl::categoriesOfTerms(m_item.dublinCore().subjects());
+    return impl::distinctCategories(impl::categoriesOfTerms(m_item.dublinCore().subjects()));
 }
 
 int ItemRDFImpl::commentsCount() const

@@ -32,7 +32,7 @@ struct Document::ItemFormatCache
     bool titleContainsMarkup = false;
     bool titleProbed = false;
 
-    // Every relative item link is joined to the channel link; reading it once keeps a
+    // Every relative item link is resolved against the channel link; reading it once keeps a
     // channel without a link (or with the link after its items) from costing a walk over
     // all channel children per item.
     QString itemLinkBase;
@@ -96,7 +96,7 @@ bool probeItemFormat(const QDomElement &channel, const QString &childName, bool 
         const QDomElement e = n.toElement();
         if (e.localName() != itemName)
             continue;
-        const QString ns = e.namespaceURI();
+        const QString ns = knownNamespace(e.namespaceURI());
         if (!ns.isEmpty() && ns != rssNs)
             continue;
         const ElementWrapper item(e);
@@ -169,7 +169,7 @@ QString Document::link() const
 
 QString Document::description() const
 {
-    return normalize(impl::plainText(*this, QStringLiteral("description")));
+    return normalize(impl::plainHtmlText(*this, QStringLiteral("description")));
 }
 
 QString Document::language() const

@@ -30,8 +30,9 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     QList<ItemPtr> list;
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
+    const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage));
     return list;
 }
 
@@ -106,6 +107,16 @@ QString FeedRSS2Impl::copyright() const
 QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
+}
+
+QStringList FeedRSS2Impl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedRSS2Impl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
 }
 
 } // namespace Varnel

@@ -41,6 +41,10 @@ public:
     QString copyright() const override;
     /** The channel's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** Every atom:link rel="hub" of the channel. */
+    QStringList hubUrls() const override;
+    /** The channel's first atom:link rel="self". */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<RSS2::Document> m_doc;

@@ -132,6 +132,13 @@ void TestAtomConstructs::contentAsString_data()
     QTest::newRow("binary has no string")
         << QStringLiteral("<content %1 type=\"image/png\">iVBORw0K</content>").arg(ns)
         << Atom::Content::Binary << QString();
+    // HTML written in unescaped: the children as markup, without the Atom namespace.
+    QTest::newRow("html with element children")
+        << QStringLiteral("<content %1 type=\"html\">&lt;i&gt;i&lt;/i&gt; <p>one</p><p>two <a href=\"x\">l</a></p></content>").arg(ns)
+        << Atom::Content::EscapedHTML << QStringLiteral("<i>i</i> <p>one</p><p>two <a href=\"x\">l</a></p>");
+    QTest::newRow("text/html with element children")
+        << QStringLiteral("<content %1 type=\"text/html\"><p>one</p></content>").arg(ns)
+        << Atom::Content::EscapedHTML << QStringLiteral("<p>one</p>");
     // A base in scope must not turn the missing src into an out-of-line reference.
     QTest::newRow("plain text under xml:base")
         << QStringLiteral("<content %1 xml:base=\"http://example.org/\">a &lt; b</content>").arg(ns)
@@ -281,6 +288,10 @@ void TestAtomConstructs::textConstruct_data()
                                           << QStringLiteral("&lt;b&gt;x");
     QTest::newRow("unknown type in cdata is text") << QStringLiteral("<title type=\"x\"><![CDATA[a &amp; <b>]]></title>")
                                                    << QStringLiteral("a &amp; &lt;b&gt;");
+    QTest::newRow("html with element children")
+        << QStringLiteral("<title type=\"html\">A &amp;amp; <em>B</em><b>C</b></title>") << QStringLiteral("A &amp; <em>B</em><b>C</b>");
+    QTest::newRow("text/html with element children")
+        << QStringLiteral("<title type=\"text/html\"><p>one</p><p>two</p></title>") << QStringLiteral("<p>one</p><p>two</p>");
     QTest::newRow("missing") << QStringLiteral("<subtitle>x</subtitle>") << QString();
     QTest::newRow("title in another namespace is not read")
         << QStringLiteral("<dc:title xmlns:dc=\"http://purl.org/dc/elements/1.1/\">x</dc:title>") << QString();
