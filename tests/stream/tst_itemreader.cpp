@@ -416,8 +416,9 @@ void TestItemReader::unreadableAfterItems()
 }
 
 // A UTF-8 feed whose late entry has more bytes that are not UTF-8 than the feed has UTF-8
-// characters: parse() reads it all as windows-1252. The entries handed out before the
-// reader met those bytes keep their UTF-8 reading; the rest are parse()'s.
+// characters: parse() reads it all as windows-1252 (and then mends what that made of
+// UTF-8 where it can). The entries handed out before the reader met those bytes keep their
+// UTF-8 reading; the rest are parse()'s.
 void TestItemReader::redecodedAfterItems()
 {
     QByteArray bytes = bigFeed(true, 20, 100000, "caf\xe9 cr\xe8" "me br\xfbl\xe9" "e", 15);
@@ -436,7 +437,6 @@ void TestItemReader::redecodedAfterItems()
     QVERIFY(!reader.isStreaming());
     QCOMPARE(reader.error(), Varnel::NoError);
     QCOMPARE(items.size(), whole.items.size());
-    QVERIFY(items.first() != whole.items.first());
     QCOMPARE(items.mid(15), whole.items.mid(15));
 }
 
