@@ -30,6 +30,16 @@ inline bool isRssNamespace(QStringView ns)
 }
 
 /**
+ * True when @p ns is the namespace of an rss root element (@p rootName, @p rootNs) that some
+ * publishers choose themselves (the address of a specification, say): unless it is a
+ * vocabulary of its own, it is the RSS one.
+ */
+inline bool isOwnRootNamespace(const QString &ns, QStringView rootName, QStringView rootNs)
+{
+    return rootName == u"rss" && rootNs == ns && !isKnownNamespace(ns);
+}
+
+/**
  * The namespace of @p parent's element when it is one of the RSS namespaces, else a null
  * string. The RSS children of an element are those in no namespace and those in this one.
  */
@@ -40,10 +50,8 @@ inline QString rssNamespaceOf(const ElementWrapper &parent)
         return QString();
     if (isRssNamespace(ns))
         return ns;
-    // Some publishers put an rss root in a namespace of their own choosing (the address of
-    // a specification, say); unless it is a vocabulary of its own, it is the RSS one.
     const QDomElement root = parent.element().ownerDocument().documentElement();
-    if (root.localName() == u"rss" && root.namespaceURI() == ns && !isKnownNamespace(ns))
+    if (isOwnRootNamespace(ns, root.localName(), root.namespaceURI()))
         return ns;
     return QString();
 }

@@ -421,6 +421,7 @@ void ItemReader::Private::readHead()
         readWhole(0);
         return;
     }
+    const QString rootNs = rootNamespace.toString();
     prefix = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     writeStartTag(prefix);
     suffix = QLatin1String("</") + reader.qualifiedName().toString() + QLatin1Char('>');
@@ -443,8 +444,9 @@ void ItemReader::Private::readHead()
                 return;
             }
         }
-        if (RSS2::impl::isRssNamespace(reader.namespaceUri()))
-            channelNamespace = reader.namespaceUri().toString();
+        const QString ns = reader.namespaceUri().toString();
+        if (RSS2::impl::isRssNamespace(ns) || RSS2::impl::isOwnRootNamespace(ns, u"rss", rootNs))
+            channelNamespace = ns;
         writeStartTag(prefix);
         suffix.prepend(QLatin1String("</") + reader.qualifiedName().toString() + QLatin1Char('>'));
     }

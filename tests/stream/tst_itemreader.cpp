@@ -189,6 +189,10 @@ void TestItemReader::sameItemsAsParse_data()
     QTest::newRow("rss2-namespaced")
         << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\"><channel><title>T</title><item>"
                       "<title>A &amp; B</title></item><item xmlns=\"\"><title>C</title></item></channel></rss>");
+    // An rss root in a namespace of the publisher's own, which is then the RSS one.
+    QTest::newRow("rss2-own-namespace")
+        << QByteArray("<rss version=\"2.0\" xmlns=\"https://example.org/rss-spec\"><channel><title>T</title>"
+                      "<item><title>A</title></item><item><title>B</title></item></channel></rss>");
     QTest::newRow("rss2-broken-late") << bigFeed(false, 6, 30000, "a &nbsp; b", 4);
     QTest::newRow("atom-broken-late") << bigFeed(true, 6, 30000, "<p>unclosed", 5);
     QTest::newRow("rss2-latin1-c1-bytes")
