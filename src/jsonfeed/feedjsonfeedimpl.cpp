@@ -26,7 +26,7 @@ QList<ItemPtr> FeedJSONFeedImpl::items() const
     QList<ItemPtr> list;
     list.reserve(items.size());
     for (const JSONFeed::Item &item : items)
-        list.append(ItemPtr(new ItemJSONFeedImpl(item)));
+        list.append(ItemPtr(new ItemJSONFeedImpl(item, m_doc->documentUrl())));
     return list;
 }
 

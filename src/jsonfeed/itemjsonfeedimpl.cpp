@@ -10,8 +10,9 @@
 
 namespace Varnel {
 
-ItemJSONFeedImpl::ItemJSONFeedImpl(const JSONFeed::Item &item)
+ItemJSONFeedImpl::ItemJSONFeedImpl(const JSONFeed::Item &item, const QString &documentUrl)
     : m_item(item)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -120,6 +121,11 @@ QString ItemJSONFeedImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemJSONFeedImpl::additionalProperties() const
 {
     return JSONFeed::impl::extensionElements(m_extensionDocument, m_item.extensions());
+}
+
+QString ItemJSONFeedImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

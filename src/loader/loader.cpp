@@ -153,6 +153,8 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     const QByteArray bytes = data;
     d->retrieverError = d->retriever->errorCode();
     const bool notModified = !success && d->retriever->property("notModified").toBool();
+    const QUrl answered = d->retriever->property("finalUrl").toUrl();
+    const QString documentUrl = answered.isValid() && !answered.isEmpty() ? answered.url() : d->url.url();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
     // touch nothing of itself after emitting.
     delete d->retriever;
@@ -162,7 +164,7 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     ErrorCode status = NoError;
 
     if (success) {
-        const DocumentSource source(bytes, d->url.url(), d->sourceMode);
+        const DocumentSource source(bytes, documentUrl, d->sourceMode);
         feed = parse(source, QString(), &d->outcome);
         status = d->outcome.error();
         if (status != NoError) {

@@ -28,7 +28,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
     QList<ItemPtr> items;
     items.reserve(entries.size());
     for (const RDF::Item &entry : entries)
-        items.append(ItemPtr(new ItemRDFImpl(entry)));
+        items.append(ItemPtr(new ItemRDFImpl(entry, m_doc->documentUrl())));
     return items;
 }
 

@@ -50,8 +50,9 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &documentUrl)
     : m_item(item)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -162,6 +163,11 @@ QString ItemRDFImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+QString ItemRDFImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

@@ -11,7 +11,9 @@
 #include "image.h"
 
 #include "../core/modulefields_p.h"
+#include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -31,7 +33,7 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_doc->documentUrl()));
     return list;
 }
 
@@ -106,6 +108,23 @@ QString FeedRSS2Impl::copyright() const
 QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
+}
+
+QString FeedRSS2Impl::baseUrl(Field field) const
+{
+    const QDomElement &channel = m_doc->element();
+    const QString documentUrl = m_doc->documentUrl();
+    switch (field) {
+    case TitleField:
+        return impl::childBase(channel, QString(), QStringLiteral("title"), documentUrl);
+    case DescriptionField:
+        return impl::childBase(channel, QString(), QStringLiteral("description"), documentUrl);
+    case CopyrightField:
+        break;
+    }
+    if (!m_doc->firstElementByTagNameNS(QString(), QStringLiteral("copyright")).isNull())
+        return impl::childBase(channel, QString(), QStringLiteral("copyright"), documentUrl);
+    return impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("rights"), documentUrl);
 }
 
 } // namespace Varnel

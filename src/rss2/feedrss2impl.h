@@ -32,6 +32,8 @@ public:
     QString language() const override;
     QString copyright() const override;
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the title, description or copyright element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     QSharedPointer<RSS2::Document> m_doc;

@@ -13,6 +13,7 @@
 #include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -26,8 +27,9 @@ QString atomNamespace()
 
 } // namespace
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &documentUrl)
     : m_item(item)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -173,6 +175,25 @@ QString ItemRSS2Impl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
+}
+
+QString ItemRSS2Impl::baseUrl(Field field) const
+{
+    const QDomElement &item = m_item.element();
+    switch (field) {
+    case TitleField:
+        return impl::childBase(item, QString(), QStringLiteral("title"), m_documentUrl);
+    case DescriptionField:
+        return impl::childBase(item, QString(), QStringLiteral("description"), m_documentUrl);
+    case ContentField:
+        break;
+    }
+    // The same order content() reads them in.
+    if (!m_item.firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded")).isNull())
+        return impl::childBase(item, contentNameSpace(), QStringLiteral("encoded"), m_documentUrl);
+    if (!m_item.firstElementByTagNameNS(xhtmlNamespace(), QStringLiteral("body")).isNull())
+        return impl::childBase(item, xhtmlNamespace(), QStringLiteral("body"), m_documentUrl);
+    return impl::childBase(item, xhtmlNamespace(), QStringLiteral("div"), m_documentUrl);
 }
 
 } // namespace Varnel

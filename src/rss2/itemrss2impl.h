@@ -14,7 +14,7 @@ class ItemRSS2Impl : public Item
 {
 public:
     /** Wraps @p item, sharing its element and document. */
-    explicit ItemRSS2Impl(const RSS2::Item &item);
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &documentUrl = QString());
 
     SpecificItemPtr specificItem() const override;
     QString title() const override;
@@ -40,9 +40,12 @@ public:
     /** wfw:comment. */
     QString commentPostUri() const override;
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     RSS2::Item m_item;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel
