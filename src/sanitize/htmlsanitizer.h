@@ -1,0 +1,45 @@
+#ifndef VARNEL_SANITIZE_HTMLSANITIZER_H
+#define VARNEL_SANITIZE_HTMLSANITIZER_H
+
+#include "htmlpolicy.h"
+#include "varnel_sanitize_export.h"
+
+#include <QString>
+
+namespace Varnel {
+
+/**
+ * Turns HTML from a feed into HTML that is safe to show, and into plain text.
+ *
+ * The HTML is parsed as a browser parses the inside of a div (the WHATWG algorithm, by
+ * gumbo), so that what is checked is the tree a browser would build. Reentrant: no state
+ * is shared between calls.
+ */
+class VARNEL_SANITIZE_EXPORT HtmlSanitizer
+{
+public:
+    /**
+     * @p html with only what @p policy allows, as a well-formed fragment that sanitises to
+     * itself. URL attributes keep http, https and mailto URLs (and data: images on img when
+     * the policy says so); relative ones, each srcset candidate included, are resolved
+     * against @p baseUrl when it is an http(s) URL, else left as written. Links get
+     * rel="noopener noreferrer". An xml:base attribute inside @p html changes the base for
+     * its element's content. Empty for empty input.
+     */
+    static QString sanitize(const QString &html, const QString &baseUrl = QString(),
+                            const HtmlPolicy &policy = HtmlPolicy());
+
+    /**
+     * The text of @p html: tags and comments dropped, entities decoded, whitespace collapsed,
+     * a line break at each block boundary and br, scripts, styles and other dropped elements
+     * left out. A "<" that could open a tag (followed by a letter, "/", "!" or "?") becomes
+     * U+FF1C, so that nothing in the text becomes markup in a later HTML context; other
+     * control characters than the line feed are removed. Text still needs escaping where it
+     * goes into HTML attributes.
+     */
+    static QString toPlainText(const QString &html);
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_SANITIZE_HTMLSANITIZER_H
