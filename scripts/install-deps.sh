@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev          # Qt 6 Core, Xml, Network, Test
     clang                 # the matching runtime (libFuzzer, sanitizers) is added below
     doxygen
+    libgumbo-dev          # the HTML5 parser under Varnel::Sanitize
     valgrind
 )
 

@@ -10,7 +10,7 @@ namespace {
 
 // One line, so that a usage error is two lines: the problem and this.
 const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] "
-                     "[--strict] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
+                     "[--strict] [--safe-html] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
                      "[--max-size BYTES] [--verbose] SOURCE...\n";
 
 const char description[] =
@@ -47,6 +47,16 @@ const char details[] =
     "            with \"source\" (the SOURCE as given) added, or, when the SOURCE\n"
     "            failed, {\"source\": ..., \"error\": {\"code\": the exit status it\n"
     "            has alone, \"message\": the message of its error line}}\n"
+    "\n"
+    "Safe HTML (--safe-html)\n"
+    "  In the text, json and jsonl outputs, every HTML field of the abstract feed (feed\n"
+    "  title, description and copyright; item title, description and content; the\n"
+    "  names of authors) is sanitised by Varnel::Sanitize's default policy: scripts,\n"
+    "  styles, frames, objects, forms, SVG, MathML, event handlers and URLs other than\n"
+    "  http, https and mailto removed, relative URLs made absolute against the xml:base\n"
+    "  in scope, else the document's URL (for http, after redirects), links given\n"
+    "  rel=\"noopener noreferrer\". Ids keep the feed's own values. The specific output\n"
+    "  keeps showing the document as written.\n"
     "\n"
     "Several SOURCEs\n"
     "  are loaded in parallel (--jobs), and printed in the order given: the output of\n"
@@ -153,6 +163,9 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption strict(QStringLiteral("strict"),
                                     QStringLiteral("Never repair a feed that is not well-formed XML: it fails "
                                                    "as not XML (6)."));
+    const QCommandLineOption safeHtml(QStringLiteral("safe-html"),
+                                      QStringLiteral("Print every HTML field sanitised, with absolute URLs "
+                                                     "(text, json and jsonl); see Safe HTML."));
     const QCommandLineOption jobs(QStringLiteral("jobs"),
                                   QStringLiteral("Read and parse up to N SOURCEs at once (default: the number "
                                                  "of processor cores)."),
@@ -178,7 +191,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this text."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({format, timeout, follow, strict, jobs, fromStdin, etag, lastModified, maxSize,
+    parser.addOptions({format, timeout, follow, strict, safeHtml, jobs, fromStdin, etag, lastModified, maxSize,
                        verbose, help, version});
     parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
                                  QStringLiteral("SOURCE..."));
@@ -250,6 +263,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     options->verbose = parser.isSet(verbose);
     options->follow = parser.isSet(follow);
     options->strict = parser.isSet(strict);
+    options->safeHtml = parser.isSet(safeHtml);
 
     options->sources = parser.positionalArguments();
     if (parser.isSet(fromStdin)) {

@@ -15,6 +15,7 @@ struct DumpOptions
     int timeoutMs = 30000;
     bool follow = false;
     bool strict = false;
+    bool safeHtml = false;    // HTML fields sanitised, their URLs resolved
     int jobs = 1;
     QByteArray etag;          // sent as If-None-Match
     QByteArray lastModified;  // sent as If-Modified-Since

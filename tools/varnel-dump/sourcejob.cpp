@@ -32,7 +32,7 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
     step->retrieverError = loader->retrieverError();
     step->discovered = loader->discoveredFeedURL();
     if (status == NoError)
-        step->printed = printFeed(feed, step->outcome, options.format, source);
+        step->printed = printFeed(feed, step->outcome, options.format, source, options.safeHtml);
 }
 
 Loader *createLoader(const DumpOptions &options)
