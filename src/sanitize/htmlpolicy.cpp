@@ -186,7 +186,7 @@ bool HtmlPolicy::allowElement(const QString &element, const QStringList &attribu
 {
     const GumboTag tag = tagOf(element);
     if (tag == GUMBO_TAG_UNKNOWN || tag >= GUMBO_TAG_LAST || impl::isDroppedWithContent(tag)
-        || tag == GUMBO_TAG_HTML || tag == GUMBO_TAG_BODY)
+        || tag == GUMBO_TAG_FORM || tag == GUMBO_TAG_HTML || tag == GUMBO_TAG_BODY)
         return false;
     QSet<QByteArray> names;
     for (const QString &attribute : attributes) {

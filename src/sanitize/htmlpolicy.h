@@ -72,8 +72,9 @@ public:
     QStringList allowedAttributes(const QString &element) const;
     /**
      * Keeps HTML element @p element with @p attributes (added to those it keeps already).
-     * False, and nothing changes, for an element that is always dropped, an unknown
-     * element name, or an attribute that is always dropped.
+     * False, and nothing changes, for an element that is always dropped, form, an unknown
+     * element name, or an attribute that is always dropped (id and class have their own
+     * switches).
      */
     bool allowElement(const QString &element, const QStringList &attributes = QStringList());
     /** Unwraps @p element from now on: its content is kept, the element is not. */

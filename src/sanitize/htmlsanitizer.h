@@ -23,8 +23,9 @@ public:
      * itself. URL attributes keep http, https and mailto URLs (and data: images on img when
      * the policy says so); relative ones, each srcset candidate included, are resolved
      * against @p baseUrl when it is an http(s) URL, else left as written. Links get
-     * rel="noopener noreferrer". An xml:base attribute inside @p html changes the base for
-     * its element's content. Empty for empty input.
+     * rel="noopener noreferrer". An xml:base attribute inside @p html that is an absolute
+     * http(s) URL becomes the base of its element's content (others are ignored, and the
+     * attribute itself is dropped). Empty for empty input.
      */
     static QString sanitize(const QString &html, const QString &baseUrl = QString(),
                             const HtmlPolicy &policy = HtmlPolicy());

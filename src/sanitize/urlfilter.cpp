@@ -145,16 +145,12 @@ QString filterSrcset(const QString &value, const QString &base, bool allowDataIm
 
 QString nestedBase(const QString &base, const QString &value)
 {
+    // Only an absolute one: the library writes the chain of xml:base values from the
+    // document's root onto serialised XHTML children, relative when the feed's are, and
+    // the field's base already holds that chain resolved against the document's URL.
     bool ok = false;
     const QString url = cleaned(value, &ok);
-    if (!ok)
-        return base;
-    const QString scheme = schemeOf(url);
-    if (!scheme.isEmpty())
-        return isHttp(scheme) ? url : QString();
-    if (!isHttp(schemeOf(base)))
-        return base;
-    return QUrl(base, QUrl::TolerantMode).resolved(QUrl(url, QUrl::TolerantMode)).toString(QUrl::FullyEncoded);
+    return ok && isHttp(schemeOf(url)) ? url : base;
 }
 
 QString httpHost(const QString &url)

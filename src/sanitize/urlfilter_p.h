@@ -20,7 +20,10 @@ QString filterUrl(const QString &value, const QString &base, bool allowDataImage
 /** @p value as a srcset: each candidate's URL through filterUrl(), bad candidates left out; null when none is left. */
 QString filterSrcset(const QString &value, const QString &base, bool allowDataImage);
 
-/** The base for the content of an element with xml:base @p value inside a field whose base is @p base. */
+/**
+ * The base for the content of an element with xml:base @p value inside a field whose base
+ * is @p base: @p value when it is an absolute http(s) URL, else @p base.
+ */
 QString nestedBase(const QString &base, const QString &value);
 
 /** The lower-case host of @p url when it is an http(s) URL; empty otherwise. */
