@@ -238,12 +238,16 @@ void Writer::run(const GumboNode *root, const QString &base)
 
 QString HtmlSanitizer::sanitize(const QString &html, const QString &baseUrl, const HtmlPolicy &policy)
 {
-    // Text without markup, entities, NULs or carriage returns parses to one text node:
-    // writing it escaped is all a parse would do.
+    // Text without markup or entities parses to one text node, and writing it escaped is
+    // all a parse would do, unless it holds what the parser replaces: control characters,
+    // carriage returns, surrogates (and so any character beyond the first plane) and
+    // non-characters.
     bool plain = true;
     for (const QChar c : html) {
         const char16_t u = c.unicode();
-        if (u == u'<' || u == u'&' || u == 0 || u == u'\r') {
+        const bool printable = (u >= 0x20 && u < 0x7f) || u == u'\t' || u == u'\n'
+            || (u >= 0xa0 && !c.isSurrogate() && !c.isNonCharacter());
+        if (!printable || u == u'<' || u == u'&') {
             plain = false;
             break;
         }

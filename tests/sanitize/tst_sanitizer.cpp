@@ -125,6 +125,8 @@ void TestSanitizer::attackVectors_data()
     QTest::newRow("blockquote-cite-vbscript") << "<blockquote cite=\"vbscript:x\">ok</blockquote>" << "ok";
     QTest::newRow("background-attribute") << "<table background=\"javascript:alert(1)\"><tr><td>ok</td></tr></table>" << "ok";
     QTest::newRow("xml-base-javascript") << "<div xml:base=\"javascript:alert(1)//\"><a href=\"x\">ok</a></div>" << "ok";
+    // Found by fuzzing: text without markup but with a control character the parser replaces.
+    QTest::newRow("fuzz-control-in-plain-text") << "/>\x1e/n" << "/n";
     QTest::newRow("isindex") << "<isindex action=javascript:alert(1) type=image>ok" << "ok";
 }
 
