@@ -86,8 +86,19 @@ private:
     bool startTag(const GumboElement &element, const QString &base);
     bool iframe(const GumboElement &element, const QString &base);
 
+    // The parser drops a line feed that comes right after <pre> or <listing>: when the
+    // text written there begins with one, one more is written so that the next parse keeps
+    // it. What comes first in the output is what counts, not the element's first child:
+    // the children before the text may be left out, or unwrapped around it.
+    void lineFeedAfterPre(const char *text)
+    {
+        if (text[0] == '\n' && m_out.size() == m_startTagEnd)
+            m_out += '\n';
+    }
+
     const HtmlPolicy::Private &m_policy;
     QByteArray &m_out;
+    qsizetype m_startTagEnd = -1; // where the last <pre> or <listing> start tag ended
 };
 
 const GumboAttribute *findAttribute(const GumboElement &element, const char *name)
@@ -189,9 +200,11 @@ void Writer::run(const GumboNode *root, const QString &base)
         const QString frameBase = top.base; // `top` may move when the stack grows
         switch (node->type) {
         case GUMBO_NODE_TEXT:
+            lineFeedAfterPre(node->v.text.text);
             appendEscapedText(m_out, node->v.text.text);
             continue;
         case GUMBO_NODE_WHITESPACE:
+            lineFeedAfterPre(node->v.text.text);
             m_out += node->v.text.text;
             continue;
         case GUMBO_NODE_ELEMENT:
@@ -221,14 +234,8 @@ void Writer::run(const GumboNode *root, const QString &base)
         GumboTag close = GUMBO_TAG_LAST;
         if (kept) {
             close = element.tag;
-            // The parser drops a line feed right after <pre>: write one more, so that a
-            // leading line feed of the content survives the next parse.
-            if (element.tag == GUMBO_TAG_PRE && element.children.length > 0) {
-                const auto *first = static_cast<const GumboNode *>(element.children.data[0]);
-                if ((first->type == GUMBO_NODE_TEXT || first->type == GUMBO_NODE_WHITESPACE)
-                    && first->v.text.text[0] == '\n')
-                    m_out += '\n';
-            }
+            if (element.tag == GUMBO_TAG_PRE || element.tag == GUMBO_TAG_LISTING)
+                m_startTagEnd = m_out.size();
         }
         stack.append(Frame{node, 0, close, childBase});
     }

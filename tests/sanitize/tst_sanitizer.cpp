@@ -127,6 +127,11 @@ void TestSanitizer::attackVectors_data()
     QTest::newRow("xml-base-javascript") << "<div xml:base=\"javascript:alert(1)//\"><a href=\"x\">ok</a></div>" << "ok";
     // Found by fuzzing: text without markup but with a control character the parser replaces.
     QTest::newRow("fuzz-control-in-plain-text") << "/>\x1e/n" << "/n";
+    // Found by fuzzing: a line feed that comes first inside <pre> once a dropped element
+    // before it, or an unwrapped one around it, is gone.
+    QTest::newRow("fuzz-pre-line-feed-after-dropped-element")
+        << QString::fromUtf8(QByteArray::fromBase64("PHByZT48bWV0YSAKPHAgdGl+bGlwdD48cAEAAAAAAAALcmU+CiBzcmNzZXQ9PmlwdD4="))
+        << "srcset=&gt;ipt&gt;";
     QTest::newRow("isindex") << "<isindex action=javascript:alert(1) type=image>ok" << "ok";
 }
 
@@ -207,6 +212,11 @@ void TestSanitizer::structureKept_data()
     QTest::newRow("figure") << "<figure><img src=\"http://x.example/a.png\" alt=\"A\"><figcaption>c</figcaption></figure>"
                             << "<figure><img src=\"http://x.example/a.png\" alt=\"A\"><figcaption>c</figcaption></figure>";
     QTest::newRow("blockquote-pre") << "<blockquote><pre>\n\nx</pre></blockquote>" << "<blockquote><pre>\n\nx</pre></blockquote>";
+    QTest::newRow("pre-line-feed-after-dropped-element") << "<pre><meta>\nx</pre>" << "<pre>\n\nx</pre>";
+    QTest::newRow("pre-line-feed-after-dropped-image") << "<pre><img alt=a>\nx</pre>" << "<pre>\n\nx</pre>";
+    QTest::newRow("pre-line-feed-in-unwrapped-element") << "<pre><font>\nx</font></pre>" << "<pre>\n\nx</pre>";
+    QTest::newRow("pre-line-feed-in-kept-element") << "<pre><b>\nx</b></pre>" << "<pre><b>\nx</b></pre>";
+    QTest::newRow("pre-line-feed-after-text") << "<pre>x<font>\ny</font></pre>" << "<pre>x\ny</pre>";
     QTest::newRow("unknown-unwrapped") << "<font color=red><custom-tag>text</custom-tag></font>" << "text";
     QTest::newRow("form-unwrapped") << "<form><p>text</p></form>" << "<p>text</p>";
     QTest::newRow("id-class-dropped") << "<p id=\"a\" class=\"b\" lang=\"en\">x</p>" << "<p lang=\"en\">x</p>";
@@ -220,6 +230,7 @@ void TestSanitizer::structureKept()
     QFETCH(QString, html);
     QFETCH(QString, expected);
     QCOMPARE(HtmlSanitizer::sanitize(html), expected);
+    QCOMPARE(HtmlSanitizer::sanitize(expected), expected);
 }
 
 void TestSanitizer::policy()
