@@ -2,7 +2,8 @@
 // reports it checks what must hold for any input: the output, parsed again as a browser
 // would, holds only elements and attributes the policy allows, no handler, no style, no
 // URL of another scheme than http, https and mailto (data: images only where allowed);
-// sanitising the output again changes nothing; the plain text opens no tag.
+// sanitising the output again changes nothing; the shortcuts past the parser give what the
+// parser's path gives; the plain text opens no tag.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <QList>
 #include <QString>
 
-#include <varnel/sanitize/htmlsanitizer.h>
+#include "htmlsanitizer_p.h"
 
 using namespace Varnel;
 
@@ -126,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString safe = HtmlSanitizer::sanitize(html, base, policy);
     checkTree(safe.toUtf8(), policy);
     check(HtmlSanitizer::sanitize(safe, base, policy) == safe);
+    check(impl::sanitize(html, base, policy, impl::ParserPath) == safe);
+    check(impl::sanitize(safe, base, policy, impl::ParserPath) == safe);
 
     const QString text = HtmlSanitizer::toPlainText(html);
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {

@@ -119,7 +119,7 @@ bool isDroppedWithContent(GumboTag tag)
     }
 }
 
-bool isForbiddenAttribute(const QByteArray &name)
+bool isForbiddenAttribute(QByteArrayView name)
 {
     // Handlers in every spelling the parser leaves (it lower-cases names), inline CSS
     // (expression(), url(javascript:)), documents inside attributes, and form targets.
@@ -128,11 +128,11 @@ bool isForbiddenAttribute(const QByteArray &name)
         || name == "autofocus" || name == "ping";
 }
 
-bool isUrlAttribute(const QByteArray &name)
+bool isUrlAttribute(QByteArrayView name)
 {
     static const QSet<QByteArray> names = words("href src srcset poster cite longdesc background action "
                                                 "formaction data codebase dynsrc lowsrc");
-    return names.contains(name);
+    return names.contains(QByteArray::fromRawData(name.data(), name.size()));
 }
 
 } // namespace impl

@@ -8,6 +8,7 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QSharedData>
@@ -36,9 +37,9 @@ namespace impl {
 /** True for the elements that go with everything inside them, whatever the policy says. */
 bool isDroppedWithContent(GumboTag tag);
 /** True for the attributes no policy keeps: handlers, style, srcdoc and the like. */
-bool isForbiddenAttribute(const QByteArray &name);
+bool isForbiddenAttribute(QByteArrayView name);
 /** True for the attributes whose value is a URL (srcset being a list of them). */
-bool isUrlAttribute(const QByteArray &name);
+bool isUrlAttribute(QByteArrayView name);
 
 } // namespace impl
 } // namespace Varnel
