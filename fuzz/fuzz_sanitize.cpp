@@ -33,6 +33,10 @@ bool allowedScheme(const char *value, bool dataImage)
     const char *colon = std::strchr(value, ':');
     if (!colon)
         return true;
+    // A scheme starts with a letter: ":x" and "1:x" are relative references too.
+    const char first = value[0];
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')))
+        return true;
     for (const char *p = value; p < colon; ++p) {
         if (*p == '/' || *p == '?' || *p == '#')
             return true; // a colon in the path of a relative reference

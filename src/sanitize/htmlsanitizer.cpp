@@ -421,6 +421,8 @@ public:
 
     // False when the input needs the parser; what was written is then to be discarded.
     bool run(const QString &base);
+    // Whether an element with content was left out while its content was written.
+    bool unwrapped() const { return m_unwrapped; }
 
 private:
     enum Kind : quint8 {
@@ -460,6 +462,7 @@ private:
     QVarLengthArray<Open, 32> m_stack;
     int m_openP = 0;
     int m_openA = 0;
+    bool m_unwrapped = false;
     QVarLengthArray<char, 256> m_names; // the attribute names of a tag, lower-cased
     QVarLengthArray<QByteArray, 4> m_values;
 };
@@ -729,6 +732,7 @@ bool MarkupScanner::startTag(const QString &base)
         && m_writer.startTag(element.tag, attributes, childBase);
     if (isVoidElement)
         return true;
+    m_unwrapped = m_unwrapped || !kept;
     m_stack.append(Open{element.tag, kept, childBase});
     m_openP += element.tag == GUMBO_TAG_P;
     m_openA += element.tag == GUMBO_TAG_A;
@@ -814,8 +818,14 @@ QString HtmlSanitizer::sanitize(const QString &html, const QString &baseUrl, con
     return impl::sanitize(html, baseUrl, policy, impl::AnyPath);
 }
 
-QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPolicy &policy, SanitizePath path)
+namespace {
+
+// One pass. @p stable tells whether the output is known to sanitise to itself: plain text,
+// and markup the scanner took without unwrapping anything, keep their nesting as written.
+QString sanitizeOnce(const QString &html, const QString &baseUrl, const HtmlPolicy &policy, impl::SanitizePath path,
+                     bool *stable)
 {
+    *stable = false;
     // Text without markup or entities parses to one text node, and writing it escaped is
     // all a parse would do, unless it holds what the parser replaces: control characters,
     // carriage returns, surrogates (and so any character beyond the first plane) and
@@ -823,7 +833,7 @@ QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPo
     // checks the characters on its way.
     const QStringView view(html);
     const bool markup = view.contains(u'<') || view.contains(u'&');
-    bool shortcut = path == AnyPath;
+    bool shortcut = path == impl::AnyPath;
     if (!markup && shortcut) {
         for (const QChar c : html) {
             const char16_t u = c.unicode();
@@ -835,6 +845,7 @@ QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPo
             }
         }
         if (shortcut) {
+            *stable = true;
             QString out = html;
             return out.replace(u'>', QLatin1String("&gt;"));
         }
@@ -844,12 +855,39 @@ QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPo
     QByteArray out;
     out.reserve(utf8.size() + utf8.size() / 2 + 64);
     Writer writer(policy.data(), out);
-    if (!shortcut || !MarkupScanner(writer, utf8).run(baseUrl)) {
+    MarkupScanner scanner(writer, utf8);
+    if (shortcut && scanner.run(baseUrl)) {
+        *stable = !scanner.unwrapped();
+    } else {
         out.clear();
         Writer parsedWriter(policy.data(), out);
         writeParsed(parsedWriter, utf8, baseUrl);
     }
     return QString::fromUtf8(out);
+}
+
+} // namespace
+
+QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPolicy &policy, SanitizePath path)
+{
+    // A tree the parser builds can hold what no markup makes it build again: an a inside an
+    // a, or a block inside a p, put there by a table's foster parenting; and unwrapping an
+    // element can leave a nesting that reads back otherwise. The output is sanitised again
+    // until it stays the same, so that what is returned sanitises to itself; every pass
+    // keeps only what the policy allows. Feed markup settles at once, most of it on the
+    // scanner's path with nothing to check.
+    bool stable = false;
+    QString out = sanitizeOnce(html, baseUrl, policy, path, &stable);
+    for (int pass = 0; !stable && pass < 4; ++pass) {
+        QString again = sanitizeOnce(out, baseUrl, policy, path, &stable);
+        if (again == out)
+            return out;
+        out = std::move(again);
+    }
+    if (stable)
+        return out;
+    // Never seen: markup that keeps changing. Its text, escaped, is safe and settles.
+    return sanitizeOnce(HtmlSanitizer::toPlainText(out).toHtmlEscaped(), QString(), policy, path, &stable);
 }
 
 } // namespace Varnel

@@ -133,6 +133,17 @@ void TestSanitizer::attackVectors_data()
         << QString::fromUtf8(QByteArray::fromBase64("PHByZT48bWV0YSAKPHAgdGl+bGlwdD48cAEAAAAAAAALcmU+CiBzcmNzZXQ9PmlwdD4="))
         << "srcset=&gt;ipt&gt;";
     QTest::newRow("isindex") << "<isindex action=javascript:alert(1) type=image>ok" << "ok";
+    // Found by fuzzing: a table's foster parenting builds an a inside an a, which no markup
+    // reads back as; the output must still sanitise to itself.
+    QTest::newRow("fuzz-foster-parented-nested-a")
+        << "<a href=\"http://x.example/1\"><table><a href=\"http://x.example/2\">ok</a></table></a>" << "ok";
+    QTest::newRow("foster-parented-block-in-p") << "<p>a<table><div>ok</div><li>b<table><li>c</table></table>" << "ok";
+    // Well-formed markup with a trap in it, where walking the tags as written would go wrong.
+    QTest::newRow("well-nested-script-in-attribute-value")
+        << "<p title=\"&lt;/p&gt;&lt;script&gt;alert(1)&lt;/script&gt;\">ok</p>" << "ok";
+    QTest::newRow("well-nested-entity-javascript")
+        << "<p><a href=\"java&#115;cript:alert(1)\">ok</a></p>" << "ok";
+    QTest::newRow("well-nested-upper-case-handler") << "<P ONCLICK=\"alert(1)\">ok</P>" << "ok";
 }
 
 void TestSanitizer::attackVectors()
@@ -223,6 +234,28 @@ void TestSanitizer::structureKept_data()
     QTest::newRow("entities-kept-as-text") << "a &amp; b &lt;c&gt; &copy;" << "a &amp; b &lt;c&gt; \u00a9";
     QTest::newRow("plain-text-fast") << "just text > more" << "just text &gt; more";
     QTest::newRow("empty") << "" << "";
+    // What the parser makes of tags that are not nested as written: their tree, not the tags.
+    QTest::newRow("feed-markup")
+        << "<P>Read <A HREF=\"http://x.example/a?b=1&amp;c=2\" title=\"&quot;T&quot; &mdash; &#8217;\">this</A>&hellip;"
+           "<br/><IMG SRC=\"http://x.example/p.png\" ALT=\"p\" /></P>\n<ul><li>one</li><li>two &amp; <b>2</b></li></ul>"
+        << "<p>Read <a href=\"http://x.example/a?b=1&amp;c=2\" title=\"&quot;T&quot; \u2014 \u2019\" "
+           "rel=\"noopener noreferrer\">this</a>\u2026<br><img src=\"http://x.example/p.png\" alt=\"p\"></p>\n"
+           "<ul><li>one</li><li>two &amp; <b>2</b></li></ul>";
+    QTest::newRow("nested-a-closes-the-first") << "<a href=\"http://x.example/1\">a<a href=\"http://x.example/2\">b</a></a>"
+        << "<a href=\"http://x.example/1\" rel=\"noopener noreferrer\">a</a>"
+           "<a href=\"http://x.example/2\" rel=\"noopener noreferrer\">b</a>";
+    QTest::newRow("block-closes-p") << "<p>a<div>b</div></p>" << "<p>a</p><div>b</div><p></p>";
+    QTest::newRow("heading-closes-heading") << "<h2>a<h3>b</h3></h2>" << "<h2>a</h2><h3>b</h3>";
+    QTest::newRow("li-closes-li") << "<li>a<li>b" << "<li>a</li><li>b</li>";
+    QTest::newRow("pre-eats-first-line-feed") << "<pre>\nx</pre>" << "<pre>x</pre>";
+    QTest::newRow("pre-eats-line-feed-reference") << "<pre>&#10;x</pre>" << "<pre>x</pre>";
+    QTest::newRow("repeated-attribute-first-wins") << "<p title=\"a\" title=\"b\">x</p>" << "<p title=\"a\">x</p>";
+    QTest::newRow("unclosed-at-end") << "<p><b>x" << "<p><b>x</b></p>";
+    QTest::newRow("stray-end-tag") << "a</b>c" << "ac";
+    QTest::newRow("end-tag-misnested") << "<b><i>x</b>y</i>" << "<b><i>x</i></b><i>y</i>";
+    // Read back, a control character or a carriage return would not be what a reference made of it.
+    QTest::newRow("control-reference-replaced") << "<p>a&#8;b&#13;c</p>" << "<p>a\ufffdb\nc</p>";
+    QTest::newRow("c1-reference-in-attribute") << "<p title=\"a&#x81;b\">x</p>" << "<p title=\"a\ufffdb\">x</p>";
 }
 
 void TestSanitizer::structureKept()
