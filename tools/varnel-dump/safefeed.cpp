@@ -45,7 +45,8 @@ public:
     QString commentsLink() const override { return m_item->commentsLink(); }
     QString commentsFeed() const override { return m_item->commentsFeed(); }
     QString commentPostUri() const override { return m_item->commentPostUri(); }
-    QMultiMap<QString, QDomElement> additionalProperties() const override { return m_item->additionalProperties(); }
+    // The elements as written, markup and all: not shown as safe (the specific output has them).
+    QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
     QString baseUrl(Field field) const override { return m_item->baseUrl(field); }
 
 private:
@@ -77,7 +78,7 @@ public:
     QList<PersonPtr> authors() const override { return safePersons(m_feed->authors()); }
     QString language() const override { return m_feed->language(); }
     QString copyright() const override { return safeHtml(*m_feed, CopyrightField); }
-    QMultiMap<QString, QDomElement> additionalProperties() const override { return m_feed->additionalProperties(); }
+    QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
     QString baseUrl(Field field) const override { return m_feed->baseUrl(field); }
 
 private:
