@@ -1,6 +1,7 @@
 #include "xmlbase_p.h"
 
 #include "namespaces.h"
+#include "personimpl.h"
 
 #include <QList>
 #include <QUrl>
@@ -35,6 +36,17 @@ QString childBase(const QDomElement &parent, const QString &namespaceURI, const 
             return baseInScope(child, documentUrl);
     }
     return baseInScope(parent, documentUrl);
+}
+
+QList<PersonPtr> withBase(const QList<PersonPtr> &persons, const QString &base)
+{
+    if (base.isEmpty())
+        return persons;
+    QList<PersonPtr> list;
+    list.reserve(persons.size());
+    for (const PersonPtr &p : persons)
+        list.append(p->isNull() ? p : PersonPtr(new PersonImpl(p->name(), p->uri(), p->email(), base)));
+    return list;
 }
 
 } // namespace impl

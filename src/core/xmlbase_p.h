@@ -3,7 +3,10 @@
 
 // Internal: the base URL of a field, for the mappings' baseUrl() overrides.
 
+#include "person.h"
+
 #include <QDomElement>
+#include <QList>
 #include <QString>
 
 namespace Varnel {
@@ -22,6 +25,9 @@ QString baseInScope(const QDomElement &element, const QString &documentUrl);
  */
 QString childBase(const QDomElement &parent, const QString &namespaceURI, const QString &localName,
                   const QString &documentUrl);
+
+/** @p persons, each given @p base as its baseUrl(); null persons stay as they are. */
+QList<PersonPtr> withBase(const QList<PersonPtr> &persons, const QString &base);
 
 } // namespace impl
 } // namespace Varnel

@@ -7,6 +7,7 @@
 
 #include "../core/md5_p.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -70,7 +71,7 @@ QString ItemJSONFeedImpl::id() const
 
 QList<PersonPtr> ItemJSONFeedImpl::authors() const
 {
-    return JSONFeedMapping::mapAuthors(m_item.authors());
+    return impl::withBase(JSONFeedMapping::mapAuthors(m_item.authors()), m_documentUrl);
 }
 
 QString ItemJSONFeedImpl::language() const

@@ -9,6 +9,7 @@
 #include "personsrdf_p.h"
 
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -64,7 +65,7 @@ ImagePtr FeedRDFImpl::icon() const
 
 QList<PersonPtr> FeedRDFImpl::authors() const
 {
-    return impl::personsOf(m_doc->dublinCore());
+    return impl::withBase(impl::personsOf(m_doc->dublinCore()), m_doc->documentUrl());
 }
 
 QString FeedRDFImpl::language() const

@@ -9,6 +9,7 @@
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 #include "../core/namespaces.h"
 
 #include <initializer_list>
@@ -115,7 +116,7 @@ QString ItemRDFImpl::id() const
 
 QList<PersonPtr> ItemRDFImpl::authors() const
 {
-    return impl::personsOf(m_item.dublinCore());
+    return impl::withBase(impl::personsOf(m_item.dublinCore()), m_documentUrl);
 }
 
 QString ItemRDFImpl::language() const

@@ -83,13 +83,16 @@ ImagePtr FeedRSS2Impl::icon() const
 
 QList<PersonPtr> FeedRSS2Impl::authors() const
 {
+    const QDomElement &channel = m_doc->element();
     QList<PersonPtr> list = impl::modulePersons(*m_doc, true);
-    if (list.isEmpty()) {
-        const PersonPtr editor = personFromString(m_doc->managingEditor());
-        if (!editor->isNull())
-            list.append(editor);
-    }
-    return list;
+    if (!list.isEmpty())
+        return impl::withBase(list, impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("creator"),
+                                                    m_doc->documentUrl()));
+    const PersonPtr editor = personFromString(m_doc->managingEditor());
+    if (!editor->isNull())
+        list.append(editor);
+    return impl::withBase(list, impl::childBase(channel, QString(), QStringLiteral("managingEditor"),
+                                                m_doc->documentUrl()));
 }
 
 QString FeedRSS2Impl::language() const

@@ -106,12 +106,15 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
     // An author element speaks for the item; without one (or with an empty one) every
     // dc:creator is an author, and failing those itunes:author.
     const QString author = RSS2::impl::plainText(m_item, QStringLiteral("author"));
+    const QDomElement &item = m_item.element();
     if (!author.isNull()) {
         const PersonPtr person = personFromString(author);
         if (!person->isNull())
-            return QList<PersonPtr>{person};
+            return impl::withBase({person}, impl::childBase(item, QString(), QStringLiteral("author"), m_documentUrl));
     }
-    return impl::modulePersons(m_item, false);
+    // The names come from dc:creator first.
+    return impl::withBase(impl::modulePersons(m_item, false),
+                          impl::childBase(item, dublinCoreNamespace(), QStringLiteral("creator"), m_documentUrl));
 }
 
 QString ItemRSS2Impl::language() const

@@ -57,21 +57,32 @@ const char rssFeed[] =
     "<content:encoded xml:base='/c/'>&lt;img src='x.png'&gt;&lt;script&gt;x()&lt;/script&gt;</content:encoded></item>"
     "</channel></rss>";
 
+const char rssPersons[] =
+    "<rss version='2.0' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+    "<channel xml:base='http://example.org/site/'><title>T</title>"
+    "<dc:creator>&lt;a href='team.html'&gt;Team&lt;/a&gt;</dc:creator>"
+    "<item xml:base='2024/'><title>i</title><dc:creator>&lt;a href='ann.html'&gt;Ann&lt;/a&gt;</dc:creator></item>"
+    "<item><title>j</title><author xml:base='/staff/'>bob@example.org (Bob)</author></item>"
+    "</channel></rss>";
+
 const char rssWithoutBase[] =
     "<rss version='2.0'><channel><title>T</title><description>d</description>"
     "<item><title>i</title><description>&lt;img src='pic.png'&gt;</description></item></channel></rss>";
 
 const char rdfFeed[] =
-    "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' xmlns='http://purl.org/rss/1.0/'>"
+    "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#' xmlns='http://purl.org/rss/1.0/'"
+    " xmlns:dc='http://purl.org/dc/elements/1.1/'>"
     "<channel rdf:about='http://example.org/'><title>T</title><link>http://example.org/</link>"
     "<description>&lt;img src='c.png'&gt;</description>"
     "<items><rdf:Seq><rdf:li rdf:resource='http://example.org/1'/></rdf:Seq></items></channel>"
     "<item rdf:about='http://example.org/1'><title>i</title><link>http://example.org/1</link>"
-    "<description>&lt;a href='../up.html'&gt;u&lt;/a&gt;</description></item></rdf:RDF>";
+    "<description>&lt;a href='../up.html'&gt;u&lt;/a&gt;</description>"
+    "<dc:creator>&lt;a href='r.html'&gt;R&lt;/a&gt;</dc:creator></item></rdf:RDF>";
 
 const char jsonFeed[] =
     "{\"version\": \"https://jsonfeed.org/version/1.1\", \"title\": \"T\", \"items\": ["
-    "{\"id\": \"1\", \"content_html\": \"<img src='j.png' srcset='j.png 1x'><iframe src='x'></iframe>\"}]}";
+    "{\"id\": \"1\", \"content_html\": \"<img src='j.png' srcset='j.png 1x'><iframe src='x'></iframe>\","
+    " \"authors\": [{\"name\": \"<a href='me.html'>J</a>\"}]}]}";
 
 } // namespace
 
@@ -82,6 +93,7 @@ class TestSafeContent : public QObject
 private Q_SLOTS:
     void relativeUrls_data();
     void relativeUrls();
+    void personName_data();
     void personName();
     void plainText();
     void baseOfUnsetField();
@@ -156,18 +168,50 @@ void TestSafeContent::relativeUrls()
     QCOMPARE(safe, expected);
 }
 
+void TestSafeContent::personName_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("item"); // -1: the feed's authors
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("safe");
+
+    QTest::newRow("atom-author-own-base") << QByteArray(atomFeed) << "https://example.org/feeds/atom.xml" << -1
+        << "https://example.org/feeds/blog/people/"
+        << "<a href=\"https://example.org/feeds/blog/people/ann.html\" rel=\"noopener noreferrer\">Ann</a>";
+    // An entry without authors of its own lists the feed's, with the same base.
+    QTest::newRow("atom-entry-inherits-feed-author") << QByteArray(atomFeed) << "https://example.org/feeds/atom.xml" << 0
+        << "https://example.org/feeds/blog/people/"
+        << "<a href=\"https://example.org/feeds/blog/people/ann.html\" rel=\"noopener noreferrer\">Ann</a>";
+    const QString rssUrl = QStringLiteral("https://example.org/rss.xml");
+    QTest::newRow("rss2-channel-creator") << QByteArray(rssPersons) << rssUrl << -1 << "http://example.org/site/"
+        << "<a href=\"http://example.org/site/team.html\" rel=\"noopener noreferrer\">Team</a>";
+    QTest::newRow("rss2-creator-under-item-base") << QByteArray(rssPersons) << rssUrl << 0
+        << "http://example.org/site/2024/"
+        << "<a href=\"http://example.org/site/2024/ann.html\" rel=\"noopener noreferrer\">Ann</a>";
+    QTest::newRow("rss2-author-own-base") << QByteArray(rssPersons) << rssUrl << 1 << "http://example.org/staff/" << "Bob";
+    QTest::newRow("rdf-document-url") << QByteArray(rdfFeed) << "http://example.org/x/rdf.xml" << 0
+        << "http://example.org/x/rdf.xml"
+        << "<a href=\"http://example.org/x/r.html\" rel=\"noopener noreferrer\">R</a>";
+    QTest::newRow("jsonfeed-document-url") << QByteArray(jsonFeed) << "https://example.org/j/feed.json" << 0
+        << "https://example.org/j/feed.json"
+        << "<a href=\"https://example.org/j/me.html\" rel=\"noopener noreferrer\">J</a>";
+}
+
 void TestSafeContent::personName()
 {
-    const FeedPtr feed = parsed(QByteArray(atomFeed), QStringLiteral("https://example.org/feeds/atom.xml"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, url);
+    QFETCH(int, item);
+    QFETCH(QString, base);
+    QFETCH(QString, safe);
+    const FeedPtr feed = parsed(bytes, url);
     QVERIFY(feed);
-    const QList<PersonPtr> authors = feed->authors();
+    const QList<PersonPtr> authors = item < 0 ? feed->authors() : feed->items().at(item)->authors();
     QCOMPARE(authors.size(), 1);
-    QCOMPARE(authors.first()->baseUrl(), QStringLiteral("https://example.org/feeds/blog/people/"));
-    QCOMPARE(safeHtml(*authors.first()),
-             QStringLiteral("<a href=\"https://example.org/feeds/blog/people/ann.html\" rel=\"noopener noreferrer\">Ann</a>"));
-    QCOMPARE(safeText(*authors.first()), QStringLiteral("Ann"));
-    // An entry without authors of its own lists the feed's, with the same base.
-    QCOMPARE(feed->items().first()->authors().first()->baseUrl(), authors.first()->baseUrl());
+    QCOMPARE(authors.first()->baseUrl(), base);
+    QCOMPARE(safeHtml(*authors.first()), safe);
+    QVERIFY(!safeText(*authors.first()).contains(u'<'));
 }
 
 void TestSafeContent::plainText()
