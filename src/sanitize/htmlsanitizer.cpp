@@ -868,6 +868,11 @@ QString sanitizeOnce(const QString &html, const QString &baseUrl, const HtmlPoli
 
 } // namespace
 
+QString HtmlSanitizer::sanitizeUrl(const QString &url, const QString &baseUrl)
+{
+    return impl::filterUrl(url, baseUrl, false);
+}
+
 QString impl::sanitize(const QString &html, const QString &baseUrl, const HtmlPolicy &policy, SanitizePath path)
 {
     // A tree the parser builds can hold what no markup makes it build again: an a inside an

@@ -31,6 +31,15 @@ public:
                             const HtmlPolicy &policy = HtmlPolicy());
 
     /**
+     * @p url as sanitize() keeps a URL attribute, for links given outside HTML (an item's
+     * link, an enclosure's URL): an http, https or mailto URL, or a relative reference
+     * resolved against @p baseUrl when that is an http(s) URL (else left as written), with
+     * tabs, line breaks and surrounding blanks removed; a null QString for a URL of any
+     * other scheme (javascript:, data:, ...) or holding control characters.
+     */
+    static QString sanitizeUrl(const QString &url, const QString &baseUrl = QString());
+
+    /**
      * The text of @p html: tags and comments dropped, entities decoded, whitespace collapsed,
      * a line break at each block boundary and br, scripts, styles and other dropped elements
      * left out. A "<" that could open a tag (followed by a letter, "/", "!" or "?") becomes

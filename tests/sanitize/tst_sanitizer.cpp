@@ -40,6 +40,8 @@ private Q_SLOTS:
     void attackVectors();
     void urls_data();
     void urls();
+    void sanitizeUrl_data();
+    void sanitizeUrl();
     void structureKept_data();
     void structureKept();
     void policy();
@@ -256,6 +258,35 @@ void TestSanitizer::structureKept_data()
     // Read back, a control character or a carriage return would not be what a reference made of it.
     QTest::newRow("control-reference-replaced") << "<p>a&#8;b&#13;c</p>" << "<p>a\ufffdb\nc</p>";
     QTest::newRow("c1-reference-in-attribute") << "<p title=\"a&#x81;b\">x</p>" << "<p title=\"a\ufffdb\">x</p>";
+}
+
+void TestSanitizer::sanitizeUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("expected"); // null: refused
+
+    const QString base = QStringLiteral("https://example.org/feed/");
+    QTest::newRow("https") << "https://x.example/a" << base << "https://x.example/a";
+    QTest::newRow("relative-resolved") << "../post/1" << base << "https://example.org/post/1";
+    QTest::newRow("relative-without-base") << "post/1" << QString() << "post/1";
+    QTest::newRow("mailto") << "mailto:ann@example.org" << base << "mailto:ann@example.org";
+    QTest::newRow("javascript-with-blanks") << " Java\tScript:alert(1)" << base << QString();
+    QTest::newRow("data") << "data:text/html,x" << base << QString();
+    QTest::newRow("data-image-refused-outside-img") << "data:image/png;base64,AAAA" << base << QString();
+    QTest::newRow("control-character-inside") << "http://x.example/a\x01" "b" << base << QString();
+    QTest::newRow("controls-at-ends-trimmed") << "\x01http://x.example/ " << base << "http://x.example/";
+    QTest::newRow("empty") << "" << base << QString();
+}
+
+void TestSanitizer::sanitizeUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, base);
+    QFETCH(QString, expected);
+    const QString kept = HtmlSanitizer::sanitizeUrl(url, base);
+    QCOMPARE(kept, expected);
+    QCOMPARE(kept.isNull(), expected.isNull());
 }
 
 void TestSanitizer::structureKept()

@@ -467,7 +467,7 @@ void TstVarnelDump::safeHtml()
     const Run r = run({QStringLiteral("--safe-html"), QStringLiteral("--format"), format, file});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.errorLines, QStringList());
-    for (const char *part : {"<script", "alert(", "onmouseover", "onerror", "onclick", "javascript:", "<iframe",
+    for (const char *part : {"<script", "alert(", "msgbox(", "onmouseover", "onerror", "onclick", "javascript:", "<iframe",
                              "evil.example", "\"pic.png", "\"about.html", "\"first/more.html", "\"a.png"})
         QVERIFY2(!r.out.contains(part), part);
 
@@ -508,11 +508,20 @@ void TstVarnelDump::safeHtml()
         // The id is the feed's, not made from the sanitised texts.
         QCOMPARE(item["id"], QJsonDocument::fromJson(plain.out).object()["items"].toArray().at(0).toObject()["id"]);
         QCOMPARE(item["link"].toString(), QStringLiteral("http://example.org/blog/2024/first"));
+        // Links outside HTML of other schemes are left empty.
+        QCOMPARE(item["commentsLink"], QJsonValue(""));
+        const QJsonArray enclosures = item["enclosures"].toArray();
+        QCOMPARE(enclosures.size(), 2);
+        QCOMPARE(enclosures.at(0).toObject()["url"], QJsonValue(""));
+        QCOMPARE(enclosures.at(1).toObject()["url"], QJsonValue("http://example.org/blog/2024/first.mp3"));
+        QCOMPARE(feed["image"].toObject()["url"], QJsonValue(""));
+        QCOMPARE(feed["image"].toObject()["link"], QJsonValue("http://example.org/blog/"));
     }
 
     // Without the flag, the fields as written.
     QVERIFY(plain.out.contains("<script>alert(0)</script>") || plain.out.contains("<script>alert(0)<\\/script>"));
     QVERIFY(plain.out.contains("javascript:alert(5)"));
+    QVERIFY(plain.out.contains("JavaScript:alert(7)"));
     if (format == QLatin1String("text"))
         QCOMPARE(plain.out, expectedDump(readFixture(file), fileUrl(file)));
 }
@@ -534,7 +543,7 @@ void TstVarnelDump::help()
     QVERIFY2(r.out.startsWith("usage: varnel-dump [--format text|specific|json|jsonl]"), r.out.constData());
     for (const char *word : {"--format text|specific|json", "--format <text|specific|json|jsonl>",
                              "--timeout <SECONDS>", "--follow", "--strict", "--safe-html", "Safe HTML (--safe-html)",
-                             "relative URLs made absolute", "The specific output keeps showing", "--jobs <N>", "--from-stdin",
+                             "relative URLs made absolute", "Links outside HTML", "The specific output keeps showing", "--jobs <N>", "--from-stdin",
                              "--version", "-h, --help", "errno", "HTTP 404", "Exit status",
                              "the first one that failed", "repairs lists", "\"description\"", "jsonl", "\"source\"",
                              "\"error\": {\"code\"", "repaired: KIND (N times, first on line L)",
