@@ -376,8 +376,7 @@ const std::array<quint8, 256> &byteClasses()
 
 // Moves @p p past one character of a CheckedByte class: false for what the parser
 // replaces or the shortcut leaves to it (control characters, carriage returns, C1
-// controls, surrogates, non-characters and, to keep it simple, anything beyond the first
-// plane).
+// controls, surrogates, non-characters).
 bool skipCheckedCharacter(const char *&p, const char *end)
 {
     const uchar lead = uchar(*p);
@@ -395,6 +394,16 @@ bool skipCheckedCharacter(const char *&p, const char *end)
         if (c < 0x800 || (c >= 0xd800 && c < 0xe000) || (c >= 0xfdd0 && c <= 0xfdef) || c >= 0xfffe)
             return false;
         p += 3;
+        return true;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3))
+            return false;
+        const uint c = (uint(lead & 0x07) << 18) | (uint(uchar(p[1]) & 0x3f) << 12) | (uint(uchar(p[2]) & 0x3f) << 6)
+            | uint(uchar(p[3]) & 0x3f);
+        if (c < 0x10000 || c > 0x10ffff || (c & 0xfffe) == 0xfffe)
+            return false;
+        p += 4;
         return true;
     }
     return false;
@@ -578,6 +587,27 @@ bool MarkupScanner::decodeReference(Buffer &into)
     return false;
 }
 
+bool isAsciiAlphanumeric(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// True when the "&" at @p at (with @p end where the text or the attribute value ends)
+// starts no character reference, so that the parser keeps it as it stands: followed by
+// nothing, or by anything but a letter, a digit or "#"; in an attribute value also when a
+// run of letters and digits after it is followed by "=" (as in a query string).
+bool isLiteralAmpersand(const char *at, const char *end, bool attribute)
+{
+    const char *p = at + 1;
+    if (p >= end || (!isAsciiAlphanumeric(*p) && *p != '#'))
+        return true;
+    if (!attribute)
+        return false;
+    while (p < end && isAsciiAlphanumeric(*p))
+        ++p;
+    return p < end && *p == '=';
+}
+
 bool isTagSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n';
@@ -637,12 +667,14 @@ bool MarkupScanner::startTag(const QString &base)
         nameSpans.append({nameStart, names.size() - nameStart});
         QByteArrayView value;
         if (*p == '=') {
-            if (p + 1 >= m_end || p[1] != '"')
+            // Quoted either way; the parser reads both alike.
+            if (p + 1 >= m_end || (p[1] != '"' && p[1] != '\''))
                 return false;
+            const char quote = p[1];
             p += 2;
             const char *valueStart = p;
             bool references = false;
-            while (p < m_end && *p != '"') {
+            while (p < m_end && *p != quote) {
                 const quint8 kind = byteClasses()[uchar(*p)];
                 if (kind == CheckedByte) {
                     if (!skipCheckedCharacter(p, m_end))
@@ -658,7 +690,7 @@ bool MarkupScanner::startTag(const QString &base)
                 QByteArray decoded;
                 const char *saved = m_p;
                 for (m_p = valueStart; m_p < p;) {
-                    if (*m_p != '&') {
+                    if (*m_p != '&' || isLiteralAmpersand(m_p, p, true)) {
                         decoded += *m_p++;
                     } else if (!decodeReference(decoded) || m_p > p) {
                         m_p = saved;
@@ -751,6 +783,12 @@ bool MarkupScanner::endTag()
     Element element;
     if (p >= m_end || *p != '>' || !knownElement(QByteArrayView(nameBuffer, nameSize), &element))
         return false;
+    // The end tag of an element without content matches nothing open, and is ignored;
+    // but </br> is read as <br>.
+    if ((element.kind == Void || element.kind == VoidClosesP) && element.tag != GUMBO_TAG_BR) {
+        m_p = p + 1;
+        return true;
+    }
     if (m_stack.isEmpty() || m_stack.last().tag != element.tag)
         return false;
     if (m_stack.last().kept)
@@ -780,6 +818,11 @@ bool MarkupScanner::textRun()
         m_writer.escapedText("&gt;", 4);
         ++m_p;
     } else if (m_p < m_end && *m_p == '&') {
+        if (isLiteralAmpersand(m_p, m_end, false)) {
+            m_writer.escapedText("&amp;", 5);
+            ++m_p;
+            return true;
+        }
         QVarLengthArray<char, 4> decoded;
         if (!decodeReference(decoded))
             return false;
@@ -828,21 +871,25 @@ QString sanitizeOnce(const QString &html, const QString &baseUrl, const HtmlPoli
     *stable = false;
     // Text without markup or entities parses to one text node, and writing it escaped is
     // all a parse would do, unless it holds what the parser replaces: control characters,
-    // carriage returns, surrogates (and so any character beyond the first plane) and
-    // non-characters. Markup may take the shortcut past the parser (MarkupScanner), which
-    // checks the characters on its way.
+    // carriage returns, lone surrogates and non-characters. Markup may take the shortcut
+    // past the parser (MarkupScanner), which checks the characters on its way.
     const QStringView view(html);
     const bool markup = view.contains(u'<') || view.contains(u'&');
     bool shortcut = path == impl::AnyPath;
     if (!markup && shortcut) {
-        for (const QChar c : html) {
+        const qsizetype size = html.size();
+        for (qsizetype i = 0; i < size && shortcut; ++i) {
+            const QChar c = html.at(i);
             const char16_t u = c.unicode();
-            const bool printable = (u >= 0x20 && u < 0x7f) || u == u'\t' || u == u'\n'
-                || (u >= 0xa0 && !c.isSurrogate() && !c.isNonCharacter());
-            if (!printable) {
-                shortcut = false;
-                break;
+            if ((u >= 0x20 && u < 0x7f) || u == u'\t' || u == u'\n')
+                continue;
+            if (c.isHighSurrogate() && i + 1 < size && html.at(i + 1).isLowSurrogate()) {
+                // Beyond the first plane (emoji): fine unless a non-character.
+                const char32_t code = QChar::surrogateToUcs4(c, html.at(++i));
+                shortcut = (code & 0xfffe) != 0xfffe;
+                continue;
             }
+            shortcut = u >= 0xa0 && !c.isSurrogate() && !c.isNonCharacter();
         }
         if (shortcut) {
             *stable = true;

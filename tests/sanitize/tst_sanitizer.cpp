@@ -243,6 +243,14 @@ void TestSanitizer::structureKept_data()
         << "<p>Read <a href=\"http://x.example/a?b=1&amp;c=2\" title=\"&quot;T&quot; \u2014 \u2019\" "
            "rel=\"noopener noreferrer\">this</a>\u2026<br><img src=\"http://x.example/p.png\" alt=\"p\"></p>\n"
            "<ul><li>one</li><li>two &amp; <b>2</b></li></ul>";
+    QTest::newRow("single-quoted-attributes-and-query-ampersands")
+        << "<a href='http://x.example/?a=1&b=2&amp;c=3' title='it&apos;s'>x</a>"
+        << "<a href=\"http://x.example/?a=1&amp;b=2&amp;c=3\" title=\"it's\" rel=\"noopener noreferrer\">x</a>";
+    QTest::newRow("bare-ampersands") << "a & b &c <b>AT&T</b>" << "a &amp; b &amp;c <b>AT&amp;T</b>";
+    QTest::newRow("emoji") << "<p>\U0001F600 ok</p>\U0001F600" << "<p>\U0001F600 ok</p>\U0001F600";
+    QTest::newRow("img-end-tag-ignored") << "<p><img src=\"http://x.example/i.png\"></img>t</p>"
+                                         << "<p><img src=\"http://x.example/i.png\">t</p>";
+    QTest::newRow("br-end-tag-is-br") << "a</br>b" << "a<br>b";
     QTest::newRow("nested-a-closes-the-first") << "<a href=\"http://x.example/1\">a<a href=\"http://x.example/2\">b</a></a>"
         << "<a href=\"http://x.example/1\" rel=\"noopener noreferrer\">a</a>"
            "<a href=\"http://x.example/2\" rel=\"noopener noreferrer\">b</a>";
