@@ -25,7 +25,9 @@ public:
      * against @p baseUrl when it is an http(s) URL, else left as written. Links get
      * rel="noopener noreferrer". An xml:base attribute inside @p html that is an absolute
      * http(s) URL becomes the base of its element's content (others are ignored, and the
-     * attribute itself is dropped). Empty for empty input.
+     * attribute itself is dropped). Control characters and non-characters that character
+     * references bring in are written as U+FFFD, as a parser reads them back. Empty for
+     * empty input.
      */
     static QString sanitize(const QString &html, const QString &baseUrl = QString(),
                             const HtmlPolicy &policy = HtmlPolicy());
