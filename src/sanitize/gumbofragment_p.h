@@ -10,10 +10,31 @@
 namespace Varnel {
 namespace impl {
 
+/** True for the elements that have no content and no end tag. */
+bool isVoidElement(GumboTag tag);
+
 /** @p utf8 parsed as the content of a div; the bytes must outlive the tree. */
 class GumboFragment
 {
 public:
+    /**
+     * The depth past which a fragment is not parsed. The parser's work grows with the
+     * square of the depth (every start tag looks down the open elements), so that a
+     * hostile field of nested tags would take minutes; browsers stop nesting at a few
+     * hundred levels anyway.
+     */
+    static constexpr int MaximumDepth = 4000;
+
+    /**
+     * True when the tags of @p utf8 could nest deeper than MaximumDepth: an estimate from
+     * the start and end tags as written, which never falls short for real nesting (what
+     * it cannot tell apart counts as deeper).
+     */
+    static bool mayNestTooDeep(const QByteArray &utf8);
+
+    /** The text of @p utf8 with everything that looks like a tag left out, for what is not parsed. */
+    static QString textOutsideTags(const QByteArray &utf8);
+
     explicit GumboFragment(const QByteArray &utf8)
     {
         GumboOptions options = kGumboDefaultOptions;

@@ -84,8 +84,12 @@ struct Frame
 QString HtmlSanitizer::toPlainText(const QString &html)
 {
     const QByteArray utf8 = html.toUtf8();
-    const impl::GumboFragment fragment(utf8);
     TextBuilder builder;
+    if (impl::GumboFragment::mayNestTooDeep(utf8)) {
+        builder.text(impl::GumboFragment::textOutsideTags(utf8));
+        return builder.result();
+    }
+    const impl::GumboFragment fragment(utf8);
     QList<Frame> stack;
     stack.append(Frame{fragment.root(), 0});
     while (!stack.isEmpty()) {

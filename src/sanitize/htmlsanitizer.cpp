@@ -137,6 +137,9 @@ QString sanitizeOnce(const QString &html, const QString &baseUrl, const HtmlPoli
     impl::MarkupScanner scanner(writer, utf8);
     if (shortcut && scanner.run(baseUrl)) {
         *stable = !scanner.unwrapped();
+    } else if (impl::GumboFragment::mayNestTooDeep(utf8)) {
+        // Not parsed: its text, escaped, is safe. The next pass makes sure it settles.
+        return impl::GumboFragment::textOutsideTags(utf8).toHtmlEscaped();
     } else {
         out.clear();
         impl::HtmlWriter parsedWriter(policy.data(), out);

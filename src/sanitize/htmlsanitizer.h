@@ -26,7 +26,9 @@ public:
      * rel="noopener noreferrer". An xml:base attribute inside @p html that is an absolute
      * http(s) URL becomes the base of its element's content (others are ignored, and the
      * attribute itself is dropped). Control characters and non-characters that character
-     * references bring in are written as U+FFFD, as a parser reads them back. Empty for
+     * references bring in are written as U+FFFD, as a parser reads them back. HTML whose
+     * tags could nest more than a few thousand levels deep is not parsed (the parser's work
+     * grows with the square of the depth): the result is then its text, escaped. Empty for
      * empty input.
      */
     static QString sanitize(const QString &html, const QString &baseUrl = QString(),

@@ -108,19 +108,6 @@ const Attribute *findAttribute(const Attributes &attributes, QByteArrayView name
     return nullptr;
 }
 
-bool isVoidElement(GumboTag tag)
-{
-    switch (tag) {
-    case GUMBO_TAG_AREA: case GUMBO_TAG_BASE: case GUMBO_TAG_BR: case GUMBO_TAG_COL:
-    case GUMBO_TAG_EMBED: case GUMBO_TAG_HR: case GUMBO_TAG_IMG: case GUMBO_TAG_INPUT:
-    case GUMBO_TAG_LINK: case GUMBO_TAG_META: case GUMBO_TAG_PARAM: case GUMBO_TAG_SOURCE:
-    case GUMBO_TAG_TRACK: case GUMBO_TAG_WBR: case GUMBO_TAG_KEYGEN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void HtmlWriter::text(const char *text, qsizetype size)
 {
     if (size == 0)

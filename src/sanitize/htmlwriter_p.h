@@ -27,9 +27,6 @@ using Attributes = QVarLengthArray<Attribute, 8>;
 /** The attribute named @p name, or null. */
 const Attribute *findAttribute(const Attributes &attributes, QByteArrayView name);
 
-/** True for the elements that have no content and no end tag. */
-bool isVoidElement(GumboTag tag);
-
 /** Writes what the policy keeps of a tree, node by node, whichever way the tree is found. */
 class HtmlWriter
 {

@@ -399,6 +399,20 @@ void TestSanitizer::deepNesting()
     const QString safe = HtmlSanitizer::sanitize(html);
     QVERIFY(safe.contains(QStringLiteral("deep")));
     QCOMPARE(HtmlSanitizer::toPlainText(html), QStringLiteral("deep"));
+
+    // Unclosed, the same goes to the parser, whose work grows with the square of the
+    // depth: past a few thousand levels only the text is kept, escaped.
+    const QString unclosed = QStringLiteral("<div>").repeated(200000) + QStringLiteral("deep &amp; <b>bold</b>");
+    const QString text = HtmlSanitizer::sanitize(unclosed);
+    QVERIFY2(!text.contains(u'<') && text.contains(QStringLiteral("deep &amp;amp;  bold")), qPrintable(text.right(40)));
+    QCOMPARE(HtmlSanitizer::sanitize(text), text);
+    QCOMPARE(HtmlSanitizer::toPlainText(unclosed), QStringLiteral("deep &amp; bold"));
+    // Below that the tree is kept; and a long row of paragraphs or items without end tags
+    // is a row, not a nesting.
+    QVERIFY(HtmlSanitizer::sanitize(QStringLiteral("<div>").repeated(3000) + u'x').startsWith(QStringLiteral("<div><div>")));
+    QVERIFY(HtmlSanitizer::sanitize(QStringLiteral("<p>a").repeated(20000)).startsWith(QStringLiteral("<p>a</p><p>a</p>")));
+    QVERIFY(HtmlSanitizer::sanitize(QStringLiteral("<ul>") + QStringLiteral("<li>a").repeated(20000))
+                .startsWith(QStringLiteral("<ul><li>a</li><li>a</li>")));
 }
 
 QTEST_GUILESS_MAIN(TestSanitizer)
