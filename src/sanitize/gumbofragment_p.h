@@ -27,8 +27,8 @@ public:
 
     /**
      * True when the tags of @p utf8 could nest deeper than MaximumDepth: an estimate from
-     * the start and end tags as written, which never falls short for real nesting (what
-     * it cannot tell apart counts as deeper).
+     * the start and end tags as written, erring on the deep side (what it cannot tell
+     * apart counts as deeper).
      */
     static bool mayNestTooDeep(const QByteArray &utf8);
 
