@@ -18,6 +18,8 @@
 // registered format fails to parse, 2 on a usage error.
 
 #include "feedgen.h"
+#include "feedwalker.h"
+#include "nestingscan_p.h"
 
 #include <varnel/core/abstractparser.h>
 #include <varnel/core/documentsource.h>
@@ -25,7 +27,6 @@
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
 #include <varnel/core/mapper.h>
-#include <varnel/core/nestingscan_p.h>
 #include <varnel/core/parsercollection.h>
 
 #include <QCoreApplication>
@@ -52,137 +53,17 @@ constexpr int NestingLimit = 4096;
 
 const QString FeedUrl = QStringLiteral("https://blog.example.com/feed/");
 
-// What one full read saw. The counts check that the generated feed was read as meant;
-// the checksum keeps every accessor's result in use.
-struct Census
-{
-    qint64 items = 0;
-    qint64 titles = 0;
-    qint64 links = 0;
-    qint64 contents = 0;
-    qint64 ids = 0;
-    qint64 dated = 0;
-    qint64 authors = 0;
-    qint64 categories = 0;
-    qint64 enclosures = 0;
-    quint64 checksum = 0;
-};
+using Census = VarnelFuzz::FeedCensus;
 
-void use(Census &c, const QString &s)
-{
-    c.checksum = c.checksum * 31 + quint64(s.size());
-}
+// Keeps the reads of a full read in use.
+volatile size_t g_sink = 0;
 
-void use(Census &c, quint64 n)
+// One full read, as an application makes it: every accessor of the model, no dumps.
+void readFeed(Census &c, const Varnel::FeedPtr &feed)
 {
-    c.checksum = c.checksum * 31 + n;
-}
-
-void readPerson(Census &c, const Varnel::PersonPtr &p)
-{
-    use(c, p->isNull());
-    use(c, p->name());
-    use(c, p->uri());
-    use(c, p->email());
-}
-
-void readCategory(Census &c, const Varnel::CategoryPtr &cat)
-{
-    use(c, cat->isNull());
-    use(c, cat->term());
-    use(c, cat->scheme());
-    use(c, cat->label());
-}
-
-void readEnclosure(Census &c, const Varnel::EnclosurePtr &e)
-{
-    use(c, e->isNull());
-    use(c, e->url());
-    use(c, e->title());
-    use(c, e->type());
-    use(c, quint64(e->length()));
-    use(c, e->duration());
-}
-
-void readImage(Census &c, const Varnel::ImagePtr &i)
-{
-    use(c, i->isNull());
-    use(c, i->url());
-    use(c, i->title());
-    use(c, i->link());
-    use(c, i->description());
-    use(c, i->width());
-    use(c, i->height());
-}
-
-void readProperties(Census &c, const QMultiMap<QString, QDomElement> &properties)
-{
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        use(c, it.key());
-        use(c, it.value().isNull());
-    }
-}
-
-void readItem(Census &c, const Varnel::Item &item)
-{
-    ++c.items;
-    use(c, !item.specificItem().isNull());
-    const QString title = item.title();
-    const QString link = item.link();
-    use(c, title);
-    use(c, link);
-    use(c, item.description());
-    const QString content = item.content();
-    use(c, content);
-    const uint published = item.datePublished();
-    use(c, published);
-    use(c, item.dateUpdated());
-    const QString id = item.id();
-    use(c, id);
-    const QList<Varnel::PersonPtr> authors = item.authors();
-    for (const Varnel::PersonPtr &p : authors)
-        readPerson(c, p);
-    use(c, item.language());
-    const QList<Varnel::EnclosurePtr> enclosures = item.enclosures();
-    for (const Varnel::EnclosurePtr &e : enclosures)
-        readEnclosure(c, e);
-    const QList<Varnel::CategoryPtr> categories = item.categories();
-    for (const Varnel::CategoryPtr &cat : categories)
-        readCategory(c, cat);
-    use(c, quint64(item.commentsCount()));
-    use(c, item.commentsLink());
-    use(c, item.commentsFeed());
-    use(c, item.commentPostUri());
-    readProperties(c, item.additionalProperties());
-
-    c.titles += !title.isEmpty();
-    c.links += !link.isEmpty();
-    c.contents += !content.isEmpty();
-    c.ids += !id.isEmpty();
-    c.dated += published != 0;
-    c.authors += !authors.isEmpty();
-    c.categories += !categories.isEmpty();
-    c.enclosures += !enclosures.isEmpty();
-}
-
-void readFeed(Census &c, const Varnel::Feed &feed)
-{
-    use(c, !feed.specificDocument().isNull());
-    const QList<Varnel::ItemPtr> items = feed.items();
-    for (const Varnel::CategoryPtr &cat : feed.categories())
-        readCategory(c, cat);
-    use(c, feed.title());
-    use(c, feed.link());
-    use(c, feed.description());
-    readImage(c, feed.image());
-    readImage(c, feed.icon());
-    for (const Varnel::PersonPtr &p : feed.authors())
-        readPerson(c, p);
-    use(c, feed.language());
-    use(c, feed.copyright());
-    readProperties(c, feed.additionalProperties());
-    for (const Varnel::ItemPtr &item : items)
-        readItem(c, *item);
+    VarnelFuzz::FeedWalker walker(VarnelFuzz::FeedWalker::Fields);
+    g_sink = g_sink + walker.walk(feed);
+    c = walker.census();
 }
 
 enum class Job { Floor, Parse, FullRead };
@@ -211,7 +92,7 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
         if (!feed)
             return false;
         Census local;
-        readFeed(census ? *census : local, *feed);
+        readFeed(census ? *census : local, feed);
         return true;
     }
     }
@@ -372,7 +253,7 @@ QString checkFeed(FeedFormat format, const QByteArray &bytes, int items)
     if (visitor.format != feedFormatName(format))
         return QStringLiteral("parsed as \"%1\"").arg(visitor.format);
     Census census;
-    readFeed(census, *feed);
+    readFeed(census, feed);
     if (census.items != items)
         return QStringLiteral("%1 items read of %2").arg(census.items).arg(items);
     return QString();

@@ -3,7 +3,8 @@
 #include "constants.h"
 
 #include "../core/datetools.h"
-#include "../core/elementwrapper.h"
+#include "../core/elementwrapper_p.h"
+#include "../core/namespaces.h"
 #include "../core/tools.h"
 
 namespace Varnel {
@@ -45,7 +46,7 @@ QString extractAtomText(const ElementWrapper &parent, const QString &localName)
     case TextType::Xhtml:
         return ElementWrapper::childNodesAsXML(el).trimmed();
     case TextType::Html:
-        return el.isNull() ? QString() : el.text().trimmed();
+        return el.isNull() ? QString() : Varnel::impl::htmlText(el).trimmed();
     case TextType::Text:
         break;
     }
@@ -95,7 +96,7 @@ QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<Hand
         if (!n.isElement())
             continue;
         const QDomElement e = n.toElement();
-        const QString ns = e.namespaceURI();
+        const QString ns = knownNamespace(e.namespaceURI());
         const QString name = e.localName();
         bool known = false;
         for (const HandledPair &pair : handled) {

@@ -1,13 +1,14 @@
-#include "itematomimpl.h"
+#include "itematomimpl_p.h"
 
 #include "atomtools_p.h"
-#include "categoryatomimpl.h"
+#include "categoryatomimpl_p.h"
 #include "constants.h"
-#include "enclosureatomimpl.h"
+#include "enclosureatomimpl_p.h"
 #include "mappinghelpers_p.h"
 
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/category_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 #include "../core/xmlbase_p.h"
@@ -113,8 +114,8 @@ QList<CategoryPtr> ItemAtomImpl::categories() const
     for (const Atom::Category &cat : cats)
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_entry);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_entry));
 }
 
 int ItemAtomImpl::commentsCount() const

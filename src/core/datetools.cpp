@@ -15,13 +15,30 @@ uint timeValue(qint64 secs)
     return secs >= 0 && secs <= qint64(0xffffffffu) ? uint(secs) : 0;
 }
 
-uint toEpoch(QDateTime dt)
+// Every ISO 8601 time is written after a T (or a blank) and holds a colon or is longer
+// than any date: without those the text is a date alone.
+bool isDateOnlyIso(const QString &str)
+{
+    const QStringView trimmed = QStringView(str).trimmed();
+    if (trimmed.size() > 10)
+        return false;
+    for (const QChar c : trimmed) {
+        if (c == u'T' || c == u't' || c == u':')
+            return false;
+    }
+    return true;
+}
+
+// @p isoText: the ISO 8601 text @p dt was read from, null for a text whose midnight is
+// always written out.
+uint toEpoch(QDateTime dt, const QString *isoText)
 {
     if (!dt.isValid())
         return 0;
-    // A bare date (or a midnight without zone) names a calendar day, not an instant in
-    // the reader's time zone: pin it to noon UTC so the day survives any offset.
-    if (dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
+    // A bare date names a calendar day, not an instant in the reader's time zone: pin it
+    // to noon UTC so the day survives any offset. A midnight the text writes out is an
+    // instant like any other time.
+    if (isoText && dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime && isDateOnlyIso(*isoText)) {
         dt.setTimeZone(QTimeZone::utc());
         dt.setTime(QTime(12, 0));
     }
@@ -196,6 +213,17 @@ public:
     bool peekDigit() const { return isDigit(peek()); }
     bool peekLetter() const { return isLetter(peek()); }
 
+    // Takes @p word (lower-case ASCII) in any case when it is a whole word there.
+    bool takeWord(QLatin1StringView word)
+    {
+        const qsizetype end = m_pos + word.size();
+        if (end > m_text.size() || (end < m_text.size() && isLetter(m_text[end].unicode()))
+            || m_text.mid(m_pos, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        m_pos = end;
+        return true;
+    }
+
     bool take(char16_t c)
     {
         if (atEnd() || peek() != c)
@@ -315,6 +343,57 @@ bool readOffset(Scanner &in, int *offset)
     return true;
 }
 
+// "am" or "pm" after a time of the 12-hour clock, with or without dots ("p.m."): the hour
+// turned into the 24-hour one (12 am is 0 h, 12 pm noon). False for an hour outside 1 to
+// 12 beside either; true and nothing taken when neither is there.
+bool readMeridiem(Scanner &in, CivilTime &t)
+{
+    const char16_t first = in.peek() | 0x20;
+    if (first != u'a' && first != u'p')
+        return true;
+    bool pm = false;
+    if (in.takeWord(QLatin1StringView("pm")) || in.takeWord(QLatin1StringView("p.m.")))
+        pm = true;
+    else if (!in.takeWord(QLatin1StringView("am")) && !in.takeWord(QLatin1StringView("a.m.")))
+        return true;
+    if (t.hour < 1 || t.hour > 12)
+        return false;
+    t.hour = t.hour % 12 + (pm ? 12 : 0);
+    in.skipSpace();
+    return true;
+}
+
+// A zone name as seconds east of UTC. Beside RFC 822's names, the common abbreviations of
+// other zones; a name with two meanings gets the one most feeds that write it mean (IST
+// is India's, not Ireland's or Israel's; CST and AST stay RFC 822's American ones). False
+// for a name not in the table.
+bool zoneOffsetOf(QStringView name, int *offset)
+{
+    // Set up once, lengths and all: no strlen() over the table for every name looked up.
+    static const struct
+    {
+        QStringView name;
+        int minutes;
+    } namedZones[] = {
+        {u"UT", 0}, {u"UTC", 0}, {u"GMT", 0}, {u"EST", -300}, {u"EDT", -240}, {u"CST", -360},
+        {u"CDT", -300}, {u"MST", -420}, {u"MDT", -360}, {u"PST", -480}, {u"PDT", -420}, {u"AKST", -540},
+        {u"AKDT", -480}, {u"HST", -600}, {u"AST", -240}, {u"ADT", -180}, {u"NST", -210}, {u"NDT", -150},
+        {u"BRT", -180}, {u"ART", -180}, {u"WET", 0}, {u"WEST", 60}, {u"BST", 60}, {u"IST", 330},
+        {u"CET", 60}, {u"CEST", 120}, {u"MET", 60}, {u"MEST", 120}, {u"MEZ", 60}, {u"MESZ", 120},
+        {u"EET", 120}, {u"EEST", 180}, {u"MSK", 180}, {u"SAST", 120}, {u"WAT", 60}, {u"EAT", 180},
+        {u"PKT", 300}, {u"ICT", 420}, {u"WIB", 420}, {u"SGT", 480}, {u"HKT", 480}, {u"PHT", 480},
+        {u"AWST", 480}, {u"JST", 540}, {u"KST", 540}, {u"ACST", 570}, {u"ACDT", 630}, {u"AEST", 600},
+        {u"AEDT", 660}, {u"NZST", 720}, {u"NZDT", 780},
+    };
+    for (const auto &zone : namedZones) {
+        if (zone.name.size() == name.size() && zone.name.compare(name, Qt::CaseInsensitive) == 0) {
+            *offset = zone.minutes * 60;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A calendar day without a time, as the noon-UTC instant every date-only text stands for.
 uint calendarDay(const CivilTime &t)
 {
@@ -322,32 +401,20 @@ uint calendarDay(const CivilTime &t)
 }
 
 // The zone after an RFC 822 time as seconds east of UTC: a numeric offset, "GMT+02:00",
-// or a name. RFC 2822 takes military letters and names it does not know for UTC, and so
-// does this; the North American names keep their offsets.
+// or a name. Military letters are taken for UTC, as RFC 2822 says to, since their signs
+// were published the wrong way round; a name not in the table gives no date rather than
+// one hours off.
 bool readRfcZone(Scanner &in, int *offset)
 {
     *offset = 0;
     if (in.peek() == u'+' || in.peek() == u'-')
         return readOffset(in, offset);
     const QStringView name = in.word();
-    if (name.isEmpty() || name.size() > 5)
+    if (name.size() == 1)
+        return name.compare(QLatin1StringView("J"), Qt::CaseInsensitive) != 0;
+    if (!zoneOffsetOf(name, offset))
         return false;
-    static const struct
-    {
-        const char *name;
-        int hours;
-    } namedZones[] = {{"EST", -5}, {"EDT", -4}, {"CST", -6}, {"CDT", -5},
-                      {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}};
-    for (const auto &zone : namedZones) {
-        if (QLatin1StringView(zone.name).compare(name, Qt::CaseInsensitive) == 0) {
-            *offset = zone.hours * 3600;
-            return true;
-        }
-    }
-    const bool utcName = name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1StringView("UT"), Qt::CaseInsensitive) == 0;
-    if (utcName && (in.peek() == u'+' || in.peek() == u'-'))
+    if (*offset == 0 && (in.peek() == u'+' || in.peek() == u'-'))
         return readOffset(in, offset);
     return true;
 }
@@ -394,6 +461,8 @@ Q_NEVER_INLINE uint readLenientRfcDate(QStringView text)
         return 0;
     int offset = 0;
     in.skipSpace();
+    if (!readMeridiem(in, t))
+        return 0;
     if (!in.atEnd() && in.peek() != u'(' && !readRfcZone(in, &offset))
         return 0;
     if (!in.skipComments() || !in.atEnd() || !isValid(t))
@@ -453,6 +522,8 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
         return 0;
 
     in.skipSpace();
+    if (!readMeridiem(in, t))
+        return 0;
     int offset = 0;
     bool zoned = true;
     if (in.take(u'Z') || in.take(u'z')) {
@@ -460,9 +531,7 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
         if (!readOffset(in, &offset))
             return 0;
     } else if (in.peekLetter()) {
-        const QStringView name = in.word();
-        if (name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) != 0
-            && name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) != 0)
+        if (!zoneOffsetOf(in.word(), &offset))
             return 0;
     } else {
         zoned = false;
@@ -472,7 +541,7 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
     if (zoned)
         return timeValue(secondsAt(t, offset));
     // No zone: the reader's local time, under the same rules as the QDateTime reading.
-    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)));
+    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)), nullptr);
 }
 
 } // namespace
@@ -482,7 +551,7 @@ uint parseISODate(const QString &str)
     qint64 secs = 0;
     if (readCommonIsoDate(str, &secs))
         return timeValue(secs);
-    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate));
+    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate), &str);
     return t != 0 ? t : readLenientIsoDate(str);
 }
 
@@ -496,7 +565,7 @@ uint parseRFCDate(const QString &str)
         dt = QDateTime::fromString(str.left(str.size() - 4), Qt::RFC2822Date);
     // QDateTime reads a 2-digit year as that year of the first century, which is out of
     // range and so 0 here: the lenient reader then reads it as RFC 2822 says.
-    const uint t = toEpoch(dt);
+    const uint t = toEpoch(dt, nullptr);
     return t != 0 ? t : readLenientRfcDate(str);
 }
 

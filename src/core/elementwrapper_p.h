@@ -6,6 +6,7 @@
 // reading behind the wrapper's lookups. Not installed.
 
 #include "elementwrapper.h"
+#include "namespaces.h"
 
 #include <QDomElement>
 #include <QString>
@@ -38,13 +39,21 @@ inline quint64 childNameKey(QStringView localName, QStringView namespaceURI)
  */
 QString elementText(const QDomElement &element);
 
+/**
+ * The value of @p element when it holds HTML: elementText() when it has no child
+ * elements; otherwise its child nodes in order, its own text as it stands and the child
+ * elements as markup (see writeHtmlChildren()), so that publishers who put the HTML of a
+ * description in unescaped keep their paragraphs and links.
+ */
+QString htmlText(const QDomElement &element);
+
 /** One child element with its names as the DOM reports them. */
 struct ChildElement
 {
     /** Reads the names of @p node, which must be an element. */
     explicit ChildElement(const QDomNode &node)
         : localName(node.localName())
-        , namespaceURI(node.namespaceURI())
+        , namespaceURI(knownNamespace(node.namespaceURI()))
         , element(node.toElement())
     {
         key = childNameKey(localName, namespaceURI);
@@ -54,7 +63,7 @@ struct ChildElement
     quint64 key;
     /** QDomNode::localName() of the element. */
     QString localName;
-    /** QDomNode::namespaceURI() of the element. */
+    /** QDomNode::namespaceURI() of the element, a known namespace in the library's spelling. */
     QString namespaceURI;
     /** The element. */
     QDomElement element;

@@ -1,10 +1,11 @@
-#include "itemjsonfeedimpl.h"
+#include "itemjsonfeedimpl_p.h"
 
-#include "categoryjsonfeedimpl.h"
-#include "enclosurejsonfeedimpl.h"
+#include "categoryjsonfeedimpl_p.h"
+#include "enclosurejsonfeedimpl_p.h"
 #include "jsonfeedtools_p.h"
 #include "mappinghelpers_p.h"
 
+#include "../core/category_p.h"
 #include "../core/md5_p.h"
 #include "../core/tools.h"
 #include "../core/xmlbase_p.h"
@@ -96,7 +97,7 @@ QList<CategoryPtr> ItemJSONFeedImpl::categories() const
     list.reserve(tags.size());
     for (const QString &tag : tags)
         list.append(CategoryPtr(new CategoryJSONFeedImpl(tag)));
-    return list;
+    return Varnel::impl::distinctCategories(list);
 }
 
 int ItemJSONFeedImpl::commentsCount() const

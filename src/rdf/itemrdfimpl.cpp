@@ -1,11 +1,12 @@
-#include "itemrdfimpl.h"
+#include "itemrdfimpl_p.h"
 
 #include "dublincore.h"
-#include "dublincorevocab.h"
+#include "dublincorevocab_p.h"
 #include "helpers_p.h"
 #include "personsrdf_p.h"
 #include "property.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
@@ -131,7 +132,7 @@ QList<EnclosurePtr> ItemRDFImpl::enclosures() const
 
 QList<CategoryPtr> ItemRDFImpl::categories() const
 {
-    return impl::categoriesOfTerms(m_item.dublinCore().subjects());
+    return impl::distinctCategories(impl::categoriesOfTerms(m_item.dublinCore().subjects()));
 }
 
 int ItemRDFImpl::commentsCount() const

@@ -1,19 +1,21 @@
-#include "parser.h"
+#include "parser_p.h"
 
+#include "contentvocab_p.h"
 #include "document.h"
 #include "helpers_p.h"
 #include "literal.h"
 #include "model.h"
 #include "model_p.h"
 #include "property.h"
-#include "rdfvocab.h"
+#include "rdfvocab_p.h"
 #include "resource.h"
 #include "rss09vocab.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 #include "sequence.h"
 #include "statement.h"
 
 #include "../core/documentsource.h"
+#include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
 
 #include <QDomDocument>
@@ -94,7 +96,7 @@ public:
         QDomNode current = node;
         for (;;) {
             if (current.isElement())
-                reach(current.namespaceURI(), current.localName());
+                reach(knownNamespace(current.namespaceURI()), current.localName());
             const QDomNode first = current.firstChild();
             if (!first.isNull()) {
                 current = first;
@@ -163,7 +165,20 @@ struct Reader
         , rdfType(RDFVocab::self()->type())
         , rdfLi(RDFVocab::self()->li())
         , rdfSeq(RDFVocab::self()->seq())
+        , htmlValues{RSSVocab::self()->title(), RSSVocab::self()->description(), ContentVocab::self()->encoded(),
+                     RSS09Vocab::self()->title(), RSS09Vocab::self()->description()}
     {
+    }
+
+    // Whether @p predicate is a text publishers write HTML into, their markup sometimes
+    // unescaped.
+    bool holdsHtml(const PropertyPtr &predicate) const
+    {
+        for (const PropertyPtr &p : htmlValues) {
+            if (*p == *predicate)
+                return true;
+        }
+        return false;
     }
 
     PropertyPtr predicate(const QString &ns, const QString &local)
@@ -197,6 +212,8 @@ struct Reader
     PropertyPtr rdfType;
     PropertyPtr rdfLi;
     ResourcePtr rdfSeq;
+    QList<PropertyPtr> htmlValues;
+    QString rdfNamespace = RDFVocab::self()->namespaceURI();
     NameCache<PropertyPtr> predicates;
     NameCache<ResourcePtr> types;
     quint64 adoptions = 0;
@@ -211,7 +228,7 @@ Frame beginResource(Reader &reader, const QDomElement &element)
         // A null element has a null type URI, which makes a new anonymous node each time.
         type = reader.model.createResource(QString());
     } else {
-        const QString ns = element.namespaceURI();
+        const QString ns = knownNamespace(element.namespaceURI());
         const QString local = element.localName();
         type = reader.type(ns, local);
         itemIndex = reader.numbering.reach(ns, local);
@@ -281,7 +298,7 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
         }
 
         const QDomElement child = frame.child.toElement();
-        const QString ns = child.namespaceURI();
+        const QString ns = knownNamespace(child.namespaceURI());
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
         reader.numbering.reach(ns, local);
@@ -302,7 +319,14 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
             text = first.nodeValue();
         } else {
             last = child.lastChildElement();
-            if (last.isNull()) {
+            // A title, description or encoded content with child elements is HTML written
+            // in unescaped, not a nested description: its children are kept as markup.
+            if (!last.isNull() && reader.holdsHtml(predicate)
+                && !child.hasAttributeNS(reader.rdfNamespace, QStringLiteral("parseType"))) {
+                last = QDomElement();
+                text = Varnel::impl::htmlText(child);
+                reader.numbering.skipChildren(child);
+            } else if (last.isNull()) {
                 text = child.text();
                 reader.numbering.skipChildren(child);
             } else {
@@ -342,7 +366,7 @@ Model readModel(const QDomDocument &doc, const QString &indexNamespace, const QS
     for (; !node.isNull() && node != root; node = node.nextSibling())
         numbering.skip(node);
     if (!root.isNull())
-        numbering.reach(root.namespaceURI(), root.localName());
+        numbering.reach(knownNamespace(root.namespaceURI()), root.localName());
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
             readResource(reader, child.toElement());
@@ -468,7 +492,7 @@ bool Parser::accept(const DocumentSource &source) const
     if (doc.isNull())
         return false;
     const QDomElement root = doc.documentElement();
-    return !root.isNull() && root.namespaceURI() == RDFVocab::self()->namespaceURI();
+    return !root.isNull() && knownNamespace(root.namespaceURI()) == RDFVocab::self()->namespaceURI();
 }
 
 SpecificDocumentPtr Parser::parse(const DocumentSource &source) const

@@ -42,7 +42,10 @@ public:
     /** Calls visitor->visitRSS2Item(this) and returns its result. */
     bool accept(SpecificItemVisitor *visitor) override;
 
-    /** The trimmed text of title, as written; a null string when absent. */
+    /**
+     * The trimmed text of title, as written, child elements written as markup; a null
+     * string when absent.
+     */
     QString rawTitle() const;
 
     /**
@@ -52,13 +55,16 @@ public:
     QString title() const;
 
     /**
-     * The text of link; a link not starting with http:// or https:// is joined to the
-     * channel link (a "/" added between them unless one is already there). A null string
-     * when the element is absent or empty.
+     * The text of link; a relative link is resolved as a browser resolves it against the
+     * xml:base in scope, else the channel link, when that base is absolute, and kept as
+     * written otherwise. A null string when the element is absent or empty.
      */
     QString link() const;
 
-    /** The trimmed text of description, as written; a null string when absent. */
+    /**
+     * The trimmed text of description, as written, child elements written as markup; a
+     * null string when absent.
+     */
     QString rawDescription() const;
 
     /**

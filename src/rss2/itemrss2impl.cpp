@@ -1,17 +1,19 @@
-#include "itemrss2impl.h"
+#include "itemrss2impl_p.h"
 
-#include "categoryrss2impl.h"
-#include "enclosurerss2impl.h"
+#include "categoryrss2impl_p.h"
+#include "enclosurerss2impl_p.h"
 #include "handlednames_p.h"
 #include "plainnames_p.h"
 
 #include "category.h"
 #include "enclosure.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
+#include "../core/personimpl.h"
 #include "../core/tools.h"
 #include "../core/xmlbase_p.h"
 
@@ -103,18 +105,41 @@ QString ItemRSS2Impl::id() const
 
 QList<PersonPtr> ItemRSS2Impl::authors() const
 {
-    // An author element speaks for the item; without one (or with an empty one) every
+    // Author elements speak for the item, each one person, and so do atom:author and
+    // atom:contributor as in an Atom entry; without any that names someone every
     // dc:creator is an author, and failing those itunes:author.
-    const QString author = RSS2::impl::plainText(m_item, QStringLiteral("author"));
-    const QDomElement &item = m_item.element();
-    if (!author.isNull()) {
-        const PersonPtr person = personFromString(author);
+    QList<PersonPtr> list;
+    // Each person knows the base of its name: the xml:base in scope of the element it was
+    // written in.
+    const auto append = [&list](const QDomElement &e, const QString &base) {
+        const PersonPtr person = impl::personOfElement(e);
         if (!person->isNull())
-            return impl::withBase({person}, impl::childBase(item, QString(), QStringLiteral("author"), m_documentUrl));
+            list.append(impl::withBase({person}, base));
+    };
+    for (const QDomElement &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
+        append(e, impl::baseInScope(e, m_documentUrl));
+    const QString atom = atomNamespace();
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
+        append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
+        append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
+    if (list.isEmpty()) {
+        // The names come from dc:creator first.
+        return impl::withBase(impl::modulePersons(m_item, false),
+                              impl::childBase(m_item.element(), dublinCoreNamespace(), QStringLiteral("creator"),
+                                              m_documentUrl));
     }
-    // The names come from dc:creator first.
-    return impl::withBase(impl::modulePersons(m_item, false),
-                          impl::childBase(item, dublinCoreNamespace(), QStringLiteral("creator"), m_documentUrl));
+
+    // Podcast feeds often give the address in author and the name in itunes:author: one
+    // person, not an address without a name.
+    if (list.size() == 1 && list.first()->name().isEmpty() && !list.first()->email().isEmpty()) {
+        const QString name = personFromString(
+            m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("author")))->name();
+        if (!name.isEmpty())
+            list.first() = PersonPtr(new PersonImpl(name, list.first()->uri(), list.first()->email(),
+                                                    list.first()->baseUrl()));
+    }
+    return list;
 }
 
 QString ItemRSS2Impl::language() const
@@ -143,8 +168,8 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
     for (const RSS2::Category &entry : entries)
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_item);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_item));
 }
 
 int ItemRSS2Impl::commentsCount() const

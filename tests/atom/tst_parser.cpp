@@ -142,7 +142,9 @@ void TestAtomParser::accept_data()
     QTest::newRow("atom 0.3 entry") << "<entry xmlns=\"http://purl.org/atom/ns#\"/>" << true;
     QTest::newRow("rss") << "<rss version=\"2.0\"><channel/></rss>" << false;
     QTest::newRow("feed in no namespace") << "<feed><title>x</title></feed>" << false;
-    QTest::newRow("namespace with different case") << "<feed xmlns=\"http://www.w3.org/2005/atom\"/>" << false;
+    QTest::newRow("namespace with different case") << "<feed xmlns=\"http://www.w3.org/2005/atom\"/>" << true;
+    QTest::newRow("namespace with https and a slash") << "<feed xmlns=\"https://www.w3.org/2005/Atom/\"/>" << true;
+    QTest::newRow("namespace with a longer path") << "<feed xmlns=\"http://www.w3.org/2005/Atom/x\"/>" << false;
     QTest::newRow("atom inside another root") << "<x><feed xmlns=\"http://www.w3.org/2005/Atom\"/></x>" << false;
     QTest::newRow("not xml") << "<feed xmlns=\"http://www.w3.org/2005/Atom\">" << false;
     QTest::newRow("empty") << "" << false;
@@ -324,6 +326,10 @@ void TestAtomParser::atom03ContentModes_data()
     // base64 text is decoded by the conversion.
     QTest::newRow("escaped html") << "type=\"text/html\" mode=\"escaped\"" << "&lt;p&gt;a &amp;amp; b&lt;/p&gt;"
                                   << Atom::Content::EscapedHTML << "<p>a &amp; b</p>" << QByteArray();
+    // Escaped HTML that came with its elements unescaped keeps them as markup.
+    QTest::newRow("escaped html with element children")
+        << "type=\"text/html\" mode=\"escaped\"" << "&lt;i&gt;i&lt;/i&gt;<p>one</p><p>two</p>"
+        << Atom::Content::EscapedHTML << "<i>i</i><p>one</p><p>two</p>" << QByteArray();
     QTest::newRow("base64 gif") << "type=\"image/gif\" mode=\"base64\""
                                 << "\n  R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\n"
                                 << Atom::Content::Binary << QString()
