@@ -97,4 +97,14 @@ QString FeedAtomImpl::baseUrl(Field field) const
     return impl::childBase(m_doc->element(), Atom::atom1Namespace(), names[field], m_doc->documentUrl());
 }
 
+QStringList FeedAtomImpl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedAtomImpl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
+}
+
 } // namespace Varnel

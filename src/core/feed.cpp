@@ -7,6 +7,16 @@ namespace Varnel {
 
 Feed::~Feed() = default;
 
+QStringList Feed::hubUrls() const
+{
+    return QStringList();
+}
+
+QString Feed::selfUrl() const
+{
+    return QString();
+}
+
 QString Feed::debugInfo() const
 {
     QString info = impl::banner("Feed", true);

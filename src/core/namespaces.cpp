@@ -51,6 +51,11 @@ QString dcTermsNamespace()
     return QStringLiteral("http://purl.org/dc/terms/");
 }
 
+QString atomNamespace()
+{
+    return QStringLiteral("http://www.w3.org/2005/Atom");
+}
+
 namespace {
 
 // The part of a namespace spelling that is compared: without the scheme when it is http or

@@ -34,6 +34,9 @@ VARNEL_EXPORT QString mediaNamespace();
 /** The Dublin Core terms namespace (dcterms:). */
 VARNEL_EXPORT QString dcTermsNamespace();
 
+/** The Atom 1.0 namespace, from which RSS 2 feeds borrow atom:link and atom:updated. */
+VARNEL_EXPORT QString atomNamespace();
+
 /**
  * The library's spelling of @p uri when it names a namespace the library knows, written
  * with other ASCII letter case, with or without one trailing slash, or with https for http

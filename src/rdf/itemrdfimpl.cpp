@@ -52,8 +52,9 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &documentUrl)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl)
     : m_item(item)
+    , m_feedLanguage(feedLanguage)
     , m_documentUrl(documentUrl)
 {
 }
@@ -122,7 +123,9 @@ QList<PersonPtr> ItemRDFImpl::authors() const
 
 QString ItemRDFImpl::language() const
 {
-    return m_item.dublinCore().language();
+    // An item without a dc:language of its own is written in the channel's.
+    const QString own = m_item.dublinCore().language();
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRDFImpl::enclosures() const

@@ -32,8 +32,9 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     QList<ItemPtr> list;
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
+    const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_doc->documentUrl()));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage, m_doc->documentUrl()));
     return list;
 }
 
@@ -128,6 +129,16 @@ QString FeedRSS2Impl::baseUrl(Field field) const
     if (!m_doc->firstElementByTagNameNS(QString(), QStringLiteral("copyright")).isNull())
         return impl::childBase(channel, QString(), QStringLiteral("copyright"), documentUrl);
     return impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("rights"), documentUrl);
+}
+
+QStringList FeedRSS2Impl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedRSS2Impl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
 }
 
 } // namespace Varnel

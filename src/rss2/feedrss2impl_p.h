@@ -43,6 +43,10 @@ public:
     QMultiMap<QString, QDomElement> additionalProperties() const override;
     /** The xml:base in scope of the title, description or copyright element, resolved against the document's URL. */
     QString baseUrl(Field field) const override;
+    /** Every atom:link rel="hub" of the channel. */
+    QStringList hubUrls() const override;
+    /** The channel's first atom:link rel="self". */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<RSS2::Document> m_doc;

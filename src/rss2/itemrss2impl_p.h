@@ -13,8 +13,13 @@ namespace Varnel {
 class ItemRSS2Impl : public Item
 {
 public:
-    /** Wraps @p item, sharing its element and document. */
-    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &documentUrl = QString());
+    /**
+     * Wraps @p item, sharing its element and document; @p feedLanguage is the language
+     * of the channel, which items without one of their own take, and @p documentUrl the
+     * URL the document was read from.
+     */
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
+                          const QString &documentUrl = QString());
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -33,7 +38,7 @@ public:
     QString id() const override;
     /** author, else dc:creator (every one), else itunes:author. */
     QList<PersonPtr> authors() const override;
-    /** Always a null string: RSS 2 items carry no language of their own. */
+    /** The item's dc:language, else the channel's language. */
     QString language() const override;
     /** enclosure (every one), else media:content (every one, else those in media:group). */
     QList<EnclosurePtr> enclosures() const override;
@@ -54,6 +59,7 @@ public:
 
 private:
     RSS2::Item m_item;
+    QString m_feedLanguage;
     QString m_documentUrl;
 };
 
