@@ -42,6 +42,8 @@ public:
     QString copyright() const override;
     /** The feed's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the title, subtitle or rights element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
     /** Every link rel="hub" of the feed element (Atom 1.0). */
     QStringList hubUrls() const override;
     /** The feed element's first link rel="self" (Atom 1.0). */

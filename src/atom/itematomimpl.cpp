@@ -11,11 +11,13 @@
 #include "../core/category_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
-ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl)
     : m_entry(entry)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -82,7 +84,7 @@ QString ItemAtomImpl::id() const
 
 QList<PersonPtr> ItemAtomImpl::authors() const
 {
-    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors());
+    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors(), m_documentUrl);
     return persons.isEmpty() ? impl::modulePersons(m_entry, false) : persons;
 }
 
@@ -141,6 +143,12 @@ QString ItemAtomImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+}
+
+QString ItemAtomImpl::baseUrl(Field field) const
+{
+    static const QString names[] = {QStringLiteral("title"), QStringLiteral("summary"), QStringLiteral("content")};
+    return impl::childBase(m_entry.element(), Atom::atom1Namespace(), names[field], m_documentUrl);
 }
 
 } // namespace Varnel

@@ -14,7 +14,7 @@ class ItemAtomImpl : public Item
 {
 public:
     /** Presents a copy of @p entry, including its feed authors. */
-    explicit ItemAtomImpl(const Atom::Entry &entry);
+    explicit ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl = QString());
 
     /** A new copy of the entry (with its feed authors) on each call. */
     SpecificItemPtr specificItem() const override;
@@ -50,9 +50,12 @@ public:
     QString commentPostUri() const override;
     /** The entry's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     Atom::Entry m_entry;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel

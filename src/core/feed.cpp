@@ -1,6 +1,7 @@
 #include "feed.h"
 
 #include "dumphelpers_p.h"
+#include "specificdocument.h"
 
 namespace Varnel {
 
@@ -45,6 +46,11 @@ QString Feed::debugInfo() const
 
     info += impl::banner("Feed", false);
     return info;
+}
+
+QString Feed::baseUrl(Field) const
+{
+    return specificDocument() ? specificDocument()->documentUrl() : QString();
 }
 
 } // namespace Varnel

@@ -40,4 +40,9 @@ QString Item::debugInfo() const
     return info;
 }
 
+QString Item::baseUrl(Field) const
+{
+    return QString();
+}
+
 } // namespace Varnel

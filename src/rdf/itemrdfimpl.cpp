@@ -10,6 +10,7 @@
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 #include "../core/namespaces.h"
 
 #include <initializer_list>
@@ -51,9 +52,10 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -116,7 +118,7 @@ QString ItemRDFImpl::id() const
 
 QList<PersonPtr> ItemRDFImpl::authors() const
 {
-    return impl::personsOf(m_item.dublinCore());
+    return impl::withBase(impl::personsOf(m_item.dublinCore()), m_documentUrl);
 }
 
 QString ItemRDFImpl::language() const
@@ -166,6 +168,11 @@ QString ItemRDFImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+QString ItemRDFImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

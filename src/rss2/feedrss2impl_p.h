@@ -41,6 +41,8 @@ public:
     QString copyright() const override;
     /** The channel's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the title, description or copyright element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
     /** Every atom:link rel="hub" of the channel. */
     QStringList hubUrls() const override;
     /** The channel's first atom:link rel="self". */

@@ -15,9 +15,11 @@ class ItemRSS2Impl : public Item
 public:
     /**
      * Wraps @p item, sharing its element and document; @p feedLanguage is the language
-     * of the channel, which items without one of their own take.
+     * of the channel, which items without one of their own take, and @p documentUrl the
+     * URL the document was read from.
      */
-    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString());
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
+                          const QString &documentUrl = QString());
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -52,10 +54,13 @@ public:
     QString commentPostUri() const override;
     /** The item's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     RSS2::Item m_item;
     QString m_feedLanguage;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel
