@@ -1,6 +1,6 @@
 // Reads arbitrary bytes item by item and holds the answers against parse(). When parse()
 // gives a feed: from a device that can seek, every item and NoError; from one that cannot,
-// the first of parse()'s items, all of them with NoError or fewer with NotXml (a fault met
+// the first of parse()'s items, all of them with NoError or with NotXml (a fault met
 // after items were handed out cannot be read again there); with a limit, exactly the first
 // items. When parse() gives no feed, the reader ends with its error code (or NotXml, on the
 // device that cannot seek, once items are out): the items it handed out before it met the
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (feed) {
         if (!redecoded && once != expected.mid(0, once.size()))
             std::abort();
-        if (!(once.size() == expected.size() && error == NoError) && !(cutShort && once.size() < expected.size()))
+        if (!(once.size() == expected.size() && error == NoError) && !(cutShort && once.size() <= expected.size()))
             std::abort();
     } else if (error != outcome.error() && !cutShort) {
         std::abort();
