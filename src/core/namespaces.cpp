@@ -47,4 +47,9 @@ QString dcTermsNamespace()
     return QStringLiteral("http://purl.org/dc/terms/");
 }
 
+QString podcastNamespace()
+{
+    return QStringLiteral("https://podcastindex.org/namespace/1.0");
+}
+
 } // namespace Varnel

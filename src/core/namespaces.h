@@ -34,6 +34,12 @@ VARNEL_EXPORT QString mediaNamespace();
 /** The Dublin Core terms namespace (dcterms:). */
 VARNEL_EXPORT QString dcTermsNamespace();
 
+/**
+ * The Podcasting 2.0 namespace (podcast:). Feeds also declare it with the address of its
+ * documentation, which the library reads as the same namespace.
+ */
+VARNEL_EXPORT QString podcastNamespace();
+
 } // namespace Varnel
 
 #endif // VARNEL_CORE_NAMESPACES_H
