@@ -14,7 +14,13 @@
 namespace Varnel {
 
 ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
+    : ItemAtomImpl(entry, QSharedPointer<const impl::TypedChannelCache>())
+{
+}
+
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed)
     : m_entry(entry)
+    , m_typed(entry.element(), feed)
 {
 }
 
@@ -140,6 +146,21 @@ QString ItemAtomImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+}
+
+ItunesItem ItemAtomImpl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemAtomImpl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemAtomImpl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 } // namespace Varnel

@@ -27,7 +27,13 @@ QString atomNamespace()
 } // namespace
 
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
+    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>())
+{
+}
+
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
+    , m_typed(item.element(), channel)
 {
 }
 
@@ -173,6 +179,21 @@ QString ItemRSS2Impl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
+}
+
+ItunesItem ItemRSS2Impl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemRSS2Impl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemRSS2Impl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 } // namespace Varnel

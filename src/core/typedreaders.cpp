@@ -1,0 +1,144 @@
+#include "typedreaders_p.h"
+
+#include "elementwrapper.h"
+#include "namespaces.h"
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+struct TypedNamespaceNames
+{
+    QString itunes = itunesNamespace();
+    QString media = mediaNamespace();
+    QString mediaWithoutSlash = mediaNamespace().chopped(1);
+    QString podcast = podcastNamespace();
+    // Early feeds declared the namespace with the address of its documentation.
+    QString podcastDocumentation = QStringLiteral(
+        "https://github.com/Podcastindex-org/podcast-namespace/blob/main/docs/1.0.md");
+};
+
+const TypedNamespaceNames &names()
+{
+    static const TypedNamespaceNames instance;
+    return instance;
+}
+
+} // namespace
+
+TypedNamespace typedNamespaceOf(const QString &uri)
+{
+    if (uri.isEmpty())
+        return TypedNamespace::Other;
+    const TypedNamespaceNames &n = names();
+    if (uri == n.itunes)
+        return TypedNamespace::Itunes;
+    if (uri == n.media || uri == n.mediaWithoutSlash)
+        return TypedNamespace::Media;
+    if (uri == n.podcast || uri == n.podcastDocumentation)
+        return TypedNamespace::Podcast;
+    return TypedNamespace::Other;
+}
+
+ChannelTypedValues readChannelTypedValues(const QDomElement &channel)
+{
+    ChannelTypedValues values;
+    for (QDomElement child = channel.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        switch (typedNamespaceOf(child.namespaceURI())) {
+        case TypedNamespace::Itunes:
+            readItunesChannelChild(child, values.itunes);
+            break;
+        case TypedNamespace::Media:
+            // A channel's contents and groups belong to no item: only its shared elements count.
+            readMediaChild(child, values.media, nullptr, nullptr);
+            break;
+        case TypedNamespace::Podcast:
+            readPodcastChannelChild(child, values.podcast);
+            break;
+        case TypedNamespace::Other:
+            break;
+        }
+    }
+    return values;
+}
+
+ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails &channelMedia)
+{
+    ItemTypedValues values;
+    QList<MediaContent> contents;
+    QList<MediaGroup> groups;
+    MediaDetails details;
+    for (QDomElement child = item.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        switch (typedNamespaceOf(child.namespaceURI())) {
+        case TypedNamespace::Itunes:
+            readItunesItemChild(child, values.itunes);
+            break;
+        case TypedNamespace::Media:
+            readMediaChild(child, details, &contents, &groups);
+            break;
+        case TypedNamespace::Podcast:
+            readPodcastItemChild(child, values.podcast);
+            break;
+        case TypedNamespace::Other:
+            break;
+        }
+    }
+    values.media.setContents(contents);
+    values.media.setGroups(groups);
+    values.media.setDetails(details);
+    applyMediaInheritance(values.media, channelMedia);
+    return values;
+}
+
+QString trimmedText(const QDomElement &element)
+{
+    return element.text().trimmed();
+}
+
+QString trimmedAttribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name).trimmed();
+}
+
+QString resolvedUrl(const QDomElement &element, const QString &url)
+{
+    if (url.isEmpty())
+        return url;
+    return ElementWrapper(element).completeURI(url);
+}
+
+QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName)
+{
+    QList<QDomElement> list;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.localName() == localName && typedNamespaceOf(child.namespaceURI()) == ns)
+            list.append(child);
+    }
+    return list;
+}
+
+const ChannelTypedValues &TypedChannelCache::values() const
+{
+    std::call_once(m_once, [this] { m_values = readChannelTypedValues(m_channel); });
+    return m_values;
+}
+
+TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
+    : m_item(item)
+    , m_channel(channel)
+{
+}
+
+const ItemTypedValues &TypedItemCache::values() const
+{
+    std::call_once(m_once, [this] {
+        if (!m_channel)
+            m_channel = QSharedPointer<const TypedChannelCache>::create(m_item.parentNode().toElement());
+        m_values = readItemTypedValues(m_item, m_channel->values().media);
+    });
+    return m_values;
+}
+
+} // namespace impl
+} // namespace Varnel
