@@ -25,6 +25,23 @@ const TypedNamespaceNames &names()
     return instance;
 }
 
+// An absolute URI stays as written: QUrl would fold the case of a host, and some schemes
+// (ipfs, magnet) carry case-sensitive names there.
+bool hasScheme(const QString &url)
+{
+    if (url.isEmpty() || !url.at(0).isLetter() || url.at(0).unicode() > 127)
+        return false;
+    for (QChar c : url) {
+        if (c == QLatin1Char(':'))
+            return true;
+        const bool schemeChar = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!schemeChar)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 TypedNamespace typedNamespaceOf(const QString &uri)
@@ -103,7 +120,7 @@ QString trimmedAttribute(const QDomElement &element, const QString &name)
 
 QString resolvedUrl(const QDomElement &element, const QString &url)
 {
-    if (url.isEmpty())
+    if (url.isEmpty() || hasScheme(url))
         return url;
     return ElementWrapper(element).completeURI(url);
 }
