@@ -8,6 +8,7 @@
 
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/category_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 
@@ -117,8 +118,8 @@ QList<CategoryPtr> ItemAtomImpl::categories() const
     for (const Atom::Category &cat : cats)
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_entry);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_entry));
 }
 
 int ItemAtomImpl::commentsCount() const

@@ -12,11 +12,7 @@ struct TypedNamespaceNames
 {
     QString itunes = itunesNamespace();
     QString media = mediaNamespace();
-    QString mediaWithoutSlash = mediaNamespace().chopped(1);
     QString podcast = podcastNamespace();
-    // Early feeds declared the namespace with the address of its documentation.
-    QString podcastDocumentation = QStringLiteral(
-        "https://github.com/Podcastindex-org/podcast-namespace/blob/main/docs/1.0.md");
 };
 
 const TypedNamespaceNames &names()
@@ -49,11 +45,13 @@ TypedNamespace typedNamespaceOf(const QString &uri)
     if (uri.isEmpty())
         return TypedNamespace::Other;
     const TypedNamespaceNames &n = names();
-    if (uri == n.itunes)
+    // The usual spellings first: they need no table.
+    const QString &known = (uri == n.itunes || uri == n.media || uri == n.podcast) ? uri : knownNamespace(uri);
+    if (known == n.itunes)
         return TypedNamespace::Itunes;
-    if (uri == n.media || uri == n.mediaWithoutSlash)
+    if (known == n.media)
         return TypedNamespace::Media;
-    if (uri == n.podcast || uri == n.podcastDocumentation)
+    if (known == n.podcast)
         return TypedNamespace::Podcast;
     return TypedNamespace::Other;
 }

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void podcastNamespaceAlias();
     void mediaNamespaceWithoutSlash();
     void otherNamespacesIgnored();
+    void namespaceSpellings_data();
+    void namespaceSpellings();
     void urlsResolvedAgainstXmlBase();
     void atomEntries();
     void readOnce();
@@ -695,6 +697,40 @@ void TestTypedValues::otherNamespacesIgnored()
     QVERIFY(feed->podcast().isNull());
     QVERIFY(feed->media().isNull());
     QVERIFY(feed->items().first()->itunes().isNull());
+}
+
+void TestTypedValues::namespaceSpellings_data()
+{
+    QTest::addColumn<QByteArray>("itunesUri");
+    QTest::addColumn<QByteArray>("podcastUri");
+    QTest::addColumn<QByteArray>("mediaUri");
+
+    QTest::newRow("usual") << QByteArray(itunesNs) << QByteArray(podcastNs) << QByteArray(mediaNs);
+    QTest::newRow("capitals") << QByteArray("http://www.itunes.com/DTDs/Podcast-1.0.dtd")
+                              << QByteArray("https://PodcastIndex.org/namespace/1.0")
+                              << QByteArray("http://search.yahoo.com/MRSS/");
+    QTest::newRow("slashes-and-schemes") << QByteArray("https://www.itunes.com/dtds/podcast-1.0.dtd/")
+                                         << QByteArray("http://podcastindex.org/namespace/1.0/")
+                                         << QByteArray("http://search.yahoo.com/mrss");
+    QTest::newRow("documentation-alias") << QByteArray(itunesNs)
+                                         << QByteArray("https://github.com/Podcastindex-org/podcast-namespace/blob/main/docs/1.0.md")
+                                         << QByteArray("http://www.rssboard.org/media-rss");
+}
+
+void TestTypedValues::namespaceSpellings()
+{
+    QFETCH(QByteArray, itunesUri);
+    QFETCH(QByteArray, podcastUri);
+    QFETCH(QByteArray, mediaUri);
+    const FeedPtr feed = parseBytes("<rss version=\"2.0\" xmlns:a=\"" + itunesUri + "\" xmlns:b=\"" + podcastUri
+                                    + "\" xmlns:c=\"" + mediaUri + "\"><channel><title>t</title>"
+                                      "<item><a:duration>10</a:duration><b:season>4</b:season>"
+                                      "<c:content url=\"https://example.com/x\"/></item></channel></rss>");
+    QVERIFY(feed);
+    const ItemPtr item = feed->items().first();
+    QCOMPARE(item->itunes().duration(), std::optional<double>(10));
+    QCOMPARE(item->podcast().season(), std::optional<int>(4));
+    QCOMPARE(item->media().contents().size(), 1);
 }
 
 void TestTypedValues::urlsResolvedAgainstXmlBase()
