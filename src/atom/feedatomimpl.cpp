@@ -13,7 +13,7 @@ namespace Varnel {
 
 FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
     : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(m_doc->element()))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*m_doc)))
 {
 }
 

@@ -21,7 +21,7 @@ ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
 
 ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed)
     : m_entry(entry)
-    , m_typed(entry.element(), feed)
+    , m_typed(entry, feed)
 {
 }
 

@@ -1,6 +1,8 @@
 // The Media RSS elements of a channel, an item, a group and a content as typed values,
 // and the rule by which the deeper level's element wins.
 #include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
 #include "valuerules_p.h"
 
 namespace Varnel {
@@ -71,7 +73,7 @@ MediaCommunity communityOf(const QDomElement &element)
         else if (name == QStringLiteral("statistics") && community.statistics().isNull())
             community.setStatistics(statisticsOf(child));
         else if (name == QStringLiteral("tags") && community.tags().isEmpty())
-            community.setTags(tagsOf(child.text()));
+            community.setTags(tagsOf(elementText(child)));
     }
     return community;
 }
@@ -108,7 +110,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             d.setDescription(textOf(child));
     } else if (name == QStringLiteral("keywords")) {
         if (d.keywords().isEmpty())
-            d.setKeywords(splitList(child.text()));
+            d.setKeywords(splitList(elementText(child)));
     } else if (name == QStringLiteral("thumbnail")) {
         const AttributeList ca(child);
         MediaThumbnail thumbnail;
@@ -144,7 +146,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         MediaRestriction restriction;
         restriction.setRelationship(ca.text(QStringLiteral("relationship")));
         restriction.setType(ca.text(QStringLiteral("type")));
-        restriction.setValues(child.text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        restriction.setValues(elementText(child).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
         appendTo(d, &MediaDetails::restrictions, &MediaDetails::setRestrictions, restriction);
     } else if (name == QStringLiteral("copyright")) {
         const AttributeList ca(child);
@@ -189,10 +191,11 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
     return true;
 }
 
-MediaContent contentOf(const QDomElement &element)
+// Fills @p content, a new entry of its list: a media content is over a kilobyte, and
+// filled where it stays it is not moved there.
+void readContent(const QDomElement &element, MediaContent &content)
 {
     const AttributeList ea(element);
-    MediaContent content;
     content.setUrl(ea.url(QStringLiteral("url")));
     content.setFileSize(readBigCount(ea.text(QStringLiteral("fileSize"))));
     content.setType(ea.text(QStringLiteral("type")));
@@ -213,7 +216,6 @@ MediaContent contentOf(const QDomElement &element)
             readDetail(child, child.localName(), details);
     }
     content.setDetails(details);
-    return content;
 }
 
 MediaGroup groupOf(const QDomElement &element)
@@ -226,7 +228,7 @@ MediaGroup groupOf(const QDomElement &element)
             continue;
         const QString name = child.localName();
         if (name == QStringLiteral("content"))
-            contents.append(contentOf(child));
+            readContent(child, contents.emplaceBack());
         else
             readDetail(child, name, details);
     }
@@ -244,7 +246,7 @@ void readMediaChild(const QDomElement &child, MediaDetails &details, QList<Media
     if (readDetail(child, name, details))
         return;
     if (contents && name == QStringLiteral("content"))
-        contents->append(contentOf(child));
+        readContent(child, contents->emplaceBack());
     else if (groups && name == QStringLiteral("group"))
         groups->append(groupOf(child));
 }

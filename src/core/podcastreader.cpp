@@ -1,5 +1,7 @@
 // The Podcasting 2.0 children of a channel and an item as typed values.
 #include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
 #include "valuerules_p.h"
 
 #include "datetools.h"
@@ -143,7 +145,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
     const QString name = e.localName();
     if (name == QStringLiteral("locked")) {
         if (!v.locked()) {
-            v.setLocked(readYesNo(e.text()));
+            v.setLocked(readYesNo(elementText(e)));
             v.setLockedOwner(a.text(QStringLiteral("owner")));
         }
     } else if (name == QStringLiteral("funding")) {
@@ -193,7 +195,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
         }
     } else if (name == QStringLiteral("block")) {
         PodcastBlock block;
-        block.setBlocked(readYesNo(e.text()));
+        block.setBlocked(readYesNo(elementText(e)));
         block.setId(a.text(QStringLiteral("id")));
         appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, block);
     } else if (name == QStringLiteral("podping")) {
@@ -236,12 +238,12 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
         appendTo(v, &PodcastItem::locations, &PodcastItem::setLocations, locationOf(e));
     } else if (name == QStringLiteral("season")) {
         if (!v.season()) {
-            v.setSeason(readCount(e.text()));
+            v.setSeason(readCount(elementText(e)));
             v.setSeasonName(a.text(QStringLiteral("name")));
         }
     } else if (name == QStringLiteral("episode")) {
         if (!v.episode()) {
-            v.setEpisode(readDecimal(e.text()));
+            v.setEpisode(readDecimal(elementText(e)));
             v.setEpisodeDisplay(a.text(QStringLiteral("display")));
         }
     } else if (name == QStringLiteral("license")) {

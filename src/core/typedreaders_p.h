@@ -5,6 +5,8 @@
 // channel (or Atom feed) and of an item (or entry) into their typed values, and the cache
 // that lets a feed and its items read them once. Not installed.
 
+#include "elementwrapper.h"
+#include "elementwrapper_p.h"
 #include "itunes.h"
 #include "mediarss.h"
 #include "podcast.h"
@@ -40,14 +42,14 @@ struct ItemTypedValues
     PodcastItem podcast;
 };
 
-/** The typed values of @p channel's children, in one pass over them. */
-ChannelTypedValues readChannelTypedValues(const QDomElement &channel);
+/** The typed values of a channel's @p children, in one pass over them. */
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children);
 
 /**
- * The typed values of @p item's children, in one pass over them; @p channelMedia is what
- * the media contents inherit last.
+ * The typed values of an item's @p children, in one pass over them; @p channelMedia is
+ * what the media contents inherit last.
  */
-ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails &channelMedia);
+ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia);
 
 /** Adds @p child, an itunes: element of a channel, to @p values. */
 void readItunesChannelChild(const QDomElement &child, ItunesFeed &values);
@@ -76,11 +78,11 @@ void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
 class AttributeList
 {
 public:
-    /** The attributes of @p element. */
+    /** The attributes of @p element, which must outlive the list. */
     explicit AttributeList(const QDomElement &element) : m_element(element) {}
 
     /** The value of the attribute @p name, trimmed; empty when absent. */
-    QString text(const QString &name) const { return m_element.attribute(name).trimmed(); }
+    QString text(const QString &name) const;
 
     /** The value of the attribute @p name resolved as a URL (see resolvedUrl()). */
     QString url(const QString &name) const;
@@ -89,7 +91,9 @@ public:
     QString textOr(const QString &name, const QString &fallback) const;
 
 private:
-    QDomElement m_element;
+    // A reference: a handle of its own would cost two atomic reference counts for
+    // every element read.
+    const QDomElement &m_element;
 };
 
 /** The text of @p element, trimmed; empty for a null element. */
@@ -120,20 +124,22 @@ void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Value
 }
 
 /**
- * The channel's typed values, read when first asked for and then kept; safe to ask from
- * several threads at once. The feed hands the same one to all its items.
+ * The channel's typed values, read when first asked for and then kept. The feed hands the
+ * same one to all its items.
  */
 class TypedChannelCache
 {
 public:
     /** A cache for @p channel. */
-    explicit TypedChannelCache(const QDomElement &channel) : m_channel(channel) {}
+    explicit TypedChannelCache(const ElementWrapper &channel) : m_channel(channel) {}
 
     /** The values, read on the first call. */
     const ChannelTypedValues &values() const;
 
 private:
-    QDomElement m_channel;
+    // A wrapper, so that the readers walk the child index it shares with the format's
+    // own wrapper instead of the DOM once more.
+    ElementWrapper m_channel;
     mutable std::once_flag m_once;
     // On the heap, made by the first call: an item that is never asked carries a pointer,
     // not a kilobyte of empty values.
@@ -148,13 +154,13 @@ public:
      * A cache for @p item whose media inherit from @p channel; without one, the item's
      * parent element is read as the channel.
      */
-    TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel);
+    TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel);
 
     /** The values, read on the first call. */
     const ItemTypedValues &values() const;
 
 private:
-    QDomElement m_item;
+    ElementWrapper m_item;
     mutable QSharedPointer<const TypedChannelCache> m_channel;
     mutable std::once_flag m_once;
     mutable std::unique_ptr<ItemTypedValues> m_values;

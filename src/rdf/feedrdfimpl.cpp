@@ -15,7 +15,7 @@ namespace Varnel {
 
 FeedRDFImpl::FeedRDFImpl(const QSharedPointer<RDF::Document> &doc)
     : m_doc(doc)
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(RDF::impl::typedSourceOf(doc->resource())))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(ElementWrapper(RDF::impl::typedSourceOf(doc->resource()))))
 {
 }
 

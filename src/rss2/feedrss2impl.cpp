@@ -17,7 +17,7 @@ namespace Varnel {
 
 FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
     : m_doc(doc)
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(doc->element()))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*doc)))
 {
 }
 

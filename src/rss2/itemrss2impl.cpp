@@ -35,7 +35,7 @@ ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
 
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
-    , m_typed(item.element(), channel)
+    , m_typed(item, channel)
 {
 }
 
