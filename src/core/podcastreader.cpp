@@ -165,7 +165,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
         trailer.setLength(readBigCount(a.text(QStringLiteral("length"))));
         trailer.setType(a.text(QStringLiteral("type")));
         trailer.setSeason(readCount(a.text(QStringLiteral("season"))));
-        appendTo(v, &PodcastFeed::trailers, &PodcastFeed::setTrailers, trailer);
+        appendTo(v, &PodcastFeed::trailers, &PodcastFeed::setTrailers, std::move(trailer));
     } else if (name == QStringLiteral("license")) {
         if (v.license().isNull())
             v.setLicense(licenseOf(e));
@@ -197,7 +197,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
         PodcastBlock block;
         block.setBlocked(readYesNo(elementText(e)));
         block.setId(a.text(QStringLiteral("id")));
-        appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, block);
+        appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, std::move(block));
     } else if (name == QStringLiteral("podping")) {
         if (!v.hasPodping()) {
             v.setHasPodping(true);
@@ -218,7 +218,7 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
         transcript.setType(a.text(QStringLiteral("type")));
         transcript.setLanguage(a.text(QStringLiteral("language")));
         transcript.setRel(a.text(QStringLiteral("rel")));
-        appendTo(v, &PodcastItem::transcripts, &PodcastItem::setTranscripts, transcript);
+        appendTo(v, &PodcastItem::transcripts, &PodcastItem::setTranscripts, std::move(transcript));
     } else if (name == QStringLiteral("chapters")) {
         if (v.chapters().isNull()) {
             PodcastChapters chapters;
@@ -231,7 +231,7 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
         soundbite.setStartTime(readDecimal(a.text(QStringLiteral("startTime"))));
         soundbite.setDuration(readDecimal(a.text(QStringLiteral("duration"))));
         soundbite.setTitle(trimmedText(e));
-        appendTo(v, &PodcastItem::soundbites, &PodcastItem::setSoundbites, soundbite);
+        appendTo(v, &PodcastItem::soundbites, &PodcastItem::setSoundbites, std::move(soundbite));
     } else if (name == QStringLiteral("person")) {
         appendTo(v, &PodcastItem::persons, &PodcastItem::setPersons, personOf(e));
     } else if (name == QStringLiteral("location")) {
@@ -278,7 +278,7 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
             }
         }
         alternate.setSources(sources);
-        appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, alternate);
+        appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, std::move(alternate));
     } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastItem::values, &PodcastItem::setValues, valueOf(e));
     } else if (name == QStringLiteral("txt")) {

@@ -5,6 +5,8 @@
 #include "elementwrapper.h"
 #include "namespaces.h"
 
+#include <QDomNamedNodeMap>
+
 namespace Varnel {
 namespace impl {
 
@@ -117,12 +119,24 @@ ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, c
     return values;
 }
 
+AttributeList::AttributeList(const QDomElement &element)
+    : m_element(element)
+    , m_unfound(element.attributes().length())
+{
+}
+
 QString AttributeList::text(const QString &name) const
 {
+    if (m_unfound <= 0)
+        return QString();
     QString value = m_element.attribute(name);
+    // An attribute written empty may read as a null string too; then it is not counted,
+    // which only means the remaining lookups all ask the DOM.
+    if (!value.isNull())
+        --m_unfound;
     // Nearly every attribute is written without surrounding blanks: the string then is
     // the DOM's own, not a trimmed copy.
-    if (value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace()))
+    if (value.isEmpty() || (!value.at(0).isSpace() && !value.at(value.size() - 1).isSpace()))
         return value;
     return value.trimmed();
 }
@@ -167,9 +181,8 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
 
 const ChannelTypedValues &TypedChannelCache::values() const
 {
-    std::call_once(m_once, [this] {
+    if (!m_values)
         m_values = std::make_unique<ChannelTypedValues>(readChannelTypedValues(ElementWrapperChildren::of(m_channel)));
-    });
     return *m_values;
 }
 
@@ -181,13 +194,13 @@ TypedItemCache::TypedItemCache(const ElementWrapper &item, const QSharedPointer<
 
 const ItemTypedValues &TypedItemCache::values() const
 {
-    std::call_once(m_once, [this] {
+    if (!m_values) {
         if (!m_channel)
             m_channel = QSharedPointer<const TypedChannelCache>::create(
                 ElementWrapper(m_item.element().parentNode().toElement()));
         m_values = std::make_unique<ItemTypedValues>(
             readItemTypedValues(ElementWrapperChildren::of(m_item), m_channel->values().media));
-    });
+    }
     return *m_values;
 }
 

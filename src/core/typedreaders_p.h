@@ -15,7 +15,7 @@
 #include <QSharedPointer>
 
 #include <memory>
-#include <mutex>
+#include <utility>
 
 namespace Varnel {
 namespace impl {
@@ -79,7 +79,7 @@ class AttributeList
 {
 public:
     /** The attributes of @p element, which must outlive the list. */
-    explicit AttributeList(const QDomElement &element) : m_element(element) {}
+    explicit AttributeList(const QDomElement &element);
 
     /** The value of the attribute @p name, trimmed; empty when absent. */
     QString text(const QString &name) const;
@@ -94,6 +94,10 @@ private:
     // A reference: a handle of its own would cost two atomic reference counts for
     // every element read.
     const QDomElement &m_element;
+    // The attributes not yet found. The readers ask for every attribute a tag defines,
+    // most of them absent, and each lookup costs a hash of the name: once all that are
+    // there have been found, the rest are known to be absent.
+    mutable int m_unfound;
 };
 
 /** The text of @p element, trimmed; empty for a null element. */
@@ -115,17 +119,17 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
  */
 template<typename Values, typename T>
 void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
-              const T &value)
+              T value)
 {
     QList<T> list = (values.*get)();
     (values.*set)(QList<T>());
-    list.append(value);
+    list.append(std::move(value));
     (values.*set)(list);
 }
 
 /**
  * The channel's typed values, read when first asked for and then kept. The feed hands the
- * same one to all its items.
+ * same one to all its items. Like the rest of a feed, for one thread at a time.
  */
 class TypedChannelCache
 {
@@ -140,7 +144,6 @@ private:
     // A wrapper, so that the readers walk the child index it shares with the format's
     // own wrapper instead of the DOM once more.
     ElementWrapper m_channel;
-    mutable std::once_flag m_once;
     // On the heap, made by the first call: an item that is never asked carries a pointer,
     // not a kilobyte of empty values.
     mutable std::unique_ptr<ChannelTypedValues> m_values;
@@ -162,7 +165,6 @@ public:
 private:
     ElementWrapper m_item;
     mutable QSharedPointer<const TypedChannelCache> m_channel;
-    mutable std::once_flag m_once;
     mutable std::unique_ptr<ItemTypedValues> m_values;
 };
 
