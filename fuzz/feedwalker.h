@@ -2,11 +2,15 @@
 #define VARNEL_FUZZ_FEEDWALKER_H
 
 // Shared by the parse fuzz target and the fuzz regression test, so that a crash input
-// replays through exactly the reads that found it.
+// replays through exactly the reads that found it. The typed podcast and media values are
+// read through varnel-dump's JSON of them (tools/varnel-dump/typedjson.cpp, compiled into
+// each program that uses the walker), which asks for every one of them.
 
 #include <cstddef>
 
 #include <QDomElement>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMultiMap>
 #include <QString>
 
@@ -22,12 +26,15 @@
 #include <varnel/core/specificitem.h>
 #include <varnel/core/specificitemvisitor.h>
 
+#include "typedjson.h"
+
 namespace VarnelFuzz {
 
 /**
  * Reads every field of a feed: its own, each item's with their enclosures, categories
- * and authors, image and icon, ids, dates and additional properties, every dump, and the
- * specific document and items through the base visitors. The model computes its values
+ * and authors, image and icon, ids, dates and additional properties, the typed iTunes,
+ * Media RSS and Podcasting 2.0 values (with what each media content inherits), every
+ * dump, and the specific document and items through the base visitors. The model computes its values
  * on each call, so this is what runs the format code behind it. walk() returns a sum of
  * the sizes read, which keeps the calls from being optimised away.
  */
@@ -98,6 +105,19 @@ private:
         use(enclosure->debugInfo());
     }
 
+    void readTyped(const QJsonObject &object) { use(QString::fromUtf8(QJsonDocument(object).toJson())); }
+
+    void readMediaContents(const QList<Varnel::MediaContent> &contents)
+    {
+        for (const Varnel::MediaContent &content : contents) {
+            const Varnel::MediaDetails effective = content.effectiveDetails();
+            use(effective.title().text());
+            use(effective.thumbnails().size());
+            use(effective.credits().size());
+            use(effective.isNull());
+        }
+    }
+
     void readItem(const Varnel::ItemPtr &item)
     {
         use(item->title());
@@ -119,6 +139,13 @@ private:
         use(item->commentsFeed());
         use(item->commentPostUri());
         readProperties(item->additionalProperties());
+        QJsonObject typed;
+        addTypedValues(typed, item);
+        readTyped(typed);
+        const Varnel::MediaItem media = item->media();
+        readMediaContents(media.contents());
+        for (const Varnel::MediaGroup &group : media.groups())
+            readMediaContents(group.contents());
         use(item->debugInfo());
 
         Varnel::SpecificItemVisitor visitor;
@@ -142,6 +169,9 @@ private:
         use(feed->language());
         use(feed->copyright());
         readProperties(feed->additionalProperties());
+        QJsonObject typed;
+        addTypedValues(typed, feed);
+        readTyped(typed);
         use(feed->debugInfo());
 
         if (const Varnel::SpecificDocumentPtr document = feed->specificDocument()) {
