@@ -42,6 +42,14 @@ bool hasScheme(const QString &url)
     return false;
 }
 
+// One wrapper of no element for all who have none: a null wrapper is never changed, so
+// sharing it across feeds and threads is safe.
+const ElementWrapper &nullWrapper()
+{
+    static const ElementWrapper wrapper;
+    return wrapper;
+}
+
 } // namespace
 
 TypedNamespace typedNamespaceOf(const QString &uri)
@@ -188,6 +196,12 @@ const ChannelTypedValues &TypedChannelCache::values() const
 
 TypedItemCache::TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel)
     : m_item(item)
+    , m_channel(channel)
+{
+}
+
+TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
+    : m_item(item.isNull() ? nullWrapper() : ElementWrapper(item))
     , m_channel(channel)
 {
 }

@@ -159,6 +159,12 @@ public:
      */
     TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel);
 
+    /**
+     * The same for a bare @p item element (RSS 1.0 keeps no wrapper); a null element,
+     * the common case there, costs no wrapper of its own.
+     */
+    TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel);
+
     /** The values, read on the first call. */
     const ItemTypedValues &values() const;
 

@@ -53,7 +53,7 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
-    , m_typed(ElementWrapper(RDF::impl::typedSourceOf(item.resource())), channel)
+    , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
 

@@ -251,6 +251,10 @@ bool isTypedNamespace(const QString &ns)
     static const QString itunes = itunesNamespace();
     static const QString media = mediaNamespace();
     static const QString podcast = podcastNamespace();
+    // Their lengths differ from those of the vocabularies an RSS 1.0 feed mostly uses.
+    const qsizetype size = ns.size();
+    if (size != itunes.size() && size != media.size() && size != podcast.size())
+        return false;
     return ns == itunes || ns == media || ns == podcast;
 }
 
@@ -293,7 +297,7 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element, bool *typed
 
         const QDomElement child = frame.child.toElement();
         const QString ns = knownNamespace(child.namespaceURI());
-        if (stack.size() == 1 && isTypedNamespace(ns))
+        if (stack.size() == 1 && !*typedChildren && isTypedNamespace(ns))
             *typedChildren = true;
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
