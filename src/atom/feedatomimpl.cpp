@@ -1,10 +1,10 @@
-#include "feedatomimpl.h"
+#include "feedatomimpl_p.h"
 
-#include "categoryatomimpl.h"
+#include "categoryatomimpl_p.h"
 #include "constants.h"
 #include "feeddocument.h"
-#include "imageatomimpl.h"
-#include "itematomimpl.h"
+#include "imageatomimpl_p.h"
+#include "itematomimpl_p.h"
 #include "mappinghelpers_p.h"
 
 #include "../core/modulefields_p.h"

@@ -1,12 +1,12 @@
-#include "feedrdfimpl.h"
+#include "feedrdfimpl_p.h"
 
 #include "document.h"
 #include "dublincore.h"
 #include "image.h"
-#include "imagerdfimpl.h"
+#include "imagerdfimpl_p.h"
 #include "item.h"
-#include "itemrdfimpl.h"
 #include "helpers_p.h"
+#include "itemrdfimpl_p.h"
 #include "personsrdf_p.h"
 
 #include "../core/modulefields_p.h"

@@ -1,7 +1,7 @@
-#include "itemrss2impl.h"
+#include "itemrss2impl_p.h"
 
-#include "categoryrss2impl.h"
-#include "enclosurerss2impl.h"
+#include "categoryrss2impl_p.h"
+#include "enclosurerss2impl_p.h"
 #include "handlednames_p.h"
 #include "plainnames_p.h"
 
