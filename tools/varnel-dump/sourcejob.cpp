@@ -17,6 +17,18 @@ using namespace Varnel;
 
 namespace {
 
+// One line of --list-feeds: tab-separated, with tabs and line breaks of the texts blanked.
+QByteArray candidateLine(const QString &url, const QString &type, const QString &title, const QString &where)
+{
+    QStringList fields{url, type, title, where};
+    for (QString &field : fields) {
+        field.replace(u'\t', u' ');
+        field.replace(u'\n', u' ');
+        field.replace(u'\r', u' ');
+    }
+    return (fields.join(u'\t') + u'\n').toUtf8();
+}
+
 bool isHttp(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -31,8 +43,13 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
     step->outcome = loader->outcome();
     step->retrieverError = loader->retrieverError();
     step->discovered = loader->discoveredFeedURL();
-    if (status == NoError)
+    step->candidates = loader->feedCandidates();
+    if (status == NoError && options.listFeeds) {
+        step->format = step->outcome.format();
+        step->title = feed->title();
+    } else if (status == NoError) {
         step->printed = printFeed(feed, step->outcome, options.format, source);
+    }
 }
 
 Loader *createLoader(const DumpOptions &options)
@@ -142,7 +159,14 @@ void SourceJob::stepDone(const Step &step)
     if (step.status == NoError) {
         for (const QString &line : repairSummary(step.outcome.repairs()))
             error(QStringLiteral("%1: repaired: %2").arg(m_label, line));
-        m_output = step.printed;
+        m_output = m_options.listFeeds ? candidateLine(m_source, step.format, step.title, QStringLiteral("the source itself"))
+                                       : step.printed;
+        finish(0);
+        return;
+    }
+    if (m_options.listFeeds && !step.candidates.isEmpty()) {
+        for (const FeedCandidate &c : step.candidates)
+            m_output += candidateLine(c.url().toString(), c.mediaType(), c.title(), FeedCandidate::sourceName(c.source()));
         finish(0);
         return;
     }
@@ -151,7 +175,15 @@ void SourceJob::stepDone(const Step &step)
     // A page from the network is never followed to a local file, whatever it names.
     if (m_options.follow && !m_followed && !discovered.isEmpty()
         && (m_kind != Kind::Http || isHttp(discovered))) {
-        error(QStringLiteral("feed link found: %1").arg(discovered.toString()));
+        const FeedCandidate chosen = step.candidates.value(0);
+        QStringList about{FeedCandidate::sourceName(chosen.source())};
+        if (!chosen.mediaType().isEmpty())
+            about.append(chosen.mediaType());
+        if (!chosen.title().isEmpty())
+            about.append(QLatin1Char('"') + chosen.title() + QLatin1Char('"'));
+        error(QStringLiteral("following feed candidate 1 of %1: %2 (%3)")
+                  .arg(step.candidates.size())
+                  .arg(discovered.toString(), about.join(QLatin1String(", "))));
         m_followed = true;
         const QString next = discovered.toString();
         if (isHttp(discovered)) {
@@ -180,7 +212,10 @@ void SourceJob::stepDone(const Step &step)
                         .arg(QString::fromLocal8Bit(std::strerror(code)))
                         .arg(code));
         } else {
-            fail(5, QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code)));
+            // The Loader's message carries the retriever's own words, with the limit hit.
+            const QString message = step.outcome.errorMessage();
+            fail(5, message.isEmpty() ? QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code))
+                                      : message);
         }
         return;
     default:
