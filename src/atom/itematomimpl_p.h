@@ -14,10 +14,9 @@ namespace Varnel {
 class ItemAtomImpl : public Item
 {
 public:
-    /** Presents a copy of @p entry, including its feed authors. */
-    explicit ItemAtomImpl(const Atom::Entry &entry);
-    /** Presents @p entry, whose typed media values inherit from @p feed's. */
-    ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed);
+    /** Presents a copy of @p entry, including its feed authors; its typed media values inherit from @p feed's. */
+    explicit ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl = QString(),
+                          const QSharedPointer<const impl::TypedChannelCache> &feed = {});
 
     /** A new copy of the entry (with its feed authors) on each call. */
     SpecificItemPtr specificItem() const override;
@@ -59,9 +58,12 @@ public:
     MediaItem media() const override;
     /** The podcast: children of the item, read once. */
     PodcastItem podcast() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     Atom::Entry m_entry;
+    QString m_documentUrl;
     impl::TypedItemCache m_typed;
 };
 

@@ -144,24 +144,39 @@ public:
 
     /**
      * The channel's iTunes podcast values (itunes:), read once; nothing set when there are
-     * none. RSS 2: children of channel; Atom: children of feed; RSS 1.0 and JSON Feed:
+     * none. RSS 2 and RSS 1.0: children of channel; Atom: children of feed; JSON Feed:
      * nothing set.
      */
     virtual ItunesFeed itunes() const;
 
     /**
      * The channel's Media RSS elements (media:), read once; nothing set when there are none.
-     * Items apply them through MediaContent::effectiveDetails(). RSS 2: children of channel;
-     * Atom: children of feed; RSS 1.0 and JSON Feed: nothing set.
+     * Items apply them through MediaContent::effectiveDetails(). RSS 2 and RSS 1.0: children
+     * of channel; Atom: children of feed; JSON Feed: nothing set.
      */
     virtual MediaDetails media() const;
 
     /**
      * The channel's Podcasting 2.0 values (podcast:), read once; nothing set when there are
-     * none. RSS 2: children of channel; Atom: children of feed; RSS 1.0 and JSON Feed:
+     * none. RSS 2 and RSS 1.0: children of channel; Atom: children of feed; JSON Feed:
      * nothing set.
      */
     virtual PodcastFeed podcast() const;
+
+    /** The feed's fields that hold HTML. */
+    enum Field {
+        TitleField,       ///< title()
+        DescriptionField, ///< description()
+        CopyrightField    ///< copyright()
+    };
+    /**
+     * The absolute URL that relative URLs inside @p field resolve against: the xml:base in
+     * scope of the element the value came from, resolved against the document's URL, else
+     * that URL (SpecificDocument::documentUrl()); empty when neither is known.
+     * RSS 2 and Atom: xml:base on the element, its ancestors, channel, rss or feed;
+     * RSS 1.0 and JSON Feed: the document's URL.
+     */
+    virtual QString baseUrl(Field field) const;
 };
 
 } // namespace Varnel

@@ -171,7 +171,7 @@ public:
 
     /**
      * The episode's iTunes podcast values (itunes:), read once; nothing set when there are
-     * none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and JSON Feed:
+     * none. RSS 2 and RSS 1.0: children of item; Atom: children of entry; JSON Feed:
      * nothing set.
      */
     virtual ItunesItem itunes() const;
@@ -179,17 +179,32 @@ public:
     /**
      * The item's Media RSS values (media:), read once, each content's effectiveDetails()
      * already joined with its group's, the item's and the channel's elements; nothing set
-     * when there are none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and
+     * when there are none. RSS 2 and RSS 1.0: children of item; Atom: children of entry;
      * JSON Feed: nothing set.
      */
     virtual MediaItem media() const;
 
     /**
      * The episode's Podcasting 2.0 values (podcast:), read once; nothing set when there are
-     * none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and JSON Feed:
+     * none. RSS 2 and RSS 1.0: children of item; Atom: children of entry; JSON Feed:
      * nothing set.
      */
     virtual PodcastItem podcast() const;
+
+    /** The item's fields that hold HTML. */
+    enum Field {
+        TitleField,       ///< title()
+        DescriptionField, ///< description()
+        ContentField      ///< content()
+    };
+    /**
+     * The absolute URL that relative URLs inside @p field resolve against: the xml:base in
+     * scope of the element the value came from, resolved against the document's URL, else
+     * that URL; empty when neither is known (always, for an item of an application's own
+     * making that does not override this). RSS 2 and Atom: xml:base on the element, the
+     * item or entry, and their ancestors; RSS 1.0 and JSON Feed: the document's URL.
+     */
+    virtual QString baseUrl(Field field) const;
 };
 
 } // namespace Varnel

@@ -10,6 +10,7 @@
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 #include "../core/namespaces.h"
 
 #include <initializer_list>
@@ -51,10 +52,11 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage,
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl,
                          const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
+    , m_documentUrl(documentUrl)
     , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
@@ -118,7 +120,7 @@ QString ItemRDFImpl::id() const
 
 QList<PersonPtr> ItemRDFImpl::authors() const
 {
-    return impl::personsOf(m_item.dublinCore());
+    return impl::withBase(impl::personsOf(m_item.dublinCore()), m_documentUrl);
 }
 
 QString ItemRDFImpl::language() const
@@ -183,6 +185,11 @@ MediaItem ItemRDFImpl::media() const
 PodcastItem ItemRDFImpl::podcast() const
 {
     return m_typed.values().podcast;
+}
+
+QString ItemRDFImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

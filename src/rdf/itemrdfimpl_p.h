@@ -16,10 +16,12 @@ class ItemRDFImpl : public Varnel::Item
 public:
     /**
      * Wraps a copy of @p item, sharing its resource, graph and document; @p feedLanguage
-     * is the channel's language, which items without one of their own take, and the
-     * typed media values inherit from @p channel's.
+     * is the channel's language, which items without one of their own take,
+     * @p documentUrl the URL the document was read from, and the typed media values
+     * inherit from @p channel's.
      */
     explicit ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage = QString(),
+                         const QString &documentUrl = QString(),
                          const QSharedPointer<const impl::TypedChannelCache> &channel = {});
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
@@ -62,6 +64,8 @@ public:
     MediaItem media() const override;
     /** The podcast: children of the item element, read once. */
     PodcastItem podcast() const override;
+    /** The document's URL: the format has no xml:base of its own. */
+    QString baseUrl(Field field) const override;
 
 private:
     /** dc:date of the item; 0 when absent or not a date. */
@@ -74,6 +78,7 @@ private:
     mutable QString m_dateText;
     mutable uint m_date = 0;
     mutable bool m_dateParsed = false;
+    QString m_documentUrl;
     impl::TypedItemCache m_typed;
 };
 

@@ -16,11 +16,12 @@ class ItemRSS2Impl : public Item
 public:
     /**
      * Wraps @p item, sharing its element and document; @p feedLanguage is the language
-     * of the channel, which items without one of their own take, and the typed media
-     * values inherit from @p channel's (without one, the item's parent is read as the
-     * channel).
+     * of the channel, which items without one of their own take, @p documentUrl the URL
+     * the document was read from, and the typed media values inherit from @p channel's
+     * (without one, the item's parent is read as the channel).
      */
     explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
+                          const QString &documentUrl = QString(),
                           const QSharedPointer<const impl::TypedChannelCache> &channel = {});
 
     SpecificItemPtr specificItem() const override;
@@ -62,10 +63,13 @@ public:
     MediaItem media() const override;
     /** The podcast: children of the item, read once. */
     PodcastItem podcast() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     RSS2::Item m_item;
     QString m_feedLanguage;
+    QString m_documentUrl;
     impl::TypedItemCache m_typed;
 };
 

@@ -48,7 +48,7 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
         step->format = step->outcome.format();
         step->title = feed->title();
     } else if (status == NoError) {
-        step->printed = printFeed(feed, step->outcome, options.format, source);
+        step->printed = printFeed(feed, step->outcome, options.format, source, options.safeHtml);
     }
 }
 
