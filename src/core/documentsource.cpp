@@ -138,10 +138,8 @@ XmlParse parseXml(const QByteArray &bytes)
 }
 
 // Why JSON gives no DOM, and whether it is a JSON Feed at all.
-QString jsonMessage(const QByteArray &bytes)
+QString jsonMessage(const QJsonDocument &json, const QJsonParseError &error)
 {
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("JSON, but not a JSON Feed: it does not parse (%1 at byte %2)")
             .arg(error.errorString())
@@ -164,7 +162,20 @@ QDomDocument DocumentSource::asDomDocument() const
     // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
     // failure worth a warning.
     if (impl::looksLikeJson(d->array)) {
-        d->errorMessage = jsonMessage(d->array);
+        // The JSON Feed parser reads the same object: parse the bytes once for both, since
+        // the parse is most of what reading a JSON Feed costs.
+        if (d->jsonParsed && !d->json.isEmpty()) {
+            d->errorMessage = jsonMessage(QJsonDocument(d->json), QJsonParseError());
+            return d->domDoc;
+        }
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(d->array, &error);
+        if (!d->jsonParsed) {
+            d->jsonParsed = true;
+            if (impl::looksLikeJsonObject(d->array))
+                d->json = json.object();
+        }
+        d->errorMessage = jsonMessage(json, error);
         return d->domDoc;
     }
     if (d->array.trimmed().isEmpty()) {

@@ -85,10 +85,14 @@ public:
 private:
     void use(const QString &text) { m_sum += size_t(text.size()); }
     void use(qint64 value) { m_sum += size_t(value); }
-    void useDump(const QString &text)
+    // A dump is built only on a deep walk: the argument is a call, and building a dump
+    // that is thrown away would make a fields-only walk (the benchmarks' "full read") pay
+    // for it.
+    template<typename Dumpable>
+    void useDump(const Dumpable &object)
     {
         if (m_deep)
-            use(text);
+            use(object->debugInfo());
     }
 
     void readProperties(const QMultiMap<QString, QDomElement> &properties)
@@ -122,7 +126,7 @@ private:
         use(category->term());
         use(category->scheme());
         use(category->label());
-        useDump(category->debugInfo());
+        useDump(category);
     }
 
     void readImage(const Varnel::ImagePtr &image)
@@ -134,7 +138,7 @@ private:
         use(image->description());
         use(image->width());
         use(image->height());
-        useDump(image->debugInfo());
+        useDump(image);
     }
 
     void readEnclosure(const Varnel::EnclosurePtr &enclosure)
@@ -145,7 +149,7 @@ private:
         use(enclosure->type());
         use(enclosure->length());
         use(enclosure->duration());
-        useDump(enclosure->debugInfo());
+        useDump(enclosure);
     }
 
     void readTyped(const QJsonObject &object) { use(QString::fromUtf8(QJsonDocument(object).toJson())); }
@@ -210,7 +214,7 @@ private:
         readProperties(item->additionalProperties());
         if (m_deep)
             readTypedValues(item);
-        useDump(item->debugInfo());
+        useDump(item);
 
         const Varnel::SpecificItemPtr specific = item->specificItem();
         use(specific.isNull());
@@ -253,7 +257,7 @@ private:
             addTypedValues(typed, feed);
             readTyped(typed);
         }
-        useDump(feed->debugInfo());
+        useDump(feed);
 
         const Varnel::SpecificDocumentPtr document = feed->specificDocument();
         use(document.isNull());
