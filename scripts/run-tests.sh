@@ -100,7 +100,7 @@ consumers() {
     echo "$count installed headers compile on their own"
     # Each example is a project of its own; loadurl's CMakeLists.txt is the guide's
     # consumer snippet.
-    for example in printfeed podcast loadurl; do
+    for example in printfeed podcast episodes loadurl; do
         cmake -S "examples/$example" -B "$prefix/example-$example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/usr"
         cmake --build "$prefix/example-$example"
     done
@@ -108,11 +108,14 @@ consumers() {
         >"$prefix/printfeed.out"
     grep -qx "Tidewater Field Journal" "$prefix/printfeed.out"
     LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-podcast/podcast" examples/feeds/podcast.rss >/dev/null
+    LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-episodes/episodes" examples/feeds/podcast.rss \
+        >"$prefix/episodes.out"
+    grep -q "(1:06:42)" "$prefix/episodes.out"
     if LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-loadurl/loadurl" ftp://example.org/feed.rss \
         >"$prefix/loadurl.out" 2>&1 || ! grep -q "unsupported URL scheme ftp" "$prefix/loadurl.out"; then
         cat "$prefix/loadurl.out"; echo "loadurl did not refuse ftp in words"; exit 1
     fi
-    echo "examples ok (printfeed, podcast, loadurl)"
+    echo "examples ok (printfeed, podcast, episodes, loadurl)"
 }
 
 # The README's first command prints the sample's dump and nothing else (its own build in

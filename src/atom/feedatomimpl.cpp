@@ -14,6 +14,7 @@ namespace Varnel {
 
 FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
     : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*m_doc)))
 {
 }
 
@@ -28,7 +29,7 @@ QList<ItemPtr> FeedAtomImpl::items() const
     QList<ItemPtr> list;
     list.reserve(entries.size());
     for (const Atom::Entry &entry : entries)
-        list.append(ItemPtr(new ItemAtomImpl(entry, m_doc->documentUrl())));
+        list.append(ItemPtr(new ItemAtomImpl(entry, m_doc->documentUrl(), m_typed)));
     return list;
 }
 
@@ -89,6 +90,21 @@ QString FeedAtomImpl::copyright() const
 QMultiMap<QString, QDomElement> FeedAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_doc->unhandledElements());
+}
+
+ItunesFeed FeedAtomImpl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedAtomImpl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedAtomImpl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 QString FeedAtomImpl::baseUrl(Field field) const

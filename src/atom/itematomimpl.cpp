@@ -15,9 +15,11 @@
 
 namespace Varnel {
 
-ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl)
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl,
+                           const QSharedPointer<const impl::TypedChannelCache> &feed)
     : m_entry(entry)
     , m_documentUrl(documentUrl)
+    , m_typed(entry, feed)
 {
 }
 
@@ -143,6 +145,21 @@ QString ItemAtomImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+}
+
+ItunesItem ItemAtomImpl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemAtomImpl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemAtomImpl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 QString ItemAtomImpl::baseUrl(Field field) const

@@ -7,6 +7,22 @@ namespace Varnel {
 
 Feed::~Feed() = default;
 
+// Formats that cannot carry these namespaces keep the defaults: nothing set.
+ItunesFeed Feed::itunes() const
+{
+    return ItunesFeed();
+}
+
+MediaDetails Feed::media() const
+{
+    return MediaDetails();
+}
+
+PodcastFeed Feed::podcast() const
+{
+    return PodcastFeed();
+}
+
 QStringList Feed::hubUrls() const
 {
     return QStringList();

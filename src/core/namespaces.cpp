@@ -51,6 +51,11 @@ QString dcTermsNamespace()
     return QStringLiteral("http://purl.org/dc/terms/");
 }
 
+QString podcastNamespace()
+{
+    return QStringLiteral("https://podcastindex.org/namespace/1.0");
+}
+
 QString atomNamespace()
 {
     return QStringLiteral("http://www.w3.org/2005/Atom");
@@ -107,6 +112,7 @@ const std::vector<KnownSpelling> &knownSpellings()
             slashNamespace(),
             mediaNamespace(),
             dcTermsNamespace(),
+            podcastNamespace(),
             // The formats' own namespaces live with their formats, but their spellings
             // vary as much.
             QStringLiteral("http://www.w3.org/2005/Atom"),
@@ -121,6 +127,10 @@ const std::vector<KnownSpelling> &knownSpellings()
             spellings.push_back({name, comparedPart(name).toString()});
         // Media RSS is also published under the RSS Advisory Board's address.
         spellings.push_back({mediaNamespace(), QStringLiteral("www.rssboard.org/media-rss")});
+        // Early podcasts declared the Podcasting 2.0 namespace with the address of its
+        // documentation.
+        spellings.push_back({podcastNamespace(),
+                             QStringLiteral("github.com/Podcastindex-org/podcast-namespace/blob/main/docs/1.0.md")});
         return spellings;
     }();
     return table;

@@ -38,6 +38,12 @@ VARNEL_EXPORT QString dcTermsNamespace();
 VARNEL_EXPORT QString atomNamespace();
 
 /**
+ * The Podcasting 2.0 namespace (podcast:). Feeds also declare it with the address of its
+ * documentation, which the library reads as the same namespace.
+ */
+VARNEL_EXPORT QString podcastNamespace();
+
+/**
  * The library's spelling of @p uri when it names a namespace the library knows, written
  * with other ASCII letter case, with or without one trailing slash, or with https for http
  * (and the rssboard.org name of Media RSS); otherwise @p uri itself. Every lookup of a

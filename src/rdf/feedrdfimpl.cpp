@@ -5,6 +5,7 @@
 #include "image.h"
 #include "imagerdfimpl_p.h"
 #include "item.h"
+#include "helpers_p.h"
 #include "itemrdfimpl_p.h"
 #include "personsrdf_p.h"
 
@@ -15,6 +16,7 @@ namespace Varnel {
 
 FeedRDFImpl::FeedRDFImpl(const QSharedPointer<RDF::Document> &doc)
     : m_doc(doc)
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(ElementWrapper(RDF::impl::typedSourceOf(doc->resource()))))
 {
 }
 
@@ -30,7 +32,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
     items.reserve(entries.size());
     const QString feedLanguage = language();
     for (const RDF::Item &entry : entries)
-        items.append(ItemPtr(new ItemRDFImpl(entry, feedLanguage, m_doc->documentUrl())));
+        items.append(ItemPtr(new ItemRDFImpl(entry, feedLanguage, m_doc->documentUrl(), m_typed)));
     return items;
 }
 
@@ -84,6 +86,21 @@ QString FeedRDFImpl::copyright() const
 QMultiMap<QString, QDomElement> FeedRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+ItunesFeed FeedRDFImpl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedRDFImpl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedRDFImpl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 } // namespace Varnel

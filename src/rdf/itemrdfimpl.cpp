@@ -52,10 +52,12 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl,
+                         const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
     , m_documentUrl(documentUrl)
+    , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
 
@@ -168,6 +170,21 @@ QString ItemRDFImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+ItunesItem ItemRDFImpl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemRDFImpl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemRDFImpl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 QString ItemRDFImpl::baseUrl(Field) const

@@ -6,6 +6,7 @@
 #include "item.h"
 
 #include "../core/item.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
@@ -15,11 +16,13 @@ class ItemRDFImpl : public Varnel::Item
 public:
     /**
      * Wraps a copy of @p item, sharing its resource, graph and document; @p feedLanguage
-     * is the channel's language, which items without one of their own take, and
-     * @p documentUrl the URL the document was read from.
+     * is the channel's language, which items without one of their own take,
+     * @p documentUrl the URL the document was read from, and the typed media values
+     * inherit from @p channel's.
      */
     explicit ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage = QString(),
-                         const QString &documentUrl = QString());
+                         const QString &documentUrl = QString(),
+                         const QSharedPointer<const impl::TypedChannelCache> &channel = {});
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
     SpecificItemPtr specificItem() const override;
@@ -55,6 +58,12 @@ public:
     QString commentPostUri() const override;
     /** Always empty. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the item element, read once. */
+    ItunesItem itunes() const override;
+    /** The media: children of the item element, read once, inheriting the channel's. */
+    MediaItem media() const override;
+    /** The podcast: children of the item element, read once. */
+    PodcastItem podcast() const override;
     /** The document's URL: the format has no xml:base of its own. */
     QString baseUrl(Field field) const override;
 
@@ -70,6 +79,7 @@ private:
     mutable uint m_date = 0;
     mutable bool m_dateParsed = false;
     QString m_documentUrl;
+    impl::TypedItemCache m_typed;
 };
 
 } // namespace Varnel

@@ -19,6 +19,7 @@ namespace Varnel {
 
 FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
     : m_doc(doc)
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*doc)))
 {
 }
 
@@ -34,7 +35,7 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     list.reserve(entries.size());
     const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage, m_doc->documentUrl()));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage, m_doc->documentUrl(), m_typed));
     return list;
 }
 
@@ -112,6 +113,21 @@ QString FeedRSS2Impl::copyright() const
 QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
+}
+
+ItunesFeed FeedRSS2Impl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedRSS2Impl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedRSS2Impl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 QString FeedRSS2Impl::baseUrl(Field field) const

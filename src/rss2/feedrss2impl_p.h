@@ -4,6 +4,7 @@
 // Internal: not exported, not installed.
 
 #include "../core/feed.h"
+#include "../core/typedreaders_p.h"
 
 #include <QSharedPointer>
 
@@ -41,6 +42,12 @@ public:
     QString copyright() const override;
     /** The channel's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the channel, read once. */
+    ItunesFeed itunes() const override;
+    /** The media: children of the channel, read once. */
+    MediaDetails media() const override;
+    /** The podcast: children of the channel, read once. */
+    PodcastFeed podcast() const override;
     /** The xml:base in scope of the title, description or copyright element, resolved against the document's URL. */
     QString baseUrl(Field field) const override;
     /** Every atom:link rel="hub" of the channel. */
@@ -50,6 +57,7 @@ public:
 
 private:
     QSharedPointer<RSS2::Document> m_doc;
+    QSharedPointer<const impl::TypedChannelCache> m_typed;
 };
 
 } // namespace Varnel

@@ -19,10 +19,12 @@
 
 namespace Varnel {
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage, const QString &documentUrl)
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage, const QString &documentUrl,
+                           const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
     , m_documentUrl(documentUrl)
+    , m_typed(item, channel)
 {
 }
 
@@ -198,6 +200,21 @@ QString ItemRSS2Impl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
+}
+
+ItunesItem ItemRSS2Impl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemRSS2Impl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemRSS2Impl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 QString ItemRSS2Impl::baseUrl(Field field) const

@@ -6,6 +6,7 @@
 #include "item.h"
 
 #include "../core/item.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
@@ -15,11 +16,13 @@ class ItemRSS2Impl : public Item
 public:
     /**
      * Wraps @p item, sharing its element and document; @p feedLanguage is the language
-     * of the channel, which items without one of their own take, and @p documentUrl the
-     * URL the document was read from.
+     * of the channel, which items without one of their own take, @p documentUrl the URL
+     * the document was read from, and the typed media values inherit from @p channel's
+     * (without one, the item's parent is read as the channel).
      */
     explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
-                          const QString &documentUrl = QString());
+                          const QString &documentUrl = QString(),
+                          const QSharedPointer<const impl::TypedChannelCache> &channel = {});
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -54,6 +57,12 @@ public:
     QString commentPostUri() const override;
     /** The item's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the item, read once. */
+    ItunesItem itunes() const override;
+    /** The media: children of the item, read once, inheriting the channel's. */
+    MediaItem media() const override;
+    /** The podcast: children of the item, read once. */
+    PodcastItem podcast() const override;
     /** The xml:base in scope of the field's element, resolved against the document's URL. */
     QString baseUrl(Field field) const override;
 
@@ -61,6 +70,7 @@ private:
     RSS2::Item m_item;
     QString m_feedLanguage;
     QString m_documentUrl;
+    impl::TypedItemCache m_typed;
 };
 
 } // namespace Varnel

@@ -4,10 +4,15 @@
 // The one "read every field" walker: the parse fuzz target, the fuzz regression test, the
 // thread test and the benchmarks read a feed through it, so that a crash input replays
 // through exactly the reads that found it and a benchmark times the reads applications make.
+// The typed podcast and media values are read (with Everything) through varnel-dump's JSON
+// of them, tools/varnel-dump/typedjson.cpp, which every program using the walker compiles in.
 
 #include <cstddef>
+#include <functional>
 
 #include <QDomElement>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMultiMap>
 #include <QString>
 
@@ -22,6 +27,8 @@
 #include <varnel/core/specificdocument.h>
 #include <varnel/core/specificitem.h>
 #include <varnel/core/specificitemvisitor.h>
+
+#include "typedjson.h"
 
 namespace VarnelFuzz {
 
@@ -42,8 +49,9 @@ struct FeedCensus
 /**
  * Reads every field of a feed: its own, each item's with their enclosures, categories
  * and authors, image and icon, ids, dates and additional properties; with Everything
- * also every dump, the dates as text, the property elements' contents and the specific
- * document and items through the base visitors. The model computes its values on each
+ * also every dump, the dates as text, the property elements' contents, the typed iTunes,
+ * Media RSS and Podcasting 2.0 values (with what each media content inherits) and the
+ * specific document and items through the base visitors. The model computes its values on each
  * call, so this is what runs the format code behind it. walk() returns a sum of the sizes
  * read, which keeps the calls from being optimised away.
  */
@@ -70,6 +78,9 @@ public:
 
     /** What the last walk saw. */
     const FeedCensus &census() const { return m_census; }
+
+    /** Has @p reader read each item too, right after the walker read its fields. */
+    void setItemReader(std::function<void(const Varnel::ItemPtr &)> reader) { m_itemReader = std::move(reader); }
 
 private:
     void use(const QString &text) { m_sum += size_t(text.size()); }
@@ -141,6 +152,30 @@ private:
         useDump(enclosure);
     }
 
+    void readTyped(const QJsonObject &object) { use(QString::fromUtf8(QJsonDocument(object).toJson())); }
+
+    void readMediaContents(const QList<Varnel::MediaContent> &contents)
+    {
+        for (const Varnel::MediaContent &content : contents) {
+            const Varnel::MediaDetails effective = content.effectiveDetails();
+            use(effective.title().text());
+            use(effective.thumbnails().size());
+            use(effective.credits().size());
+            use(effective.isNull());
+        }
+    }
+
+    void readTypedValues(const Varnel::ItemPtr &item)
+    {
+        QJsonObject typed;
+        addTypedValues(typed, item);
+        readTyped(typed);
+        const Varnel::MediaItem media = item->media();
+        readMediaContents(media.contents());
+        for (const Varnel::MediaGroup &group : media.groups())
+            readMediaContents(group.contents());
+    }
+
     void readItem(const Varnel::ItemPtr &item)
     {
         ++m_census.items;
@@ -177,6 +212,8 @@ private:
         use(item->commentsFeed());
         use(item->commentPostUri());
         readProperties(item->additionalProperties());
+        if (m_deep)
+            readTypedValues(item);
         useDump(item);
 
         const Varnel::SpecificItemPtr specific = item->specificItem();
@@ -198,8 +235,11 @@ private:
 
     void readFeed(const Varnel::FeedPtr &feed)
     {
-        for (const Varnel::ItemPtr &item : feed->items())
+        for (const Varnel::ItemPtr &item : feed->items()) {
             readItem(item);
+            if (m_itemReader)
+                m_itemReader(item);
+        }
         for (const Varnel::CategoryPtr &category : feed->categories())
             readCategory(category);
         use(feed->title());
@@ -212,6 +252,11 @@ private:
         use(feed->language());
         use(feed->copyright());
         readProperties(feed->additionalProperties());
+        if (m_deep) {
+            QJsonObject typed;
+            addTypedValues(typed, feed);
+            readTyped(typed);
+        }
         useDump(feed);
 
         const Varnel::SpecificDocumentPtr document = feed->specificDocument();
@@ -227,6 +272,7 @@ private:
     const bool m_deep;
     size_t m_sum = 0;
     FeedCensus m_census;
+    std::function<void(const Varnel::ItemPtr &)> m_itemReader;
 };
 
 } // namespace VarnelFuzz

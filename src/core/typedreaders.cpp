@@ -1,0 +1,222 @@
+#include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
+
+#include "elementwrapper.h"
+#include "namespaces.h"
+
+#include <QDomNamedNodeMap>
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+struct TypedNamespaceNames
+{
+    QString itunes = itunesNamespace();
+    QString media = mediaNamespace();
+    QString podcast = podcastNamespace();
+};
+
+const TypedNamespaceNames &names()
+{
+    static const TypedNamespaceNames instance;
+    return instance;
+}
+
+// An absolute URI stays as written: QUrl would fold the case of a host, and some schemes
+// (ipfs, magnet) carry case-sensitive names there.
+bool hasScheme(const QString &url)
+{
+    if (url.isEmpty() || !url.at(0).isLetter() || url.at(0).unicode() > 127)
+        return false;
+    for (QChar c : url) {
+        if (c == QLatin1Char(':'))
+            return true;
+        const bool schemeChar = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!schemeChar)
+            return false;
+    }
+    return false;
+}
+
+// One wrapper of no element for all who have none: a null wrapper is never changed, so
+// sharing it across feeds and threads is safe.
+const ElementWrapper &nullWrapper()
+{
+    static const ElementWrapper wrapper;
+    return wrapper;
+}
+
+} // namespace
+
+TypedNamespace typedNamespaceOf(const QString &uri)
+{
+    if (uri.isEmpty())
+        return TypedNamespace::Other;
+    const TypedNamespaceNames &n = names();
+    // The usual spellings first: their lengths differ, so one comparison tells, and they
+    // need no table. This runs for every child of every item.
+    if (uri.size() == n.itunes.size() && uri == n.itunes)
+        return TypedNamespace::Itunes;
+    if (uri.size() == n.media.size() && uri == n.media)
+        return TypedNamespace::Media;
+    if (uri.size() == n.podcast.size() && uri == n.podcast)
+        return TypedNamespace::Podcast;
+    const QString known = knownNamespace(uri);
+    if (known == n.itunes)
+        return TypedNamespace::Itunes;
+    if (known == n.media)
+        return TypedNamespace::Media;
+    if (known == n.podcast)
+        return TypedNamespace::Podcast;
+    return TypedNamespace::Other;
+}
+
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children)
+{
+    ChannelTypedValues values;
+    for (const ChildElement &entry : children) {
+        const QDomElement &child = entry.element;
+        switch (typedNamespaceOf(entry.namespaceURI)) {
+        case TypedNamespace::Itunes:
+            readItunesChannelChild(child, values.itunes);
+            break;
+        case TypedNamespace::Media:
+            // A channel's contents and groups belong to no item: only its shared elements count.
+            readMediaChild(child, values.media, nullptr, nullptr);
+            break;
+        case TypedNamespace::Podcast:
+            readPodcastChannelChild(child, values.podcast);
+            break;
+        case TypedNamespace::Other:
+            break;
+        }
+    }
+    return values;
+}
+
+ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia)
+{
+    ItemTypedValues values;
+    QList<MediaContent> contents;
+    QList<MediaGroup> groups;
+    MediaDetails details;
+    for (const ChildElement &entry : children) {
+        const QDomElement &child = entry.element;
+        switch (typedNamespaceOf(entry.namespaceURI)) {
+        case TypedNamespace::Itunes:
+            readItunesItemChild(child, values.itunes);
+            break;
+        case TypedNamespace::Media:
+            readMediaChild(child, details, &contents, &groups);
+            break;
+        case TypedNamespace::Podcast:
+            readPodcastItemChild(child, values.podcast);
+            break;
+        case TypedNamespace::Other:
+            break;
+        }
+    }
+    values.media.setContents(contents);
+    values.media.setGroups(groups);
+    values.media.setDetails(details);
+    applyMediaInheritance(values.media, channelMedia);
+    return values;
+}
+
+AttributeList::AttributeList(const QDomElement &element)
+    : m_element(element)
+    , m_unfound(element.attributes().length())
+{
+}
+
+QString AttributeList::text(const QString &name) const
+{
+    if (m_unfound <= 0)
+        return QString();
+    QString value = m_element.attribute(name);
+    // An attribute written empty may read as a null string too; then it is not counted,
+    // which only means the remaining lookups all ask the DOM.
+    if (!value.isNull())
+        --m_unfound;
+    // Nearly every attribute is written without surrounding blanks: the string then is
+    // the DOM's own, not a trimmed copy.
+    if (value.isEmpty() || (!value.at(0).isSpace() && !value.at(value.size() - 1).isSpace()))
+        return value;
+    return value.trimmed();
+}
+
+QString AttributeList::url(const QString &name) const
+{
+    return resolvedUrl(m_element, text(name));
+}
+
+QString AttributeList::textOr(const QString &name, const QString &fallback) const
+{
+    const QString value = text(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString trimmedText(const QDomElement &element)
+{
+    return elementText(element).trimmed();
+}
+
+QString trimmedAttribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name).trimmed();
+}
+
+QString resolvedUrl(const QDomElement &element, const QString &url)
+{
+    if (url.isEmpty() || hasScheme(url))
+        return url;
+    return ElementWrapper(element).completeURI(url);
+}
+
+QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName)
+{
+    QList<QDomElement> list;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.localName() == localName && typedNamespaceOf(child.namespaceURI()) == ns)
+            list.append(child);
+    }
+    return list;
+}
+
+const ChannelTypedValues &TypedChannelCache::values() const
+{
+    if (!m_values)
+        m_values = std::make_unique<ChannelTypedValues>(readChannelTypedValues(ElementWrapperChildren::of(m_channel)));
+    return *m_values;
+}
+
+TypedItemCache::TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel)
+    : m_item(item)
+    , m_channel(channel)
+{
+}
+
+TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
+    : m_item(item.isNull() ? nullWrapper() : ElementWrapper(item))
+    , m_channel(channel)
+{
+}
+
+const ItemTypedValues &TypedItemCache::values() const
+{
+    if (!m_values) {
+        if (!m_channel)
+            m_channel = QSharedPointer<const TypedChannelCache>::create(
+                ElementWrapper(m_item.element().parentNode().toElement()));
+        m_values = std::make_unique<ItemTypedValues>(
+            readItemTypedValues(ElementWrapperChildren::of(m_item), m_channel->values().media));
+    }
+    return *m_values;
+}
+
+} // namespace impl
+} // namespace Varnel

@@ -1,0 +1,180 @@
+#ifndef VARNEL_CORE_TYPEDREADERS_P_H
+#define VARNEL_CORE_TYPEDREADERS_P_H
+
+// Internal: the readers that turn the iTunes, Media RSS and Podcasting 2.0 children of a
+// channel (or Atom feed) and of an item (or entry) into their typed values, and the cache
+// that lets a feed and its items read them once. Not installed.
+
+#include "elementwrapper.h"
+#include "elementwrapper_p.h"
+#include "itunes.h"
+#include "mediarss.h"
+#include "podcast.h"
+
+#include <QDomElement>
+#include <QSharedPointer>
+
+#include <memory>
+#include <utility>
+
+namespace Varnel {
+namespace impl {
+
+/** The extension namespaces that have typed values. */
+enum class TypedNamespace { Other, Itunes, Media, Podcast };
+
+/** Which typed namespace @p uri names, taking the spellings feeds use for each. */
+TypedNamespace typedNamespaceOf(const QString &uri);
+
+/** The typed values of one channel. */
+struct ChannelTypedValues
+{
+    ItunesFeed itunes;
+    MediaDetails media;
+    PodcastFeed podcast;
+};
+
+/** The typed values of one item. */
+struct ItemTypedValues
+{
+    ItunesItem itunes;
+    MediaItem media;
+    PodcastItem podcast;
+};
+
+/** The typed values of a channel's @p children, in one pass over them. */
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children);
+
+/**
+ * The typed values of an item's @p children, in one pass over them; @p channelMedia is
+ * what the media contents inherit last.
+ */
+ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia);
+
+/** Adds @p child, an itunes: element of a channel, to @p values. */
+void readItunesChannelChild(const QDomElement &child, ItunesFeed &values);
+
+/** Adds @p child, an itunes: element of an item, to @p values. */
+void readItunesItemChild(const QDomElement &child, ItunesItem &values);
+
+/**
+ * Adds @p child, a media: element, to @p details when it is one of the elements every
+ * level may hold, else to @p contents or @p groups (when given) when it is a media:content
+ * or media:group.
+ */
+void readMediaChild(const QDomElement &child, MediaDetails &details, QList<MediaContent> *contents,
+                    QList<MediaGroup> *groups);
+
+/** Fills the effective details of every content of @p item, the channel's coming last. */
+void applyMediaInheritance(MediaItem &item, const MediaDetails &channel);
+
+/** Adds @p child, a podcast: element of a channel, to @p values. */
+void readPodcastChannelChild(const QDomElement &child, PodcastFeed &values);
+
+/** Adds @p child, a podcast: element of an item, to @p values. */
+void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
+
+/** The attributes of one element as the typed readers take them: trimmed, URLs resolved. */
+class AttributeList
+{
+public:
+    /** The attributes of @p element, which must outlive the list. */
+    explicit AttributeList(const QDomElement &element);
+
+    /** The value of the attribute @p name, trimmed; empty when absent. */
+    QString text(const QString &name) const;
+
+    /** The value of the attribute @p name resolved as a URL (see resolvedUrl()). */
+    QString url(const QString &name) const;
+
+    /** text(), or @p fallback when the attribute is absent or blank. */
+    QString textOr(const QString &name, const QString &fallback) const;
+
+private:
+    // A reference: a handle of its own would cost two atomic reference counts for
+    // every element read.
+    const QDomElement &m_element;
+    // The attributes not yet found. The readers ask for every attribute a tag defines,
+    // most of them absent, and each lookup costs a hash of the name: once all that are
+    // there have been found, the rest are known to be absent.
+    mutable int m_unfound;
+};
+
+/** The text of @p element, trimmed; empty for a null element. */
+QString trimmedText(const QDomElement &element);
+
+/** The attribute @p name of @p element, trimmed; empty when absent. */
+QString trimmedAttribute(const QDomElement &element, const QString &name);
+
+/** @p url resolved against the xml:base in scope at @p element; empty stays empty. */
+QString resolvedUrl(const QDomElement &element, const QString &url);
+
+/** The child elements of @p parent in @p ns with local name @p localName, in order. */
+QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName);
+
+/**
+ * Appends @p value to the list that @p get and @p set reach in @p values. The list is
+ * taken out first so that appending does not copy it: a feed may repeat an element many
+ * times.
+ */
+template<typename Values, typename T>
+void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
+              T value)
+{
+    QList<T> list = (values.*get)();
+    (values.*set)(QList<T>());
+    list.append(std::move(value));
+    (values.*set)(list);
+}
+
+/**
+ * The channel's typed values, read when first asked for and then kept. The feed hands the
+ * same one to all its items. Like the rest of a feed, for one thread at a time.
+ */
+class TypedChannelCache
+{
+public:
+    /** A cache for @p channel. */
+    explicit TypedChannelCache(const ElementWrapper &channel) : m_channel(channel) {}
+
+    /** The values, read on the first call. */
+    const ChannelTypedValues &values() const;
+
+private:
+    // A wrapper, so that the readers walk the child index it shares with the format's
+    // own wrapper instead of the DOM once more.
+    ElementWrapper m_channel;
+    // On the heap, made by the first call: an item that is never asked carries a pointer,
+    // not a kilobyte of empty values.
+    mutable std::unique_ptr<ChannelTypedValues> m_values;
+};
+
+/** An item's typed values, read when first asked for and then kept, like the channel's. */
+class TypedItemCache
+{
+public:
+    /**
+     * A cache for @p item whose media inherit from @p channel; without one, the item's
+     * parent element is read as the channel.
+     */
+    TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel);
+
+    /**
+     * The same for a bare @p item element (RSS 1.0 keeps no wrapper); a null element,
+     * the common case there, costs no wrapper of its own.
+     */
+    TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel);
+
+    /** The values, read on the first call. */
+    const ItemTypedValues &values() const;
+
+private:
+    ElementWrapper m_item;
+    mutable QSharedPointer<const TypedChannelCache> m_channel;
+    mutable std::unique_ptr<ItemTypedValues> m_values;
+};
+
+} // namespace impl
+} // namespace Varnel
+
+#endif // VARNEL_CORE_TYPEDREADERS_P_H
