@@ -1,0 +1,306 @@
+// The Atom 1.0 writer: the Atom mapping read backwards.
+
+#include "writertools_p.h"
+
+#include "../atom/constants.h"
+#include "../atom/feeddocument.h"
+#include "../core/documentvisitor.h"
+#include "../core/namespaces.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+// An Atom feed read before keeps its own id and update time, which the model lacks.
+class AtomFeedFields : public DocumentVisitor
+{
+public:
+    bool visitAtomFeedDocument(Atom::FeedDocument *document) override
+    {
+        id = document->id();
+        updated = document->updated();
+        return true;
+    }
+    QString id;
+    uint updated = 0;
+};
+
+// Atom readers take every URL through QUrl: say so when that changes one.
+void checkUrl(const WriteContext &c, const QString &url, const char *field, int item)
+{
+    const QUrl reference(url, QUrl::TolerantMode);
+    QString read = url;
+    if (!reference.isRelative()) {
+        if (reference.isValid())
+            read = reference.url();
+    } else {
+        const QUrl resolved = QUrl(QString(), QUrl::TolerantMode).resolved(reference);
+        if (resolved.isValid())
+            read = resolved.url();
+    }
+    if (read != url)
+        c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
+}
+
+class AtomOut
+{
+public:
+    AtomOut(const WriteContext &context, QByteArray *bytes) : c(context), out(bytes), ns(Atom::atom1Namespace()) {}
+
+    void changedIfUnclean(bool clean, const char *field, int item)
+    {
+        if (!clean)
+            c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("characters XML cannot hold"));
+    }
+
+    void text(const QString &name, const QString &value, const char *field, int item)
+    {
+        if (!value.isEmpty())
+            changedIfUnclean(out.textElement(ns, name, value), field, item);
+    }
+
+    // Text stays text where the HTML is nothing but escaped text; anything else is html.
+    void textConstruct(const QString &name, const QString &html, const char *field, int item, bool always = false)
+    {
+        if (html.isEmpty() && !always)
+            return;
+        QString plain;
+        const bool isText = htmlAsPlainText(html, &plain);
+        out.start(ns, name);
+        if (!isText)
+            out.attribute(QStringLiteral("type"), QStringLiteral("html"));
+        changedIfUnclean(out.text(isText ? plain : html), field, item);
+        out.end();
+    }
+
+    void date(const QString &name, uint time)
+    {
+        out.textElement(ns, name, rfc3339Date(time));
+    }
+
+    void persons(const QList<PersonPtr> &list, int item)
+    {
+        for (const PersonPtr &person : list) {
+            out.start(ns, QStringLiteral("author"));
+            changedIfUnclean(out.textElement(ns, QStringLiteral("name"), person->name()), "authors", item);
+            text(QStringLiteral("uri"), person->uri(), "authors", item);
+            checkUrl(c, person->uri(), "authors.uri", item);
+            text(QStringLiteral("email"), person->email(), "authors", item);
+            out.end();
+        }
+    }
+
+    void categories(const QList<CategoryPtr> &list, int item)
+    {
+        for (const CategoryPtr &category : list) {
+            if (category->term().isEmpty()) {
+                c.report(WriteProblem::Dropped, QStringLiteral("categories"), item, QStringLiteral("an Atom category needs a term"));
+                continue;
+            }
+            out.start(ns, QStringLiteral("category"));
+            out.attribute(QStringLiteral("term"), category->term());
+            if (!category->scheme().isEmpty())
+                out.attribute(QStringLiteral("scheme"), category->scheme());
+            if (!category->label().isEmpty())
+                out.attribute(QStringLiteral("label"), category->label());
+            out.end();
+        }
+    }
+
+    void link(const QString &rel, const QString &href)
+    {
+        out.start(ns, QStringLiteral("link"));
+        out.attribute(QStringLiteral("rel"), rel);
+        out.attribute(QStringLiteral("href"), href);
+        out.end();
+    }
+
+    const WriteContext &c;
+    XmlOut out;
+    const QString ns;
+};
+
+
+} // namespace
+
+QByteArray writeAtom(const WriteContext &c)
+{
+    const Feed &feed = c.feed;
+    const QList<ItemPtr> items = feed.items();
+    const bool sameFormat = c.source == SourceFormat::Atom;
+
+    QList<QDomElement> feedExtensions;
+    QList<QMultiMap<QString, QDomElement>> entryExtensions(items.size());
+    if (sameFormat) {
+        feedExtensions = extensionElements(feed.additionalProperties(), {});
+        for (qsizetype i = 0; i < items.size(); ++i)
+            entryExtensions[i] = items.at(i)->additionalProperties();
+    }
+
+    QByteArray bytes;
+    AtomOut w(c, &bytes);
+    XmlOut &out = w.out;
+    out.declare(slashNamespace(), QStringLiteral("slash"));
+    out.declare(commentApiNamespace(), QStringLiteral("wfw"));
+    out.declareAll(feedExtensions);
+    for (const QMultiMap<QString, QDomElement> &map : qAsConst(entryExtensions))
+        out.declareAll(map.values());
+
+    out.startRoot(w.ns, QStringLiteral("feed"));
+    const QString language = feed.language();
+    if (!language.isEmpty())
+        out.attribute(xmlNamespace(), QStringLiteral("lang"), language);
+
+    AtomFeedFields own;
+    if (const SpecificDocumentPtr document = feed.specificDocument())
+        document->accept(&own);
+
+    QString id = own.id;
+    if (id.isEmpty() && c.fallbacks & FeedWriter::FeedIdFromLink && !feed.link().isEmpty()) {
+        id = feed.link();
+        c.report(WriteProblem::FallbackUsed, QStringLiteral("id"), -1, QStringLiteral("the link"));
+    } else if (id.isEmpty()) {
+        c.report(WriteProblem::MissingRequired, QStringLiteral("id"), -1, QStringLiteral("the model has no feed id"));
+    }
+    w.text(QStringLiteral("id"), id, "id", -1);
+
+    const QString title = feedTitleToWrite(c);
+    w.textConstruct(QStringLiteral("title"), title, "title", -1, true);
+    w.textConstruct(QStringLiteral("subtitle"), feed.description(), "description", -1);
+
+    uint updated = own.updated;
+    if (updated == 0 && c.fallbacks & FeedWriter::UpdatedFromItems) {
+        for (const ItemPtr &item : items)
+            updated = std::max(updated, item->dateUpdated());
+        if (updated != 0)
+            c.report(WriteProblem::FallbackUsed, QStringLiteral("updated"), -1, QStringLiteral("the latest item"));
+    }
+    if (updated == 0)
+        c.report(WriteProblem::MissingRequired, QStringLiteral("updated"), -1, QStringLiteral("the model has no feed date"));
+    else
+        w.date(QStringLiteral("updated"), updated);
+
+    if (!feed.link().isEmpty()) {
+        w.link(QStringLiteral("alternate"), feed.link());
+        checkUrl(c, feed.link(), "link", -1);
+    }
+    w.textConstruct(QStringLiteral("rights"), feed.copyright(), "copyright", -1);
+    const QList<PersonPtr> feedAuthors = feed.authors();
+    w.persons(feedAuthors, -1);
+    w.categories(feed.categories(), -1);
+
+    const ImagePtr image = feed.image();
+    if (!image->isNull()) {
+        w.text(QStringLiteral("logo"), image->url(), "image", -1);
+        checkUrl(c, image->url(), "image.url", -1);
+        reportImageParts(c, *image, QStringLiteral("an Atom logo is a URL"));
+    }
+    const ImagePtr icon = feed.icon();
+    if (!icon->isNull()) {
+        w.text(QStringLiteral("icon"), icon->url(), "icon", -1);
+        checkUrl(c, icon->url(), "icon.url", -1);
+    }
+
+    for (const QDomElement &e : qAsConst(feedExtensions))
+        out.element(e);
+
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        const int i = int(n);
+        const Item &item = *items.at(n);
+        out.start(w.ns, QStringLiteral("entry"));
+        // An entry speaks the feed's language unless it says otherwise; an empty xml:lang
+        // says it has none.
+        if (item.language() != language)
+            out.attribute(xmlNamespace(), QStringLiteral("lang"), item.language());
+
+        w.text(QStringLiteral("id"), itemIdToWrite(c, item, i, true), "id", i);
+        w.textConstruct(QStringLiteral("title"), item.title(), "title", i, true);
+        if (!item.link().isEmpty()) {
+            w.link(QStringLiteral("alternate"), item.link());
+            checkUrl(c, item.link(), "link", i);
+        }
+        w.textConstruct(QStringLiteral("summary"), item.description(), "description", i);
+        if (!item.content().isEmpty()) {
+            out.start(w.ns, QStringLiteral("content"));
+            out.attribute(QStringLiteral("type"), QStringLiteral("html"));
+            w.changedIfUnclean(out.text(item.content()), "content", i);
+            out.end();
+        }
+
+        const uint published = item.datePublished();
+        uint entryUpdated = item.dateUpdated();
+        if (published != 0)
+            w.date(QStringLiteral("published"), published);
+        else if (entryUpdated != 0)
+            c.report(WriteProblem::Changed, QStringLiteral("datePublished"), i, QStringLiteral("read back as the update time"));
+        if (entryUpdated == 0 && published != 0 && c.fallbacks & FeedWriter::UpdatedFromItems) {
+            entryUpdated = published;
+            c.report(WriteProblem::FallbackUsed, QStringLiteral("dateUpdated"), i, QStringLiteral("the publication time"));
+        } else if (entryUpdated == 0) {
+            c.report(WriteProblem::MissingRequired, QStringLiteral("dateUpdated"), i);
+        }
+        if (entryUpdated != 0)
+            w.date(QStringLiteral("updated"), entryUpdated);
+
+        const QList<PersonPtr> authors = item.authors();
+        if (authors.isEmpty() && !feedAuthors.isEmpty())
+            c.report(WriteProblem::Changed, QStringLiteral("authors"), i, QStringLiteral("an entry without authors has the feed's"));
+        else if (authors.isEmpty())
+            c.report(WriteProblem::MissingRequired, QStringLiteral("authors"), i, QStringLiteral("neither the entry nor the feed has an author"));
+        // Authors the feed already names are inherited; writing them again changes nothing.
+        if (!samePersons(authors, feedAuthors))
+            w.persons(authors, i);
+        w.categories(item.categories(), i);
+
+        for (const EnclosurePtr &enclosure : item.enclosures()) {
+            out.start(w.ns, QStringLiteral("link"));
+            out.attribute(QStringLiteral("rel"), QStringLiteral("enclosure"));
+            out.attribute(QStringLiteral("href"), enclosure->url());
+            checkUrl(c, enclosure->url(), "enclosures.url", i);
+            if (!enclosure->type().isEmpty())
+                out.attribute(QStringLiteral("type"), enclosure->type());
+            if (enclosure->length() > 0)
+                out.attribute(QStringLiteral("length"), QString::number(enclosure->length()));
+            else if (enclosure->length() < 0)
+                c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a length is not negative"));
+            if (!enclosure->title().isEmpty())
+                out.attribute(QStringLiteral("title"), enclosure->title());
+            out.end();
+            if (enclosure->duration() != 0)
+                c.report(WriteProblem::Dropped, QStringLiteral("enclosures.duration"), i, QStringLiteral("Atom links have no play time"));
+        }
+
+        // The document's own module elements give way to those written from the model.
+        QSet<QString> written;
+        if (item.commentsCount() >= 0) {
+            out.textElement(slashNamespace(), QStringLiteral("comments"), QString::number(item.commentsCount()));
+            written.insert(slashNamespace() + QLatin1String("comments"));
+        }
+        if (!item.commentsFeed().isEmpty()) {
+            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("commentRss"), item.commentsFeed()), "commentsFeed", i);
+            written.insert(commentApiNamespace() + QLatin1String("commentRss"));
+        }
+        if (!item.commentPostUri().isEmpty()) {
+            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("comment"), item.commentPostUri()), "commentPostUri", i);
+            written.insert(commentApiNamespace() + QLatin1String("comment"));
+        }
+        if (!item.commentsLink().isEmpty())
+            c.report(WriteProblem::Dropped, QStringLiteral("commentsLink"), i, QStringLiteral("Atom entries have no comments page"));
+
+        for (const QDomElement &e : extensionElements(entryExtensions.at(n), written))
+            out.element(e);
+        out.end();
+    }
+
+    out.end();
+    out.finish();
+    return bytes;
+}
+
+} // namespace impl
+} // namespace Varnel
