@@ -4,6 +4,7 @@
 
 #include "../core/datetools.h"
 #include "../core/elementwrapper.h"
+#include "../core/namespaces.h"
 #include "../core/tools.h"
 
 namespace Varnel {
@@ -95,7 +96,7 @@ QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<Hand
         if (!n.isElement())
             continue;
         const QDomElement e = n.toElement();
-        const QString ns = e.namespaceURI();
+        const QString ns = knownNamespace(e.namespaceURI());
         const QString name = e.localName();
         bool known = false;
         for (const HandledPair &pair : handled) {

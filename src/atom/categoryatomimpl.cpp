@@ -14,7 +14,12 @@ bool CategoryAtomImpl::isNull() const
 
 QString CategoryAtomImpl::term() const
 {
-    return m_category.term();
+    // Some feeds write the category as text, the way RSS does, and leave term out.
+    const QString term = m_category.term();
+    if (!term.trimmed().isEmpty())
+        return term;
+    const QString text = m_category.text().trimmed();
+    return text.isEmpty() ? term : text;
 }
 
 QString CategoryAtomImpl::scheme() const

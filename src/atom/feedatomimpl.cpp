@@ -13,6 +13,7 @@ namespace Varnel {
 
 FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
     : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(m_doc->element()))
 {
 }
 
@@ -27,7 +28,7 @@ QList<ItemPtr> FeedAtomImpl::items() const
     QList<ItemPtr> list;
     list.reserve(entries.size());
     for (const Atom::Entry &entry : entries)
-        list.append(ItemPtr(new ItemAtomImpl(entry)));
+        list.append(ItemPtr(new ItemAtomImpl(entry, m_typed)));
     return list;
 }
 
@@ -88,6 +89,21 @@ QString FeedAtomImpl::copyright() const
 QMultiMap<QString, QDomElement> FeedAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_doc->unhandledElements());
+}
+
+ItunesFeed FeedAtomImpl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedAtomImpl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedAtomImpl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 } // namespace Varnel

@@ -4,6 +4,7 @@
 // Internal: not exported, not installed.
 
 #include "../core/feed.h"
+#include "../core/typedreaders_p.h"
 
 #include <QSharedPointer>
 
@@ -42,9 +43,16 @@ public:
     QString copyright() const override;
     /** The feed's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the feed, read once. */
+    ItunesFeed itunes() const override;
+    /** The media: children of the feed, read once. */
+    MediaDetails media() const override;
+    /** The podcast: children of the feed, read once. */
+    PodcastFeed podcast() const override;
 
 private:
     QSharedPointer<Atom::FeedDocument> m_doc;
+    QSharedPointer<const impl::TypedChannelCache> m_typed;
 };
 
 } // namespace Varnel

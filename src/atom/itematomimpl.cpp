@@ -8,13 +8,20 @@
 
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/category_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 
 namespace Varnel {
 
 ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
+    : ItemAtomImpl(entry, QSharedPointer<const impl::TypedChannelCache>())
+{
+}
+
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed)
     : m_entry(entry)
+    , m_typed(entry.element(), feed)
 {
 }
 
@@ -111,8 +118,8 @@ QList<CategoryPtr> ItemAtomImpl::categories() const
     for (const Atom::Category &cat : cats)
         list.append(CategoryPtr(new CategoryAtomImpl(cat)));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_entry);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_entry));
 }
 
 int ItemAtomImpl::commentsCount() const
@@ -140,6 +147,21 @@ QString ItemAtomImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
 {
     return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+}
+
+ItunesItem ItemAtomImpl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemAtomImpl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemAtomImpl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 } // namespace Varnel

@@ -6,6 +6,7 @@
 #include "entry.h"
 
 #include "../core/item.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
@@ -15,6 +16,8 @@ class ItemAtomImpl : public Item
 public:
     /** Presents a copy of @p entry, including its feed authors. */
     explicit ItemAtomImpl(const Atom::Entry &entry);
+    /** Presents @p entry, whose typed media values inherit from @p feed's. */
+    ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed);
 
     /** A new copy of the entry (with its feed authors) on each call. */
     SpecificItemPtr specificItem() const override;
@@ -50,9 +53,16 @@ public:
     QString commentPostUri() const override;
     /** The entry's unhandled children keyed by namespace URI and local name. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the item, read once. */
+    ItunesItem itunes() const override;
+    /** The media: children of the item, read once, inheriting the channel's. */
+    MediaItem media() const override;
+    /** The podcast: children of the item, read once. */
+    PodcastItem podcast() const override;
 
 private:
     Atom::Entry m_entry;
+    impl::TypedItemCache m_typed;
 };
 
 } // namespace Varnel

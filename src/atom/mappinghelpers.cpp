@@ -2,6 +2,7 @@
 
 #include "atomtools_p.h"
 
+#include "../core/namespaces.h"
 #include "../core/personimpl.h"
 
 namespace Varnel {
@@ -34,7 +35,7 @@ QMultiMap<QString, QDomElement> propertiesFromElements(const QList<QDomElement> 
 {
     QMultiMap<QString, QDomElement> properties;
     for (const QDomElement &e : elements)
-        properties.insert(e.namespaceURI() + e.localName(), e);
+        properties.insert(knownNamespace(e.namespaceURI()) + e.localName(), e);
     return properties;
 }
 

@@ -8,6 +8,7 @@
 
 #include "../core/documentsource.h"
 #include "../core/elementwrapper.h"
+#include "../core/namespaces.h"
 
 #include <QDomAttr>
 #include <QDomDocument>
@@ -204,8 +205,9 @@ Q_NEVER_INLINE QDomElement convertElement(QDomDocument &target, const QDomElemen
                                           int depth, bool *childrenDone)
 {
     *childrenDone = false;
-    const bool isAtom0_3 = oldEl.namespaceURI() == atom0_3Namespace();
-    const QString newNS = isAtom0_3 ? atom1Namespace() : oldEl.namespaceURI();
+    const QString oldNS = knownNamespace(oldEl.namespaceURI());
+    const bool isAtom0_3 = oldNS == atom0_3Namespace();
+    const QString newNS = isAtom0_3 ? atom1Namespace() : oldNS;
     QString newName = oldEl.localName();
     if (isAtom0_3) {
         const auto it = table.constFind(newName);
@@ -341,7 +343,7 @@ bool Parser::accept(const DocumentSource &source) const
     const QDomElement root = source.asDomDocument().documentElement();
     if (root.isNull())
         return false;
-    const QString ns = root.namespaceURI();
+    const QString ns = knownNamespace(root.namespaceURI());
     return ns == atom1Namespace() || ns == atom0_3Namespace();
 }
 
@@ -360,11 +362,11 @@ SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
         feed = doc.namedItem(feedName).toElement();
     }
 
-    if (!feed.isNull() && feed.namespaceURI() == atom1Namespace())
+    if (!feed.isNull() && knownNamespace(feed.namespaceURI()) == atom1Namespace())
         return SpecificDocumentPtr(new FeedDocument(feed));
 
     const QDomElement entry = doc.namedItem(QStringLiteral("entry")).toElement();
-    if (!entry.isNull() && entry.namespaceURI() == atom1Namespace()) {
+    if (!entry.isNull() && knownNamespace(entry.namespaceURI()) == atom1Namespace()) {
         // The mapper presents every Atom document as a feed, so a stand-alone entry is
         // reported as not valid; applications build an EntryDocument on it themselves.
         return SpecificDocumentPtr(new EntryDocument());

@@ -15,13 +15,14 @@ uint timeValue(qint64 secs)
     return secs >= 0 && secs <= qint64(0xffffffffu) ? uint(secs) : 0;
 }
 
-uint toEpoch(QDateTime dt)
+uint toEpoch(QDateTime dt, bool dateOnly)
 {
     if (!dt.isValid())
         return 0;
-    // A bare date (or a midnight without zone) names a calendar day, not an instant in
-    // the reader's time zone: pin it to noon UTC so the day survives any offset.
-    if (dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
+    // A bare date names a calendar day, not an instant in the reader's time zone: pin it
+    // to noon UTC so the day survives any offset. A midnight the text writes out is an
+    // instant like any other time.
+    if (dateOnly && dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
         dt.setTimeZone(QTimeZone::utc());
         dt.setTime(QTime(12, 0));
     }
@@ -196,6 +197,17 @@ public:
     bool peekDigit() const { return isDigit(peek()); }
     bool peekLetter() const { return isLetter(peek()); }
 
+    // Takes @p word (lower-case ASCII) in any case when it is a whole word there.
+    bool takeWord(QLatin1StringView word)
+    {
+        const qsizetype end = m_pos + word.size();
+        if (end > m_text.size() || (end < m_text.size() && isLetter(m_text[end].unicode()))
+            || m_text.mid(m_pos, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        m_pos = end;
+        return true;
+    }
+
     bool take(char16_t c)
     {
         if (atEnd() || peek() != c)
@@ -315,6 +327,53 @@ bool readOffset(Scanner &in, int *offset)
     return true;
 }
 
+// "am" or "pm" after a time of the 12-hour clock, with or without dots ("p.m."): the hour
+// turned into the 24-hour one (12 am is 0 h, 12 pm noon). False for an hour outside 1 to
+// 12 beside either; true and nothing taken when neither is there.
+bool readMeridiem(Scanner &in, CivilTime &t)
+{
+    bool pm = false;
+    if (in.takeWord(QLatin1StringView("pm")) || in.takeWord(QLatin1StringView("p.m.")))
+        pm = true;
+    else if (!in.takeWord(QLatin1StringView("am")) && !in.takeWord(QLatin1StringView("a.m.")))
+        return true;
+    if (t.hour < 1 || t.hour > 12)
+        return false;
+    t.hour = t.hour % 12 + (pm ? 12 : 0);
+    in.skipSpace();
+    return true;
+}
+
+// A zone name as seconds east of UTC. Beside RFC 822's names, the common abbreviations of
+// other zones; a name with two meanings gets the one most feeds that write it mean (IST
+// is India's, not Ireland's or Israel's; CST and AST stay RFC 822's American ones). False
+// for a name not in the table.
+bool zoneOffsetOf(QStringView name, int *offset)
+{
+    static const struct
+    {
+        const char *name;
+        int minutes;
+    } namedZones[] = {
+        {"UT", 0},       {"UTC", 0},      {"GMT", 0},      {"EST", -300},   {"EDT", -240},   {"CST", -360},
+        {"CDT", -300},   {"MST", -420},   {"MDT", -360},   {"PST", -480},   {"PDT", -420},   {"AKST", -540},
+        {"AKDT", -480},  {"HST", -600},   {"AST", -240},   {"ADT", -180},   {"NST", -210},   {"NDT", -150},
+        {"BRT", -180},   {"ART", -180},   {"WET", 0},      {"WEST", 60},    {"BST", 60},     {"IST", 330},
+        {"CET", 60},     {"CEST", 120},   {"MET", 60},     {"MEST", 120},   {"MEZ", 60},     {"MESZ", 120},
+        {"EET", 120},    {"EEST", 180},   {"MSK", 180},    {"SAST", 120},   {"WAT", 60},     {"EAT", 180},
+        {"PKT", 300},    {"ICT", 420},    {"WIB", 420},    {"SGT", 480},    {"HKT", 480},    {"PHT", 480},
+        {"AWST", 480},   {"JST", 540},    {"KST", 540},    {"ACST", 570},   {"ACDT", 630},   {"AEST", 600},
+        {"AEDT", 660},   {"NZST", 720},   {"NZDT", 780},
+    };
+    for (const auto &zone : namedZones) {
+        if (QLatin1StringView(zone.name).compare(name, Qt::CaseInsensitive) == 0) {
+            *offset = zone.minutes * 60;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A calendar day without a time, as the noon-UTC instant every date-only text stands for.
 uint calendarDay(const CivilTime &t)
 {
@@ -322,32 +381,20 @@ uint calendarDay(const CivilTime &t)
 }
 
 // The zone after an RFC 822 time as seconds east of UTC: a numeric offset, "GMT+02:00",
-// or a name. RFC 2822 takes military letters and names it does not know for UTC, and so
-// does this; the North American names keep their offsets.
+// or a name. Military letters are taken for UTC, as RFC 2822 says to, since their signs
+// were published the wrong way round; a name not in the table gives no date rather than
+// one hours off.
 bool readRfcZone(Scanner &in, int *offset)
 {
     *offset = 0;
     if (in.peek() == u'+' || in.peek() == u'-')
         return readOffset(in, offset);
     const QStringView name = in.word();
-    if (name.isEmpty() || name.size() > 5)
+    if (name.size() == 1)
+        return name.compare(QLatin1StringView("J"), Qt::CaseInsensitive) != 0;
+    if (!zoneOffsetOf(name, offset))
         return false;
-    static const struct
-    {
-        const char *name;
-        int hours;
-    } namedZones[] = {{"EST", -5}, {"EDT", -4}, {"CST", -6}, {"CDT", -5},
-                      {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}};
-    for (const auto &zone : namedZones) {
-        if (QLatin1StringView(zone.name).compare(name, Qt::CaseInsensitive) == 0) {
-            *offset = zone.hours * 3600;
-            return true;
-        }
-    }
-    const bool utcName = name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1StringView("UT"), Qt::CaseInsensitive) == 0;
-    if (utcName && (in.peek() == u'+' || in.peek() == u'-'))
+    if (*offset == 0 && (in.peek() == u'+' || in.peek() == u'-'))
         return readOffset(in, offset);
     return true;
 }
@@ -394,6 +441,8 @@ Q_NEVER_INLINE uint readLenientRfcDate(QStringView text)
         return 0;
     int offset = 0;
     in.skipSpace();
+    if (!readMeridiem(in, t))
+        return 0;
     if (!in.atEnd() && in.peek() != u'(' && !readRfcZone(in, &offset))
         return 0;
     if (!in.skipComments() || !in.atEnd() || !isValid(t))
@@ -453,6 +502,8 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
         return 0;
 
     in.skipSpace();
+    if (!readMeridiem(in, t))
+        return 0;
     int offset = 0;
     bool zoned = true;
     if (in.take(u'Z') || in.take(u'z')) {
@@ -460,9 +511,7 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
         if (!readOffset(in, &offset))
             return 0;
     } else if (in.peekLetter()) {
-        const QStringView name = in.word();
-        if (name.compare(QLatin1StringView("UTC"), Qt::CaseInsensitive) != 0
-            && name.compare(QLatin1StringView("GMT"), Qt::CaseInsensitive) != 0)
+        if (!zoneOffsetOf(in.word(), &offset))
             return 0;
     } else {
         zoned = false;
@@ -472,7 +521,7 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
     if (zoned)
         return timeValue(secondsAt(t, offset));
     // No zone: the reader's local time, under the same rules as the QDateTime reading.
-    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)));
+    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)), false);
 }
 
 } // namespace
@@ -482,7 +531,12 @@ uint parseISODate(const QString &str)
     qint64 secs = 0;
     if (readCommonIsoDate(str, &secs))
         return timeValue(secs);
-    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate));
+    // Every ISO 8601 time is written after a T (or a blank) and holds a colon or is
+    // longer than any date: without those the text is a date alone.
+    const QStringView trimmed = QStringView(str).trimmed();
+    const bool dateOnly = trimmed.size() <= 10 && !trimmed.contains(u'T') && !trimmed.contains(u't')
+        && !trimmed.contains(u':');
+    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate), dateOnly);
     return t != 0 ? t : readLenientIsoDate(str);
 }
 
@@ -496,7 +550,7 @@ uint parseRFCDate(const QString &str)
         dt = QDateTime::fromString(str.left(str.size() - 4), Qt::RFC2822Date);
     // QDateTime reads a 2-digit year as that year of the first century, which is out of
     // range and so 0 here: the lenient reader then reads it as RFC 2822 says.
-    const uint t = toEpoch(dt);
+    const uint t = toEpoch(dt, false);
     return t != 0 ? t : readLenientRfcDate(str);
 }
 

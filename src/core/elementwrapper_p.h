@@ -6,6 +6,7 @@
 // reading behind the wrapper's lookups. Not installed.
 
 #include "elementwrapper.h"
+#include "namespaces.h"
 
 #include <QDomElement>
 #include <QString>
@@ -44,7 +45,7 @@ struct ChildElement
     /** Reads the names of @p node, which must be an element. */
     explicit ChildElement(const QDomNode &node)
         : localName(node.localName())
-        , namespaceURI(node.namespaceURI())
+        , namespaceURI(knownNamespace(node.namespaceURI()))
         , element(node.toElement())
     {
         key = childNameKey(localName, namespaceURI);
@@ -54,7 +55,7 @@ struct ChildElement
     quint64 key;
     /** QDomNode::localName() of the element. */
     QString localName;
-    /** QDomNode::namespaceURI() of the element. */
+    /** QDomNode::namespaceURI() of the element, a known namespace in the library's spelling. */
     QString namespaceURI;
     /** The element. */
     QDomElement element;

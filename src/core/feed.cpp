@@ -6,6 +6,22 @@ namespace Varnel {
 
 Feed::~Feed() = default;
 
+// Formats that cannot carry these namespaces keep the defaults: nothing set.
+ItunesFeed Feed::itunes() const
+{
+    return ItunesFeed();
+}
+
+MediaDetails Feed::media() const
+{
+    return MediaDetails();
+}
+
+PodcastFeed Feed::podcast() const
+{
+    return PodcastFeed();
+}
+
 QString Feed::debugInfo() const
 {
     QString info = impl::banner("Feed", true);

@@ -5,7 +5,10 @@
 #include "global.h"
 #include "image.h"
 #include "item.h"
+#include "itunes.h"
+#include "mediarss.h"
 #include "person.h"
+#include "podcast.h"
 #include "specificdocument.h"
 #include "varnel_export.h"
 
@@ -103,6 +106,27 @@ public:
 
     /** A text dump of the feed and everything in it, for diagnostics. */
     virtual QString debugInfo() const;
+
+    /**
+     * The channel's iTunes podcast values (itunes:), read once; nothing set when there are
+     * none. RSS 2: children of channel; Atom: children of feed; RSS 1.0 and JSON Feed:
+     * nothing set.
+     */
+    virtual ItunesFeed itunes() const;
+
+    /**
+     * The channel's Media RSS elements (media:), read once; nothing set when there are none.
+     * Items apply them through MediaContent::effectiveDetails(). RSS 2: children of channel;
+     * Atom: children of feed; RSS 1.0 and JSON Feed: nothing set.
+     */
+    virtual MediaDetails media() const;
+
+    /**
+     * The channel's Podcasting 2.0 values (podcast:), read once; nothing set when there are
+     * none. RSS 2: children of channel; Atom: children of feed; RSS 1.0 and JSON Feed:
+     * nothing set.
+     */
+    virtual PodcastFeed podcast() const;
 };
 
 } // namespace Varnel

@@ -7,6 +7,22 @@ namespace Varnel {
 
 Item::~Item() = default;
 
+// Formats that cannot carry these namespaces keep the defaults: nothing set.
+ItunesItem Item::itunes() const
+{
+    return ItunesItem();
+}
+
+MediaItem Item::media() const
+{
+    return MediaItem();
+}
+
+PodcastItem Item::podcast() const
+{
+    return PodcastItem();
+}
+
 QString Item::debugInfo() const
 {
     QString info = impl::banner("Item", true);

@@ -3,7 +3,10 @@
 
 #include "category.h"
 #include "enclosure.h"
+#include "itunes.h"
+#include "mediarss.h"
 #include "person.h"
+#include "podcast.h"
 #include "specificitem.h"
 #include "varnel_export.h"
 
@@ -135,6 +138,28 @@ public:
 
     /** A text dump of the item, for diagnostics. */
     virtual QString debugInfo() const;
+
+    /**
+     * The episode's iTunes podcast values (itunes:), read once; nothing set when there are
+     * none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and JSON Feed:
+     * nothing set.
+     */
+    virtual ItunesItem itunes() const;
+
+    /**
+     * The item's Media RSS values (media:), read once, each content's effectiveDetails()
+     * already joined with its group's, the item's and the channel's elements; nothing set
+     * when there are none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and
+     * JSON Feed: nothing set.
+     */
+    virtual MediaItem media() const;
+
+    /**
+     * The episode's Podcasting 2.0 values (podcast:), read once; nothing set when there are
+     * none. RSS 2: children of item; Atom: children of entry; RSS 1.0 and JSON Feed:
+     * nothing set.
+     */
+    virtual PodcastItem podcast() const;
 };
 
 } // namespace Varnel

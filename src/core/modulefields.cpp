@@ -69,13 +69,10 @@ private:
     QString m_url;
 };
 
-// Media RSS is declared with and without the closing slash; feeds use both.
+// Every spelling of the Media RSS namespace reads as the one the wrapper looks up.
 QList<QDomElement> mediaChildren(const ElementWrapper &parent, const QString &localName)
 {
-    const QString ns = mediaNamespace();
-    QList<QDomElement> list = parent.elementsByTagNameNS(ns, localName);
-    list += parent.elementsByTagNameNS(ns.chopped(1), localName);
-    return list;
+    return parent.elementsByTagNameNS(mediaNamespace(), localName);
 }
 
 // The media elements @p localName of @p parent, else those of its media:group children:
@@ -91,9 +88,8 @@ QList<QDomElement> mediaElements(const ElementWrapper &parent, const QString &lo
     return list;
 }
 
-void appendPerson(QList<PersonPtr> &list, const QString &text)
+void appendPerson(QList<PersonPtr> &list, const PersonPtr &person)
 {
-    const PersonPtr person = personFromString(text);
     if (!person->isNull())
         list.append(person);
 }
@@ -110,7 +106,7 @@ void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QLi
     const QString ns = itunesNamespace();
     const QString name = QStringLiteral("category");
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.localName() != name || e.namespaceURI() != ns)
+        if (e.localName() != name || knownNamespace(e.namespaceURI()) != ns)
             continue;
         const QString term = e.attribute(QStringLiteral("text")).simplified();
         if (!term.isEmpty() && !seen.contains(term)) {
@@ -138,17 +134,45 @@ uint firstDcTermsDate(const ElementWrapper &parent, const char *const (&names)[3
 
 } // namespace
 
+PersonPtr personOfElement(const QDomElement &element)
+{
+    QDomElement child = element.firstChildElement();
+    if (child.isNull())
+        return personFromString(element.text());
+    // Some publishers write an RSS author the way Atom writes one, sometimes with more
+    // about the person (a title, a photo) beside the name.
+    QString parts[3]; // name, email, uri
+    static const char *const names[3] = {"name", "email", "uri"};
+    for (; !child.isNull(); child = child.nextSiblingElement()) {
+        const QString local = child.localName();
+        for (int i = 0; i < 3; ++i) {
+            if (parts[i].isNull() && local == QLatin1String(names[i]))
+                parts[i] = child.text().simplified();
+        }
+    }
+    // Children that are none of the three (markup around a name) leave the text to read.
+    if (parts[0].isNull() && parts[1].isNull() && parts[2].isNull())
+        return personFromString(element.text());
+    for (QString &part : parts) {
+        if (part.isEmpty())
+            part = QString();
+    }
+    if (parts[0].isNull() && parts[1].isNull() && parts[2].isNull())
+        return PersonPtr(new PersonImpl());
+    return PersonPtr(new PersonImpl(parts[0], parts[2], parts[1]));
+}
+
 QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
 {
     QList<PersonPtr> list;
     const QList<QDomElement> creators = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator"));
     for (const QDomElement &creator : creators)
-        appendPerson(list, creator.text());
+        appendPerson(list, personOfElement(creator));
     if (!list.isEmpty())
         return list;
 
     const QString itunes = itunesNamespace();
-    appendPerson(list, parent.extractElementTextNS(itunes, QStringLiteral("author")));
+    appendPerson(list, personFromString(parent.extractElementTextNS(itunes, QStringLiteral("author"))));
     if (!list.isEmpty() || !withOwner)
         return list;
 

@@ -10,6 +10,7 @@
 #include "image.h"
 #include "person.h"
 
+#include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,9 +24,17 @@ class ElementWrapper;
 namespace impl {
 
 /**
+ * The person an author-like element names: the name, email and uri children (of any
+ * namespace; other children ignored) when it has any of them, else its text read with
+ * personFromString(). Never a null pointer; isNull() when it names nobody.
+ */
+PersonPtr personOfElement(const QDomElement &element);
+
+/**
  * The persons of @p parent's modules, from the first of these that gives any: one per
  * dc:creator, then itunes:author, then (with @p withOwner) itunes:owner's name and
- * email. Texts are read with personFromString(); persons that come out null are left out.
+ * email. Each dc:creator is read with personOfElement(), itunes:author with
+ * personFromString(); persons that come out null are left out.
  */
 QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner);
 

@@ -34,6 +34,23 @@ VARNEL_EXPORT QString mediaNamespace();
 /** The Dublin Core terms namespace (dcterms:). */
 VARNEL_EXPORT QString dcTermsNamespace();
 
+/**
+ * The Podcasting 2.0 namespace (podcast:). Feeds also declare it with the address of its
+ * documentation, which the library reads as the same namespace.
+ */
+VARNEL_EXPORT QString podcastNamespace();
+
+/**
+ * The library's spelling of @p uri when it names a namespace the library knows, written
+ * with other ASCII letter case, with or without one trailing slash, or with https for http
+ * (and the rssboard.org name of Media RSS); otherwise @p uri itself. Every lookup of a
+ * known namespace compares through this, so that any of those spellings reads the same.
+ */
+VARNEL_EXPORT QString knownNamespace(const QString &uri);
+
+/** True when @p uri is one of the spellings knownNamespace() reads as a known namespace. */
+VARNEL_EXPORT bool isKnownNamespace(const QString &uri);
+
 } // namespace Varnel
 
 #endif // VARNEL_CORE_NAMESPACES_H

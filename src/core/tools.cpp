@@ -142,6 +142,23 @@ QString normalize(const QString &strp, bool isCDATA, bool containsMarkup)
     return escapeSpecialCharacters(strp).trimmed();
 }
 
+namespace {
+
+// Names such as "Brian@Stone" or "team@home" have the shape of an address but are not
+// one: only a dotted domain, angle brackets or a name in parentheses after it make one.
+bool looksLikeEmail(const QString &text, const QRegularExpressionMatch &match)
+{
+    const QStringView whole = match.capturedView(0);
+    if (whole.startsWith(QLatin1Char('<')) && whole.endsWith(QLatin1Char('>')))
+        return true;
+    const QStringView address = match.capturedView(1);
+    if (address.mid(address.lastIndexOf(QLatin1Char('@')) + 1).contains(QLatin1Char('.')))
+        return true;
+    return QStringView(text).mid(match.capturedEnd(0)).trimmed().startsWith(QLatin1Char('('));
+}
+
+} // namespace
+
 PersonPtr personFromString(const QString &strp)
 {
     QString str = strp.trimmed();
@@ -157,7 +174,7 @@ PersonPtr personFromString(const QString &strp)
     if (str.contains(QLatin1Char('@'))) {
         static const QRegularExpression emailRe(QStringLiteral("<?([^@\\s<]+@[^>\\s]+)>?"));
         const QRegularExpressionMatch match = emailRe.match(str);
-        if (match.hasMatch()) {
+        if (match.hasMatch() && looksLikeEmail(str, match)) {
             email = match.captured(1);
             str.remove(match.captured(0));
         }

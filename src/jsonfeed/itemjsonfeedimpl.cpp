@@ -5,6 +5,7 @@
 #include "jsonfeedtools_p.h"
 #include "mappinghelpers_p.h"
 
+#include "../core/category_p.h"
 #include "../core/md5_p.h"
 #include "../core/tools.h"
 
@@ -94,7 +95,7 @@ QList<CategoryPtr> ItemJSONFeedImpl::categories() const
     list.reserve(tags.size());
     for (const QString &tag : tags)
         list.append(CategoryPtr(new CategoryJSONFeedImpl(tag)));
-    return list;
+    return Varnel::impl::distinctCategories(list);
 }
 
 int ItemJSONFeedImpl::commentsCount() const

@@ -1,5 +1,7 @@
 #include "feeddiscovery.h"
 
+#include "../core/linkresolver_p.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -350,16 +352,6 @@ bool isFeedType(const QString &type)
     return false;
 }
 
-// Relative links are resolved as a browser resolves them, so "feed.rss" on
-// /blog/index.html is /blog/feed.rss and "//host/x" takes the page's scheme.
-QUrl completeLink(const QString &link, const QUrl &pageUrl)
-{
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!url.isRelative())
-        return url;
-    return pageUrl.resolved(url);
-}
-
 bool isWebScheme(const QString &scheme)
 {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -407,7 +399,7 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
     }
 
     auto accepted = [&pageUrl](const QString &link, QUrl *url) {
-        *url = completeLink(link, pageUrl);
+        *url = impl::resolveLink(link, pageUrl);
         return isAcceptable(*url, pageUrl);
     };
 

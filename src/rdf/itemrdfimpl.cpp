@@ -6,6 +6,7 @@
 #include "personsrdf_p.h"
 #include "property.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
@@ -129,7 +130,7 @@ QList<EnclosurePtr> ItemRDFImpl::enclosures() const
 
 QList<CategoryPtr> ItemRDFImpl::categories() const
 {
-    return impl::categoriesOfTerms(m_item.dublinCore().subjects());
+    return impl::distinctCategories(impl::categoriesOfTerms(m_item.dublinCore().subjects()));
 }
 
 int ItemRDFImpl::commentsCount() const

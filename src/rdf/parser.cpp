@@ -94,7 +94,7 @@ public:
         QDomNode current = node;
         for (;;) {
             if (current.isElement())
-                reach(current.namespaceURI(), current.localName());
+                reach(knownNamespace(current.namespaceURI()), current.localName());
             const QDomNode first = current.firstChild();
             if (!first.isNull()) {
                 current = first;
@@ -211,7 +211,7 @@ Frame beginResource(Reader &reader, const QDomElement &element)
         // A null element has a null type URI, which makes a new anonymous node each time.
         type = reader.model.createResource(QString());
     } else {
-        const QString ns = element.namespaceURI();
+        const QString ns = knownNamespace(element.namespaceURI());
         const QString local = element.localName();
         type = reader.type(ns, local);
         itemIndex = reader.numbering.reach(ns, local);
@@ -281,7 +281,7 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
         }
 
         const QDomElement child = frame.child.toElement();
-        const QString ns = child.namespaceURI();
+        const QString ns = knownNamespace(child.namespaceURI());
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
         reader.numbering.reach(ns, local);
@@ -342,7 +342,7 @@ Model readModel(const QDomDocument &doc, const QString &indexNamespace, const QS
     for (; !node.isNull() && node != root; node = node.nextSibling())
         numbering.skip(node);
     if (!root.isNull())
-        numbering.reach(root.namespaceURI(), root.localName());
+        numbering.reach(knownNamespace(root.namespaceURI()), root.localName());
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
             readResource(reader, child.toElement());
@@ -468,7 +468,7 @@ bool Parser::accept(const DocumentSource &source) const
     if (doc.isNull())
         return false;
     const QDomElement root = doc.documentElement();
-    return !root.isNull() && root.namespaceURI() == RDFVocab::self()->namespaceURI();
+    return !root.isNull() && knownNamespace(root.namespaceURI()) == RDFVocab::self()->namespaceURI();
 }
 
 SpecificDocumentPtr Parser::parse(const DocumentSource &source) const

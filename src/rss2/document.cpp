@@ -32,7 +32,7 @@ struct Document::ItemFormatCache
     bool titleContainsMarkup = false;
     bool titleProbed = false;
 
-    // Every relative item link is joined to the channel link; reading it once keeps a
+    // Every relative item link is resolved against the channel link; reading it once keeps a
     // channel without a link (or with the link after its items) from costing a walk over
     // all channel children per item.
     QString itemLinkBase;
@@ -95,7 +95,7 @@ bool probeItemFormat(const QDomElement &channel, const QString &childName, bool 
         const QDomElement e = n.toElement();
         if (e.localName() != itemName)
             continue;
-        const QString ns = e.namespaceURI();
+        const QString ns = knownNamespace(e.namespaceURI());
         if (!ns.isEmpty() && ns != rssNs)
             continue;
         const ElementWrapper item(e);

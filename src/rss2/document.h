@@ -124,7 +124,7 @@ public:
 private:
     friend class Item;
 
-    // The channel link that relative item links are joined to, read once per document.
+    // The channel link that relative item links are resolved against, read once per document.
     QString itemLinkBase() const;
 
     struct ItemFormatCache;

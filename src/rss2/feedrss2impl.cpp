@@ -17,6 +17,7 @@ namespace Varnel {
 
 FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
     : m_doc(doc)
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(doc->element()))
 {
 }
 
@@ -31,7 +32,7 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_typed));
     return list;
 }
 
@@ -106,6 +107,21 @@ QString FeedRSS2Impl::copyright() const
 QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
+}
+
+ItunesFeed FeedRSS2Impl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedRSS2Impl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedRSS2Impl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 } // namespace Varnel

@@ -10,6 +10,7 @@
 
 #include "../core/datetools.h"
 #include "../core/elementwrapper_p.h"
+#include "../core/linkresolver_p.h"
 #include "../core/namespaces.h"
 #include "../core/specificitemvisitor.h"
 #include "../core/tools.h"
@@ -101,20 +102,19 @@ QString Item::title() const
 
 QString Item::link() const
 {
-    const QString link = impl::plainText(*this, QStringLiteral("link"));
+    const QDomElement element = impl::plainChild(*this, QStringLiteral("link"));
+    if (element.isNull())
+        return QString();
+    const QString link = Varnel::impl::elementText(element).trimmed();
     if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
         return link;
     if (link.isEmpty())
         return QString();
 
-    // Item links feed the ids that readers store for items without a guid, so the joining
-    // stays this simple on purpose: a smarter URL resolution would change those ids.
+    // A relative link means what it would on the channel's page (or under the xml:base in
+    // scope), resolved the way a browser resolves it.
     const QString base = d->document ? d->document->itemLinkBase() : QString();
-    if (base.isEmpty())
-        return link;
-    if (link.startsWith(QLatin1Char('/')) || base.endsWith(QLatin1Char('/')))
-        return base + link;
-    return base + QLatin1Char('/') + link;
+    return Varnel::impl::resolveItemLink(link, base, ElementWrapper(element).xmlBase());
 }
 
 QString Item::rawDescription() const

@@ -52,9 +52,9 @@ public:
     QString title() const;
 
     /**
-     * The text of link; a link not starting with http:// or https:// is joined to the
-     * channel link (a "/" added between them unless one is already there). A null string
-     * when the element is absent or empty.
+     * The text of link; a relative link is resolved as a browser resolves it against the
+     * xml:base in scope, else the channel link, when that base is absolute, and kept as
+     * written otherwise. A null string when the element is absent or empty.
      */
     QString link() const;
 

@@ -8,10 +8,12 @@
 #include "category.h"
 #include "enclosure.h"
 
+#include "../core/category_p.h"
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
+#include "../core/personimpl.h"
 #include "../core/tools.h"
 
 namespace Varnel {
@@ -27,7 +29,13 @@ QString atomNamespace()
 } // namespace
 
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
+    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>())
+{
+}
+
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
+    , m_typed(item.element(), channel)
 {
 }
 
@@ -101,15 +109,34 @@ QString ItemRSS2Impl::id() const
 
 QList<PersonPtr> ItemRSS2Impl::authors() const
 {
-    // An author element speaks for the item; without one (or with an empty one) every
+    // Author elements speak for the item, each one person, and so do atom:author and
+    // atom:contributor as in an Atom entry; without any that names someone every
     // dc:creator is an author, and failing those itunes:author.
-    const QString author = RSS2::impl::plainText(m_item, QStringLiteral("author"));
-    if (!author.isNull()) {
-        const PersonPtr person = personFromString(author);
+    QList<PersonPtr> list;
+    const auto append = [&list](const QDomElement &e) {
+        const PersonPtr person = impl::personOfElement(e);
         if (!person->isNull())
-            return QList<PersonPtr>{person};
+            list.append(person);
+    };
+    for (const QDomElement &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
+        append(e);
+    const QString atom = atomNamespace();
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
+        append(e);
+    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
+        append(e);
+    if (list.isEmpty())
+        return impl::modulePersons(m_item, false);
+
+    // Podcast feeds often give the address in author and the name in itunes:author: one
+    // person, not an address without a name.
+    if (list.size() == 1 && list.first()->name().isEmpty() && !list.first()->email().isEmpty()) {
+        const QString name = personFromString(
+            m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("author")))->name();
+        if (!name.isEmpty())
+            list.first() = PersonPtr(new PersonImpl(name, list.first()->uri(), list.first()->email()));
     }
-    return impl::modulePersons(m_item, false);
+    return list;
 }
 
 QString ItemRSS2Impl::language() const
@@ -138,8 +165,8 @@ QList<CategoryPtr> ItemRSS2Impl::categories() const
     for (const RSS2::Category &entry : entries)
         list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
     if (!list.isEmpty())
-        return list;
-    return impl::moduleCategories(m_item);
+        return impl::distinctCategories(list);
+    return impl::distinctCategories(impl::moduleCategories(m_item));
 }
 
 int ItemRSS2Impl::commentsCount() const
@@ -173,6 +200,21 @@ QString ItemRSS2Impl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
 {
     return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
+}
+
+ItunesItem ItemRSS2Impl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemRSS2Impl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemRSS2Impl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 } // namespace Varnel

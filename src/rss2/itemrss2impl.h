@@ -6,6 +6,7 @@
 #include "item.h"
 
 #include "../core/item.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
@@ -15,6 +16,8 @@ class ItemRSS2Impl : public Item
 public:
     /** Wraps @p item, sharing its element and document. */
     explicit ItemRSS2Impl(const RSS2::Item &item);
+    /** Wraps @p item, whose typed media values inherit from @p channel. */
+    ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel);
 
     SpecificItemPtr specificItem() const override;
     QString title() const override;
@@ -40,9 +43,16 @@ public:
     /** wfw:comment. */
     QString commentPostUri() const override;
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the item, read once. */
+    ItunesItem itunes() const override;
+    /** The media: children of the item, read once, inheriting the channel's. */
+    MediaItem media() const override;
+    /** The podcast: children of the item, read once. */
+    PodcastItem podcast() const override;
 
 private:
     RSS2::Item m_item;
+    impl::TypedItemCache m_typed;
 };
 
 } // namespace Varnel

@@ -5,7 +5,9 @@
 // Not installed.
 
 #include "../core/elementwrapper_p.h"
+#include "../core/namespaces.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -34,7 +36,16 @@ inline bool isRssNamespace(QStringView ns)
 inline QString rssNamespaceOf(const ElementWrapper &parent)
 {
     const QString ns = parent.element().namespaceURI();
-    return isRssNamespace(ns) ? ns : QString();
+    if (ns.isEmpty())
+        return QString();
+    if (isRssNamespace(ns))
+        return ns;
+    // Some publishers put an rss root in a namespace of their own choosing (the address of
+    // a specification, say); unless it is a vocabulary of its own, it is the RSS one.
+    const QDomElement root = parent.element().ownerDocument().documentElement();
+    if (root.localName() == u"rss" && root.namespaceURI() == ns && !isKnownNamespace(ns))
+        return ns;
+    return QString();
 }
 
 /** True when @p child is the RSS element @p name, @p rssNs being rssNamespaceOf() its parent. */

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void imageAndIcon();
     void language();
     void categories();
+    void itemCategoryValues_data();
+    void itemCategoryValues();
     void additionalProperties();
     void feedFields();
     void specificObjects();
@@ -497,6 +499,36 @@ void TestAtomMapping::categories()
     QCOMPARE(itemCats.size(), 2);
     QCOMPARE(itemCats.at(1)->term(), QStringLiteral("e2"));
     QCOMPARE(itemCats.at(1)->label(), QStringLiteral("E 2"));
+}
+
+void TestAtomMapping::itemCategoryValues_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("categories"); // term|scheme|label
+
+    QTest::newRow("text without term") << "<category> Food &amp; Drink </category>" << QStringList{"Food & Drink||"};
+    QTest::newRow("empty term, text") << "<category term=\"\" scheme=\"urn:s\">Food</category>"
+                                      << QStringList{"Food|urn:s|"};
+    QTest::newRow("term over text") << "<category term=\"t\">Food</category>" << QStringList{"t||"};
+    QTest::newRow("neither") << "<category label=\"L\"/>" << QStringList{"||L"};
+    QTest::newRow("exact duplicates once")
+        << "<category term=\"a\"/><category term=\"b\"/><category term=\"a\"/><category term=\"a\" label=\"A\"/>"
+           "<category term=\"a\" scheme=\"urn:s\"/><category term=\"a\" label=\"A\"/>"
+        << QStringList{"a||", "b||", "a||A", "a|urn:s|"};
+    QTest::newRow("text duplicates the term") << "<category term=\"a\"/><category>a</category>" << QStringList{"a||"};
+}
+
+void TestAtomMapping::itemCategoryValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, categories);
+
+    const ItemPtr item = itemOf(entry);
+    QVERIFY(item);
+    QStringList actual;
+    for (const CategoryPtr &c : item->categories())
+        actual << c->term() + QLatin1Char('|') + c->scheme() + QLatin1Char('|') + c->label();
+    QCOMPARE(actual, categories);
 }
 
 void TestAtomMapping::additionalProperties()

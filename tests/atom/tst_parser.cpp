@@ -142,7 +142,9 @@ void TestAtomParser::accept_data()
     QTest::newRow("atom 0.3 entry") << "<entry xmlns=\"http://purl.org/atom/ns#\"/>" << true;
     QTest::newRow("rss") << "<rss version=\"2.0\"><channel/></rss>" << false;
     QTest::newRow("feed in no namespace") << "<feed><title>x</title></feed>" << false;
-    QTest::newRow("namespace with different case") << "<feed xmlns=\"http://www.w3.org/2005/atom\"/>" << false;
+    QTest::newRow("namespace with different case") << "<feed xmlns=\"http://www.w3.org/2005/atom\"/>" << true;
+    QTest::newRow("namespace with https and a slash") << "<feed xmlns=\"https://www.w3.org/2005/Atom/\"/>" << true;
+    QTest::newRow("namespace with a longer path") << "<feed xmlns=\"http://www.w3.org/2005/Atom/x\"/>" << false;
     QTest::newRow("atom inside another root") << "<x><feed xmlns=\"http://www.w3.org/2005/Atom\"/></x>" << false;
     QTest::newRow("not xml") << "<feed xmlns=\"http://www.w3.org/2005/Atom\">" << false;
     QTest::newRow("empty") << "" << false;

@@ -34,7 +34,13 @@ void TestDateTools::parseISODate_data()
     QTest::addColumn<uint>("expected");
 
     QTest::newRow("date-only-is-noon-utc") << QStringLiteral("2004-05-12") << 1084363200u;
-    QTest::newRow("local-midnight-is-noon-utc") << QStringLiteral("2004-05-12T00:00:00") << 1084363200u;
+    // A midnight written out is a time like any other: without a zone, the reader's local
+    // time; only a text without any time is the day at noon UTC.
+    const uint localMidnight = uint(QDateTime(QDate(2004, 5, 12), QTime(0, 0)).toSecsSinceEpoch());
+    QTest::newRow("local-midnight-is-local-time") << QStringLiteral("2004-05-12T00:00:00") << localMidnight;
+    QTest::newRow("local-midnight-no-seconds") << QStringLiteral("2004-05-12T00:00") << localMidnight;
+    QTest::newRow("local-midnight-blank") << QStringLiteral("2004-05-12 00:00:00") << localMidnight;
+    QTest::newRow("local-midnight-basic") << QStringLiteral("20040512T000000") << localMidnight;
     QTest::newRow("zulu") << QStringLiteral("2004-05-12T10:30:00Z") << 1084357800u;
     QTest::newRow("offset") << QStringLiteral("2004-05-12T10:30:00+02:00") << 1084350600u;
     // Midnight with an explicit zone is an instant, not a calendar day.
@@ -91,14 +97,14 @@ void TestDateTools::parseRFCDate()
 
 namespace {
 
-// What the date tools give where QDateTime reads the text: its instant (a bare day at noon
-// UTC), or no date when a time value cannot hold it. -1 where QDateTime reads nothing,
-// which leaves the text to the lenient readers.
-qint64 throughQDateTime(QDateTime dt)
+// What the date tools give where QDateTime reads the text: its instant (a bare day, with
+// @p dateOnly, at noon UTC), or no date when a time value cannot hold it. -1 where
+// QDateTime reads nothing, which leaves the text to the lenient readers.
+qint64 throughQDateTime(QDateTime dt, bool dateOnly = false)
 {
     if (!dt.isValid())
         return -1;
-    if (dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
+    if (dateOnly && dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
         dt.setTimeZone(QTimeZone::utc());
         dt.setTime(QTime(12, 0));
     }
@@ -116,7 +122,7 @@ qint64 rfcDateThroughQDateTime(const QString &text)
 
 qint64 isoDateThroughQDateTime(const QString &text)
 {
-    return throughQDateTime(QDateTime::fromString(text, Qt::ISODate));
+    return throughQDateTime(QDateTime::fromString(text, Qt::ISODate), !text.contains(QLatin1Char('T')));
 }
 
 // The first of @p texts on which @p parse does not give what @p viaQDateTime says, as a
@@ -285,8 +291,8 @@ void TestDateTools::feedDateShapes_data()
     // The reader's local time, for ISO texts with a time but no zone.
     const uint may12LocalTen = uint(QDateTime(QDate(2004, 5, 12), QTime(10, 30)).toSecsSinceEpoch());
 
-    // RFC 822 zones by name: RFC 2822's North American ones, UT, and military letters and
-    // unknown names as UTC.
+    // RFC 822 zones by name: RFC 2822's North American ones, UT, and military letters as
+    // UTC; the common names of other zones; a name not known gives no date.
     QTest::newRow("rfc-est") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 EST") << sep7 + 5 * 3600 << 0u;
     QTest::newRow("rfc-edt") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 EDT") << sep7 + 4 * 3600 << 0u;
     QTest::newRow("rfc-cst") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 CST") << sep7 + 6 * 3600 << 0u;
@@ -301,7 +307,34 @@ void TestDateTools::feedDateShapes_data()
     QTest::newRow("rfc-military-z") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 Z") << sep7 << 0u;
     QTest::newRow("rfc-military-a") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 A") << sep7 << 0u;
     QTest::newRow("rfc-military-n") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 N") << sep7 << 0u;
-    QTest::newRow("rfc-unknown-name") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 CEST") << sep7 << 0u;
+    QTest::newRow("rfc-military-j-is-none") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 J") << 0u << 0u;
+    QTest::newRow("rfc-cest") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 CEST") << sep7 - 2 * 3600 << 0u;
+    QTest::newRow("rfc-cet") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 CET") << sep7 - 3600 << 0u;
+    QTest::newRow("rfc-bst") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 BST") << sep7 - 3600 << 0u;
+    QTest::newRow("rfc-ist-is-india") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 IST") << sep7 - 19800 << 0u;
+    QTest::newRow("rfc-eest") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 EEST") << sep7 - 3 * 3600 << 0u;
+    QTest::newRow("rfc-msk") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 MSK") << sep7 - 3 * 3600 << 0u;
+    QTest::newRow("rfc-jst") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 JST") << sep7 - 9 * 3600 << 0u;
+    QTest::newRow("rfc-kst") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 KST") << sep7 - 9 * 3600 << 0u;
+    QTest::newRow("rfc-aest") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 AEST") << sep7 - 10 * 3600 << 0u;
+    QTest::newRow("rfc-aedt") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 AEDT") << sep7 - 11 * 3600 << 0u;
+    QTest::newRow("rfc-nzst") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 NZST") << sep7 - 12 * 3600 << 0u;
+    QTest::newRow("rfc-nzdt") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 NZDT") << sep7 - 13 * 3600 << 0u;
+    QTest::newRow("rfc-nst-half-hour") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 NST") << sep7 + 12600 << 0u;
+    QTest::newRow("rfc-cest-lower-case") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 cest") << sep7 - 7200 << 0u;
+    QTest::newRow("rfc-unknown-name") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 XYZ") << 0u << 0u;
+    QTest::newRow("rfc-unknown-long-name") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 ABCDE") << 0u << 0u;
+    // The 12-hour clock.
+    QTest::newRow("rfc-pm-cest") << QStringLiteral("Sat, 07 Sep 2002 8:19 pm CEST") << 1031422740u << 0u;
+    QTest::newRow("rfc-pm-upper-case-offset") << QStringLiteral("Sat, 07 Sep 2002 08:19:00 PM +0000") << 1031429940u << 0u;
+    QTest::newRow("rfc-12-am-is-0-h") << QStringLiteral("Sat, 07 Sep 2002 12:00:01 am GMT") << sep7 << 0u;
+    QTest::newRow("rfc-12-pm-is-noon") << QStringLiteral("Sat, 07 Sep 2002 12:00:01 pm") << sep7 + 12 * 3600 << 0u;
+    QTest::newRow("rfc-am-dotted") << QStringLiteral("Sat, 07 Sep 2002 9:42:31 a.m. UT") << sep7Later << 0u;
+    QTest::newRow("rfc-13-pm") << QStringLiteral("Sat, 07 Sep 2002 13:00:00 pm GMT") << 0u << 0u;
+    QTest::newRow("rfc-0-am") << QStringLiteral("Sat, 07 Sep 2002 0:00:01 am GMT") << 0u << 0u;
+    QTest::newRow("iso-pm") << QStringLiteral("2004-05-12 8:30 pm +12:00") << 0u << may12;
+    QTest::newRow("iso-zone-name") << QStringLiteral("2004-05-12 10:30:00 CEST") << 0u << may12;
+    QTest::newRow("iso-unknown-zone-name") << QStringLiteral("2004-05-12 10:30:00 XYZ") << 0u << 0u;
     QTest::newRow("rfc-gmt-lower-case") << QStringLiteral("Sat, 07 Sep 2002 09:42:31 gmt") << sep7Later << 0u;
     QTest::newRow("rfc-name-too-long") << QStringLiteral("Sat, 07 Sep 2002 00:00:01 Pacific") << 0u << 0u;
     // Numeric zones with a colon, or after GMT.

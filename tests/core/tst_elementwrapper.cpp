@@ -54,6 +54,9 @@ private Q_SLOTS:
     void childNodesAsXML();
     void identity();
     void namespaceURIs();
+    void knownNamespaceSpellings_data();
+    void knownNamespaceSpellings();
+    void lookupsReadOtherSpellings();
 };
 
 void TestElementWrapper::nullWrapper()
@@ -343,6 +346,56 @@ void TestElementWrapper::namespaceURIs()
     QCOMPARE(itunesNamespace(), QStringLiteral("http://www.itunes.com/dtds/podcast-1.0.dtd"));
     QCOMPARE(commentApiNamespace(), QStringLiteral("http://wellformedweb.org/CommentAPI/"));
     QCOMPARE(slashNamespace(), QStringLiteral("http://purl.org/rss/1.0/modules/slash/"));
+}
+
+void TestElementWrapper::knownNamespaceSpellings_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("known");
+
+    const QString itunes = itunesNamespace();
+    QTest::newRow("usual") << itunes << itunes;
+    QTest::newRow("letter case") << "http://www.itunes.com/DTDs/Podcast-1.0.dtd" << itunes;
+    QTest::newRow("scheme in capitals") << "HTTP://www.itunes.com/dtds/podcast-1.0.dtd" << itunes;
+    QTest::newRow("https") << "https://www.itunes.com/dtds/podcast-1.0.dtd" << itunes;
+    QTest::newRow("trailing slash added") << "http://www.itunes.com/dtds/podcast-1.0.dtd/" << itunes;
+    QTest::newRow("trailing slash left out") << "http://purl.org/rss/1.0/modules/content" << contentNameSpace();
+    QTest::newRow("dc without slash, https")
+        << "https://purl.org/dc/elements/1.1" << dublinCoreNamespace();
+    QTest::newRow("media at the rss board") << "http://www.rssboard.org/media-rss" << mediaNamespace();
+    QTest::newRow("media at the rss board, slash") << "https://www.rssboard.org/media-rss/" << mediaNamespace();
+    QTest::newRow("atom") << "http://www.w3.org/2005/atom/" << "http://www.w3.org/2005/Atom";
+    QTest::newRow("two trailing slashes") << "http://purl.org/dc/elements/1.1//" << "http://purl.org/dc/elements/1.1//";
+    QTest::newRow("other scheme") << "ftp://purl.org/dc/elements/1.1/" << "ftp://purl.org/dc/elements/1.1/";
+    QTest::newRow("no scheme") << "purl.org/dc/elements/1.1/" << "purl.org/dc/elements/1.1/";
+    QTest::newRow("longer path") << "http://purl.org/dc/elements/1.1/x" << "http://purl.org/dc/elements/1.1/x";
+    QTest::newRow("dc terms stay dc terms") << "http://purl.org/dc/terms" << dcTermsNamespace();
+    QTest::newRow("unknown") << "http://example.org/NS/" << "http://example.org/NS/";
+    QTest::newRow("non-ascii letter") << QString::fromUtf8("http://www.itunes.com/dtds/podcast-1.0.dtİ")
+                                      << QString::fromUtf8("http://www.itunes.com/dtds/podcast-1.0.dtİ");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestElementWrapper::knownNamespaceSpellings()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, known);
+    QCOMPARE(knownNamespace(written), known);
+}
+
+void TestElementWrapper::lookupsReadOtherSpellings()
+{
+    const QDomDocument doc = parseXml(QStringLiteral(
+        "<root xmlns:a=\"HTTPS://purl.org/DC/elements/1.1\" xmlns:b=\"http://example.org/b\">"
+        "<a:creator>Ann</a:creator><b:creator>Bo</b:creator><a:creator>Cy</a:creator></root>"));
+    const ElementWrapper root(doc.documentElement());
+    QCOMPARE(root.extractElementTextNS(dublinCoreNamespace(), QStringLiteral("creator")), QStringLiteral("Ann"));
+    QCOMPARE(root.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator")).size(), 2);
+    // The spelling as written is not a second name for it.
+    QVERIFY(root.firstElementByTagNameNS(QStringLiteral("HTTPS://purl.org/DC/elements/1.1"),
+                                         QStringLiteral("creator")).isNull());
+    QCOMPARE(root.extractElementTextNS(QStringLiteral("http://example.org/b"), QStringLiteral("creator")),
+             QStringLiteral("Bo"));
 }
 
 QTEST_GUILESS_MAIN(TestElementWrapper)

@@ -155,6 +155,17 @@ void TestTools::personFromString_data()
                                           << QString();
     QTest::newRow("tab-and-no-break-space") << QStringLiteral("Jane\tvan\u00a0Doe") << false
                                             << QStringLiteral("Jane van Doe") << QString();
+    // An address needs a dotted domain, angle brackets or a name in parentheses after it.
+    QTest::newRow("at-without-dot") << QStringLiteral("Brian@Stone") << false << QStringLiteral("Brian@Stone")
+                                    << QString();
+    QTest::newRow("at-without-dot-in-text") << QStringLiteral("Ann and team@home") << false
+                                            << QStringLiteral("Ann and team@home") << QString();
+    QTest::newRow("undotted-in-angles") << QStringLiteral("Brian <brian@localhost>") << false
+                                        << QStringLiteral("Brian") << QStringLiteral("brian@localhost");
+    QTest::newRow("undotted-paren-name") << QStringLiteral("brian@localhost (Brian)") << false
+                                         << QStringLiteral("Brian") << QStringLiteral("brian@localhost");
+    QTest::newRow("dot-only-before-at") << QStringLiteral("brian.stone@intranet") << false
+                                        << QStringLiteral("brian.stone@intranet") << QString();
     QTest::newRow("simple-name") << QStringLiteral("Emeka Garcia") << false << QStringLiteral("Emeka Garcia")
                                  << QString();
 }

@@ -61,6 +61,7 @@ class TestJSONFeedMapping : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void tagsListedOnce();
     void ids_data();
     void ids();
     void hashIdIsStable();
@@ -351,6 +352,16 @@ void TestJSONFeedMapping::rawExtensions()
     QCOMPARE(item.extensions().keys(), QStringList({QStringLiteral("_b")}));
     QCOMPARE(item.attachments().first().extensions().keys(), QStringList({QStringLiteral("_c")}));
     QCOMPARE(doc->authors().first().extensions().keys(), QStringList({QStringLiteral("_d")}));
+}
+
+void TestJSONFeedMapping::tagsListedOnce()
+{
+    const ItemPtr item = parseItem(R"({"id":"v","tags":["a","b","a","A","b"]})");
+    QVERIFY(item);
+    QStringList terms;
+    for (const CategoryPtr &c : item->categories())
+        terms << c->term();
+    QCOMPARE(terms, (QStringList{"a", "b", "A"}));
 }
 
 void TestJSONFeedMapping::specificItemThroughVisitor()

@@ -127,6 +127,9 @@ void TestMapping::authors_data()
     // Empty parentheses leave neither a name nor an address: a null person.
     QTest::newRow("null-person-dropped") << QByteArray("<dc:creator>()</dc:creator><dc:contributor>Kept</dc:contributor>")
                                          << QStringList{"Kept|"};
+    QTest::newRow("dc-spelled-without-slash")
+        << QByteArray("<x:creator xmlns:x=\"HTTPS://purl.org/dc/elements/1.1\">Other Spelling</x:creator>")
+        << QStringList{"Other Spelling|"};
     QTest::newRow("duplicates-kept") << QByteArray("<dc:creator>Same</dc:creator><dc:contributor>Same</dc:contributor>")
                                      << QStringList{"Same|", "Same|"};
 }

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void channelElements();
     void rssNamespacesReadAsPlain_data();
     void rssNamespacesReadAsPlain();
+    void rssRootInKnownVocabularyNotRead_data();
+    void rssRootInKnownVocabularyNotRead();
     void unhandledElements_data();
     void unhandledElements();
     void itemFormatProbe_data();
@@ -309,8 +311,10 @@ void TestRss2Document::rssNamespacesReadAsPlain_data()
             + "category>C</" + p + "category><" + p + "item><" + p + "title>I</" + p + "title><" + p
             + "guid>g1</" + p + "guid></" + p + "item></" + p + "channel>";
     };
+    // The last two are a publisher's own choice, read the same because the root is rss.
     for (const char *ns : {"http://backend.userland.com/rss2", "http://backend.userland.com/rss",
-                           "http://blogs.law.harvard.edu/tech/rss"}) {
+                           "http://blogs.law.harvard.edu/tech/rss", "https://cyber.harvard.edu/rss/rss.html",
+                           "urn:example:rss"}) {
         const QByteArray uri(ns);
         QTest::addRow("default %s", ns) << "<rss version=\"2.0\" xmlns=\"" + uri + "\">" + channel("") + "</rss>";
         QTest::addRow("prefixed %s", ns)
@@ -324,6 +328,30 @@ void TestRss2Document::rssNamespacesReadAsPlain_data()
                       "<dc:creator xmlns:dc=\"http://purl.org/dc/elements/1.1/\">Ann</dc:creator>"
                       "<image><url>http://example.org/i.png</url></image><category>C</category>"
                       "<item xmlns=\"\"><title>I</title><guid>g1</guid></item></channel></rss>");
+}
+
+void TestRss2Document::rssRootInKnownVocabularyNotRead_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+
+    QTest::newRow("rss 1.0 namespace")
+        << QByteArray("<rss xmlns=\"http://purl.org/rss/1.0/\"><channel><title>T</title><item><title>I</title>"
+                      "</item></channel></rss>");
+    QTest::newRow("dc namespace, other spelling")
+        << QByteArray("<rss xmlns=\"https://purl.org/dc/elements/1.1\"><channel><title>T</title><item><title>I</title>"
+                      "</item></channel></rss>");
+    // Only the root's own namespace counts: a channel in another one is not RSS.
+    QTest::newRow("channel in another namespace")
+        << QByteArray("<rss xmlns=\"urn:example:rss\"><channel xmlns=\"urn:example:other\"><title>T</title>"
+                      "<item><title>I</title></item></channel></rss>");
+}
+
+void TestRss2Document::rssRootInKnownVocabularyNotRead()
+{
+    QFETCH(QByteArray, xml);
+    const RSS2::Document doc = parseDocument(xml);
+    QVERIFY(doc.title().isEmpty());
+    QVERIFY(doc.items().isEmpty());
 }
 
 void TestRss2Document::rssNamespacesReadAsPlain()
@@ -498,7 +526,7 @@ void TestRss2Document::itemFormatComputedOncePerDocument()
 
 void TestRss2Document::itemsArePlainDirectChildren()
 {
-    const RSS2::Document doc = parseDocument(rss("<link>http://example.org/base</link>"
+    const RSS2::Document doc = parseDocument(rss("<link>http://example.org/base/</link>"
                                                   "<item><link>a</link></item><item><link>b</link></item>"
                                                   "<x:item xmlns:x=\"urn:x\"><link>c</link></x:item>"));
     const QList<RSS2::Item> items = doc.items();

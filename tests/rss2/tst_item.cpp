@@ -75,25 +75,39 @@ void TestRss2Item::link_data()
     const QByteArray blog("<link>http://example.org/blog</link>");
     const QByteArray blogSlash("<link>http://example.org/blog/</link>");
 
+    // Resolved as a browser resolves a link on the channel's page.
     QTest::newRow("relative-base-without-slash") << blog << QByteArray("<link>story/1</link>")
-                                                 << "http://example.org/blog/story/1" << false;
+                                                 << "http://example.org/story/1" << false;
     QTest::newRow("relative-base-with-slash") << blogSlash << QByteArray("<link>story/1</link>")
                                               << "http://example.org/blog/story/1" << false;
-    // Not URL resolution: the whole base is kept, path included.
-    QTest::newRow("leading-slash-appended-to-path") << blog << QByteArray("<link>/story/1</link>")
-                                                    << "http://example.org/blog/story/1" << false;
+    QTest::newRow("leading-slash-from-host") << blog << QByteArray("<link>/story/1</link>")
+                                             << "http://example.org/story/1" << false;
     QTest::newRow("leading-slash-and-base-slash") << blogSlash << QByteArray("<link>/story/1</link>")
-                                                  << "http://example.org/blog//story/1" << false;
-    QTest::newRow("dot-segments-kept") << blogSlash << QByteArray("<link>../x</link>")
-                                       << "http://example.org/blog/../x" << false;
+                                                  << "http://example.org/story/1" << false;
+    QTest::newRow("relative-to-a-page") << QByteArray("<link>http://example.org/a/b.html</link>")
+                                        << QByteArray("<link>x</link>") << "http://example.org/a/x" << false;
+    QTest::newRow("dot-segments-removed") << blogSlash << QByteArray("<link>../x</link>")
+                                          << "http://example.org/x" << false;
+    QTest::newRow("query-only") << blogSlash << QByteArray("<link>?p=1</link>") << "http://example.org/blog/?p=1"
+                                << false;
+    QTest::newRow("network-path") << QByteArray("<link>https://example.org/</link>")
+                                  << QByteArray("<link>//cdn.example/x</link>") << "https://cdn.example/x" << false;
+    QTest::newRow("encoded-space-stays-encoded") << blogSlash << QByteArray("<link>a%20b</link>")
+                                                 << "http://example.org/blog/a%20b" << false;
+    QTest::newRow("xml-base-in-scope") << blogSlash << QByteArray("<link xml:base=\"http://other.example/d/\">x</link>")
+                                       << "http://other.example/d/x" << false;
+    QTest::newRow("relative-xml-base") << blogSlash << QByteArray("<link xml:base=\"sub/\">x</link>")
+                                       << "http://example.org/blog/sub/x" << false;
+    QTest::newRow("relative-channel-link") << QByteArray("<link>/blog/</link>") << QByteArray("<link>x</link>")
+                                           << "x" << false;
     QTest::newRow("http-unchanged") << blog << QByteArray("<link>http://other.example/x</link>")
                                     << "http://other.example/x" << false;
     QTest::newRow("https-unchanged") << blog << QByteArray("<link>https://other.example/x</link>")
                                      << "https://other.example/x" << false;
-    QTest::newRow("scheme-in-capitals-is-relative") << blog << QByteArray("<link>HTTP://other.example/x</link>")
-                                                    << "http://example.org/blog/HTTP://other.example/x" << false;
-    QTest::newRow("other-scheme-is-relative") << blog << QByteArray("<link>ftp://other.example/x</link>")
-                                              << "http://example.org/blog/ftp://other.example/x" << false;
+    QTest::newRow("scheme-in-capitals-is-absolute") << blog << QByteArray("<link>HTTP://other.example/x</link>")
+                                                    << "HTTP://other.example/x" << false;
+    QTest::newRow("other-scheme-is-absolute") << blog << QByteArray("<link>ftp://other.example/x</link>")
+                                              << "ftp://other.example/x" << false;
     QTest::newRow("trimmed-before-joining") << QByteArray("<link> http://example.org </link>")
                                             << QByteArray("<link>\n  story/1\n</link>")
                                             << "http://example.org/story/1" << false;
@@ -111,7 +125,7 @@ void TestRss2Item::link_data()
     QTest::newRow("no-item-link") << blog << QByteArray("<guid>http://example.org/g</guid>") << QString() << false;
     QTest::newRow("only-atom-link") << blog << QByteArray("<atom:link href=\"http://example.org/a\"/>")
                                     << QString() << false;
-    QTest::newRow("first-of-two-links") << blog << QByteArray("<link>a</link><link>b</link>")
+    QTest::newRow("first-of-two-links") << blogSlash << QByteArray("<link>a</link><link>b</link>")
                                         << "http://example.org/blog/a" << false;
 }
 

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void imageFromModules();
     void categoriesFromModules_data();
     void categoriesFromModules();
+    void itemCategoriesListedOnce_data();
+    void itemCategoriesListedOnce();
     void languageFromXmlLang_data();
     void languageFromXmlLang();
     void descriptionFromModules_data();
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void enclosuresFromMediaContent_data();
     void enclosuresFromMediaContent();
     void datesFromDcTerms_data();
+    void otherNamespaceSpellings_data();
+    void otherNamespaceSpellings();
     void datesFromDcTerms();
 };
 
@@ -118,11 +122,11 @@ void TestRss2Mapping::itemLinkAndId_data()
     QTest::newRow("no-guid-hashes-texts")
         << QByteArray("<title>Hello</title><description>World</description><link>http://example.org/1</link>")
         << "http://example.org/1" << "hash:3d7ddf475ceaaa58e508113a4e60a381";
-    // The hash is taken over the mapped texts: normalised title, joined link, content.
+    // The hash is taken over the mapped texts: normalised title, resolved link, content.
     QTest::newRow("hash-over-mapped-texts")
         << QByteArray("<title>Fish &amp; Chips</title><link>/a</link>"
                       "<content:encoded>&lt;p&gt;C&lt;/p&gt;</content:encoded>")
-        << "http://example.org//a" << "hash:7f2faa19a1005897348dee4b2d1f5565";
+        << "http://example.org/a" << "hash:31c3ab8deaa6ed864131849b8745b584";
     // An empty guid is no id, but it still stands in for the missing link.
     QTest::newRow("empty-guid") << QByteArray("<guid></guid><title>T</title>") << ""
                                 << "hash:b9ece18c950afbfa6b0fdbfa4ff731d3";
@@ -555,9 +559,44 @@ void TestRss2Mapping::itemAuthorsFromModules_data()
 
     QTest::newRow("several-creators") << QByteArray("<dc:creator>Ann</dc:creator><dc:creator>Bo</dc:creator>")
                                       << QStringList{"Ann|", "Bo|"};
+    // The author's address wins over dc:creator; itunes:author gives it its name.
     QTest::newRow("author-wins") << QByteArray("<author>a@example.org</author><dc:creator>Ann</dc:creator>"
                                                "<itunes:author>Cy</itunes:author>")
-                                 << QStringList{"|a@example.org"};
+                                 << QStringList{"Cy|a@example.org"};
+    QTest::newRow("author-address-without-itunes") << QByteArray("<author>a@example.org</author><dc:creator>Ann</dc:creator>")
+                                                   << QStringList{"|a@example.org"};
+    QTest::newRow("author-named-keeps-name") << QByteArray("<author>a@example.org (Al)</author><itunes:author>Cy</itunes:author>")
+                                             << QStringList{"Al|a@example.org"};
+    QTest::newRow("author-name-only-and-itunes") << QByteArray("<author>Al</author><itunes:author>Cy</itunes:author>")
+                                                 << QStringList{"Al|"};
+    QTest::newRow("two-addresses-not-named") << QByteArray("<author>a@example.org</author><author>b@example.org</author>"
+                                                           "<itunes:author>Cy</itunes:author>")
+                                             << QStringList{"|a@example.org", "|b@example.org"};
+    QTest::newRow("itunes-author-address-only") << QByteArray("<author>a@example.org</author>"
+                                                              "<itunes:author>c@example.org</itunes:author>")
+                                                << QStringList{"|a@example.org"};
+    // Author elements written the way Atom writes persons: each is one person.
+    QTest::newRow("author-with-children")
+        << QByteArray("<author><name>Ann Lee</name><title>Engineer</title><email>ann@example.org</email></author>"
+                      "<author><name>Bo</name><uri>http://example.org/bo</uri></author>")
+        << QStringList{"Ann Lee|ann@example.org", "Bo|"};
+    QTest::newRow("author-with-markup-only") << QByteArray("<author><b>Ann</b> Lee</author>") << QStringList{"Ann Lee|"};
+    QTest::newRow("creator-with-children")
+        << QByteArray("<dc:creator><name>Ann</name><organization>X</organization></dc:creator><dc:creator>Bo</dc:creator>")
+        << QStringList{"Ann|", "Bo|"};
+    QTest::newRow("children-all-empty") << QByteArray("<author><name> </name></author><dc:creator>Ann</dc:creator>")
+                                        << QStringList{"Ann|"};
+    QTest::newRow("plain-authors-each-one") << QByteArray("<author>Al</author><author>Bo</author>")
+                                            << QStringList{"Al|", "Bo|"};
+    // Atom persons inside an RSS item count as the item's own.
+    QTest::newRow("atom-author-and-contributor")
+        << QByteArray("<atom:contributor><atom:name>Cy</atom:name></atom:contributor>"
+                      "<atom:author><atom:name>Ann</atom:name><atom:email>ann@example.org</atom:email></atom:author>"
+                      "<dc:creator>Dee</dc:creator>")
+        << QStringList{"Ann|ann@example.org", "Cy|"};
+    QTest::newRow("author-then-atom-author")
+        << QByteArray("<atom:author><atom:name>Ann</atom:name></atom:author><author>Al</author>")
+        << QStringList{"Al|", "Ann|"};
     QTest::newRow("itunes-author") << QByteArray("<itunes:author>Cy</itunes:author>") << QStringList{"Cy|"};
     QTest::newRow("creator-over-itunes") << QByteArray("<itunes:author>Cy</itunes:author><dc:creator>Ann</dc:creator>")
                                          << QStringList{"Ann|"};
@@ -645,6 +684,34 @@ void TestRss2Mapping::categoriesFromModules()
     QCOMPARE(categoryTexts(feed->items().first()->categories()), categories);
     for (const CategoryPtr &c : feed->categories())
         QVERIFY(!c->isNull());
+}
+
+void TestRss2Mapping::itemCategoriesListedOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("categories"); // term|scheme
+
+    QTest::newRow("repeated") << QByteArray("<category>A</category><category>B</category><category>A</category>")
+                              << QStringList{"A", "B"};
+    QTest::newRow("same after simplifying") << QByteArray("<category>A  B</category><category> A B </category>")
+                                            << QStringList{"A B"};
+    QTest::newRow("other domain kept") << QByteArray("<category>A</category><category domain=\"d\">A</category>"
+                                                     "<category domain=\"d\">A</category>")
+                                       << QStringList{"A", "A|d"};
+    QTest::newRow("letter case kept") << QByteArray("<category>a</category><category>A</category>")
+                                      << QStringList{"a", "A"};
+    QTest::newRow("repeated subjects") << QByteArray("<dc:subject>C</dc:subject><dc:subject>C</dc:subject>")
+                                       << QStringList{"C"};
+}
+
+void TestRss2Mapping::itemCategoriesListedOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, categories);
+
+    const FeedPtr feed = parseFeed(moduleRss("<item>" + content + "</item>"));
+    QVERIFY(feed);
+    QCOMPARE(categoryTexts(feed->items().first()->categories()), categories);
 }
 
 void TestRss2Mapping::languageFromXmlLang_data()
@@ -768,6 +835,57 @@ void TestRss2Mapping::datesFromDcTerms()
     QVERIFY(mapped);
     QCOMPARE(mapped->datePublished(), published);
     QCOMPARE(mapped->dateUpdated(), updated);
+}
+
+void TestRss2Mapping::otherNamespaceSpellings_data()
+{
+    QTest::addColumn<QByteArray>("namespaces");
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("itunes letter case")
+        << QByteArray(" xmlns:itunes=\"http://www.itunes.com/DTDs/Podcast-1.0.dtd\"")
+        << QByteArray("<itunes:author>Cy</itunes:author>") << "author" << "Cy|";
+    QTest::newRow("content without slash")
+        << QByteArray(" xmlns:content=\"http://purl.org/rss/1.0/modules/content\"")
+        << QByteArray("<content:encoded>&lt;b&gt;C&lt;/b&gt;</content:encoded>") << "content" << "<b>C</b>";
+    QTest::newRow("dc without slash")
+        << QByteArray(" xmlns:dc=\"http://purl.org/dc/elements/1.1\"")
+        << QByteArray("<dc:creator>Ann</dc:creator><dc:date>2004-05-12T10:30:00Z</dc:date>") << "author" << "Ann|";
+    QTest::newRow("dc date over https")
+        << QByteArray(" xmlns:dc=\"https://purl.org/dc/elements/1.1/\"")
+        << QByteArray("<dc:date>2004-05-12T10:30:00Z</dc:date>") << "date" << "1084357800";
+    QTest::newRow("media at the rss board")
+        << QByteArray(" xmlns:media=\"http://www.rssboard.org/media-rss\"")
+        << QByteArray("<media:content url=\"http://example.org/b.mp4\"/>") << "enclosure" << "http://example.org/b.mp4";
+    QTest::newRow("unknown namespace stays unknown")
+        << QByteArray(" xmlns:dc=\"http://purl.org/dc/elements/1.2/\"")
+        << QByteArray("<dc:creator>Ann</dc:creator>") << "author" << "";
+}
+
+void TestRss2Mapping::otherNamespaceSpellings()
+{
+    QFETCH(QByteArray, namespaces);
+    QFETCH(QByteArray, item);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    const FeedPtr feed = parseFeed("<rss version=\"2.0\"" + namespaces + "><channel><title>T</title>"
+                                   "<link>http://example.org/</link><item>" + item + "</item></channel></rss>");
+    QVERIFY(feed);
+    QCOMPARE(feed->items().size(), 1);
+    const ItemPtr mapped = feed->items().first();
+    QString actual;
+    if (field == QLatin1String("author"))
+        actual = personTexts(mapped->authors()).join(QLatin1Char(';'));
+    else if (field == QLatin1String("content"))
+        actual = mapped->content();
+    else if (field == QLatin1String("date"))
+        actual = QString::number(mapped->datePublished());
+    else if (field == QLatin1String("enclosure"))
+        actual = mapped->enclosures().isEmpty() ? QString() : mapped->enclosures().first()->url();
+    QCOMPARE(actual, value);
 }
 
 QTEST_GUILESS_MAIN(TestRss2Mapping)

@@ -1,6 +1,7 @@
 #include "feedjson.h"
 
 #include "domwriter_p.h"
+#include "typedjson.h"
 
 #include <varnel/core/category.h>
 #include <varnel/core/documentvisitor.h>
@@ -114,7 +115,7 @@ QJsonObject additionalProperties(const QMultiMap<QString, QDomElement> &properti
 QJsonObject item(const ItemPtr &item)
 {
     const int comments = item->commentsCount();
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("id"), item->id()},
         {QStringLiteral("title"), item->title()},
         {QStringLiteral("link"), item->link()},
@@ -132,6 +133,8 @@ QJsonObject item(const ItemPtr &item)
         {QStringLiteral("commentPostUri"), item->commentPostUri()},
         {QStringLiteral("additionalProperties"), additionalProperties(item->additionalProperties())},
     };
+    addTypedValues(object, item);
+    return object;
 }
 
 } // namespace
@@ -150,7 +153,7 @@ QJsonObject feedToJson(const FeedPtr &feed)
     for (const ItemPtr &i : itemList)
         items.append(item(i));
 
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("format"), feedFormat(feed)},
         {QStringLiteral("title"), feed->title()},
         {QStringLiteral("link"), feed->link()},
@@ -164,4 +167,6 @@ QJsonObject feedToJson(const FeedPtr &feed)
         {QStringLiteral("additionalProperties"), additionalProperties(feed->additionalProperties())},
         {QStringLiteral("items"), items},
     };
+    addTypedValues(object, feed);
+    return object;
 }

@@ -1,0 +1,132 @@
+// The iTunes podcast children of a channel and an item as typed values.
+#include "typedreaders_p.h"
+#include "valuerules_p.h"
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+// Apple nests one level of subcategory; a deeper tree is kept, but not without end.
+const int MaxCategoryDepth = 8;
+
+ItunesCategory categoryOf(const QDomElement &element, int depth)
+{
+    ItunesCategory category;
+    category.setText(element.attribute(QStringLiteral("text")).simplified());
+    if (depth + 1 < MaxCategoryDepth) {
+        QList<ItunesCategory> subcategories;
+        const QList<QDomElement> children =
+            typedChildren(element, TypedNamespace::Itunes, QStringLiteral("category"));
+        for (const QDomElement &child : children)
+            subcategories.append(categoryOf(child, depth + 1));
+        category.setSubcategories(subcategories);
+    }
+    return category;
+}
+
+// Artwork is an href attribute; some feeds write the URL as the element's text instead.
+QString imageOf(const QDomElement &element)
+{
+    QString url = trimmedAttribute(element, QStringLiteral("href"));
+    if (url.isEmpty())
+        url = trimmedText(element);
+    return resolvedUrl(element, url);
+}
+
+// Only the lower-case words the tag defines count; anything else leaves it not set.
+QString oneOf(const QString &text, std::initializer_list<const char *> words)
+{
+    const QString word = text.trimmed().toLower();
+    for (const char *known : words) {
+        if (word == QLatin1String(known))
+            return word;
+    }
+    return QString();
+}
+
+// Elements the channel and the item share; true when @p name is one of them.
+template<typename Values>
+bool readShared(const QDomElement &child, const QString &name, Values &values)
+{
+    if (name == QLatin1String("author")) {
+        if (values.author().isEmpty())
+            values.setAuthor(trimmedText(child));
+    } else if (name == QLatin1String("image")) {
+        if (values.image().isEmpty())
+            values.setImage(imageOf(child));
+    } else if (name == QLatin1String("explicit")) {
+        if (!values.isExplicit())
+            values.setExplicit(readExplicit(child.text()));
+    } else if (name == QLatin1String("block")) {
+        if (!values.block())
+            values.setBlock(readYesNo(child.text()));
+    } else if (name == QLatin1String("title")) {
+        if (values.title().isEmpty())
+            values.setTitle(trimmedText(child));
+    } else if (name == QLatin1String("subtitle")) {
+        if (values.subtitle().isEmpty())
+            values.setSubtitle(trimmedText(child));
+    } else if (name == QLatin1String("summary")) {
+        if (values.summary().isEmpty())
+            values.setSummary(trimmedText(child));
+    } else if (name == QLatin1String("keywords")) {
+        values.setKeywords(values.keywords() + splitList(child.text()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void readItunesChannelChild(const QDomElement &child, ItunesFeed &values)
+{
+    const QString name = child.localName();
+    if (readShared(child, name, values))
+        return;
+    if (name == QLatin1String("category")) {
+        appendTo(values, &ItunesFeed::categories, &ItunesFeed::setCategories, categoryOf(child, 0));
+    } else if (name == QLatin1String("owner")) {
+        if (values.owner().isNull()) {
+            ItunesOwner owner;
+            const QList<QDomElement> names = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("name"));
+            const QList<QDomElement> emails = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("email"));
+            owner.setName(names.isEmpty() ? QString() : trimmedText(names.first()));
+            owner.setEmail(emails.isEmpty() ? QString() : trimmedText(emails.first()));
+            values.setOwner(owner);
+        }
+    } else if (name == QLatin1String("type")) {
+        if (values.type().isEmpty())
+            values.setType(oneOf(child.text(), {"episodic", "serial"}));
+    } else if (name == QLatin1String("complete")) {
+        if (!values.complete())
+            values.setComplete(readYesNo(child.text()));
+    } else if (name == QLatin1String("new-feed-url")) {
+        if (values.newFeedUrl().isEmpty())
+            values.setNewFeedUrl(resolvedUrl(child, trimmedText(child)));
+    }
+}
+
+void readItunesItemChild(const QDomElement &child, ItunesItem &values)
+{
+    const QString name = child.localName();
+    if (readShared(child, name, values))
+        return;
+    if (name == QLatin1String("duration")) {
+        if (!values.duration())
+            values.setDuration(readDuration(child.text()));
+    } else if (name == QLatin1String("episode")) {
+        if (!values.episode())
+            values.setEpisode(readCount(child.text()));
+    } else if (name == QLatin1String("season")) {
+        if (!values.season())
+            values.setSeason(readCount(child.text()));
+    } else if (name == QLatin1String("episodeType")) {
+        if (values.episodeType().isEmpty())
+            values.setEpisodeType(oneOf(child.text(), {"full", "trailer", "bonus"}));
+    }
+}
+
+} // namespace impl
+} // namespace Varnel

@@ -1,0 +1,860 @@
+#ifndef VARNEL_CORE_MEDIARSS_H
+#define VARNEL_CORE_MEDIARSS_H
+
+// The Media RSS values of a channel, an item, its groups and contents, as plain values.
+
+#include "varnel_export.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Varnel {
+
+/**
+ * A media:title or media:description: text and its type; null when the element is absent.
+ */
+class VARNEL_EXPORT MediaText
+{
+public:
+    /** The text as written (HTML when type() is "html"); empty when not set. */
+    QString text() const { return m_text; }
+    /** Sets text(). */
+    void setText(const QString &value) { m_text = value; }
+    /** The type attribute, "plain" when the element leaves it out; empty when not set. */
+    QString type() const { return m_type; }
+    /** Sets type(). */
+    void setType(const QString &value) { m_type = value; }
+
+    /** True when every field holds what a default-constructed MediaText holds. */
+    bool isNull() const { return *this == MediaText(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaText &other) const
+    {
+        return m_text == other.m_text && m_type == other.m_type;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaText &other) const { return !(*this == other); }
+
+private:
+    QString m_text;
+    QString m_type;
+};
+
+/**
+ * One media:thumbnail; null when not set.
+ */
+class VARNEL_EXPORT MediaThumbnail
+{
+public:
+    /** The image URL, resolved; empty when not set. */
+    QString url() const { return m_url; }
+    /** Sets url(). */
+    void setUrl(const QString &value) { m_url = value; }
+    /** Width in pixels; std::nullopt when absent or malformed. */
+    std::optional<int> width() const { return m_width; }
+    /** Sets width(). */
+    void setWidth(const std::optional<int> &value) { m_width = value; }
+    /** Height in pixels; std::nullopt when absent or malformed. */
+    std::optional<int> height() const { return m_height; }
+    /** Sets height(). */
+    void setHeight(const std::optional<int> &value) { m_height = value; }
+    /** The time offset in the media it shows, in seconds (plain or H:MM:SS.fff); std::nullopt when absent or malformed. */
+    std::optional<double> time() const { return m_time; }
+    /** Sets time(). */
+    void setTime(const std::optional<double> &value) { m_time = value; }
+
+    /** True when every field holds what a default-constructed MediaThumbnail holds. */
+    bool isNull() const { return *this == MediaThumbnail(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaThumbnail &other) const
+    {
+        return m_url == other.m_url
+            && m_width == other.m_width
+            && m_height == other.m_height
+            && m_time == other.m_time;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaThumbnail &other) const { return !(*this == other); }
+
+private:
+    QString m_url;
+    std::optional<int> m_width;
+    std::optional<int> m_height;
+    std::optional<double> m_time;
+};
+
+/**
+ * A media:player, the page that plays the media in a browser; null when not set.
+ */
+class VARNEL_EXPORT MediaPlayer
+{
+public:
+    /** The player URL, resolved; empty when not set. */
+    QString url() const { return m_url; }
+    /** Sets url(). */
+    void setUrl(const QString &value) { m_url = value; }
+    /** Width in pixels; std::nullopt when not set. */
+    std::optional<int> width() const { return m_width; }
+    /** Sets width(). */
+    void setWidth(const std::optional<int> &value) { m_width = value; }
+    /** Height in pixels; std::nullopt when not set. */
+    std::optional<int> height() const { return m_height; }
+    /** Sets height(). */
+    void setHeight(const std::optional<int> &value) { m_height = value; }
+
+    /** True when every field holds what a default-constructed MediaPlayer holds. */
+    bool isNull() const { return *this == MediaPlayer(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaPlayer &other) const
+    {
+        return m_url == other.m_url && m_width == other.m_width && m_height == other.m_height;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaPlayer &other) const { return !(*this == other); }
+
+private:
+    QString m_url;
+    std::optional<int> m_width;
+    std::optional<int> m_height;
+};
+
+/**
+ * One media:credit; null when not set.
+ */
+class VARNEL_EXPORT MediaCredit
+{
+public:
+    /** The credited person or body; empty when not set. */
+    QString name() const { return m_name; }
+    /** Sets name(). */
+    void setName(const QString &value) { m_name = value; }
+    /** The role attribute as written; empty when not set. */
+    QString role() const { return m_role; }
+    /** Sets role(). */
+    void setRole(const QString &value) { m_role = value; }
+    /** The scheme attribute, "urn:ebu" when the element leaves it out; empty when not set. */
+    QString scheme() const { return m_scheme; }
+    /** Sets scheme(). */
+    void setScheme(const QString &value) { m_scheme = value; }
+
+    /** True when every field holds what a default-constructed MediaCredit holds. */
+    bool isNull() const { return *this == MediaCredit(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaCredit &other) const
+    {
+        return m_name == other.m_name && m_role == other.m_role && m_scheme == other.m_scheme;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaCredit &other) const { return !(*this == other); }
+
+private:
+    QString m_name;
+    QString m_role;
+    QString m_scheme;
+};
+
+/**
+ * One media:rating; null when not set.
+ */
+class VARNEL_EXPORT MediaRating
+{
+public:
+    /** The rating as written, for example "nonadult" or "pg-13"; empty when not set. */
+    QString value() const { return m_value; }
+    /** Sets value(). */
+    void setValue(const QString &value) { m_value = value; }
+    /** The scheme attribute, "urn:simple" when the element leaves it out; empty when not set. */
+    QString scheme() const { return m_scheme; }
+    /** Sets scheme(). */
+    void setScheme(const QString &value) { m_scheme = value; }
+
+    /** True when every field holds what a default-constructed MediaRating holds. */
+    bool isNull() const { return *this == MediaRating(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaRating &other) const
+    {
+        return m_value == other.m_value && m_scheme == other.m_scheme;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaRating &other) const { return !(*this == other); }
+
+private:
+    QString m_value;
+    QString m_scheme;
+};
+
+/**
+ * One media:restriction; null when not set.
+ */
+class VARNEL_EXPORT MediaRestriction
+{
+public:
+    /** "allow" or "deny" as written; empty when not set. */
+    QString relationship() const { return m_relationship; }
+    /** Sets relationship(). */
+    void setRelationship(const QString &value) { m_relationship = value; }
+    /** "country", "uri" or "sharing" as written; empty when not set. */
+    QString type() const { return m_type; }
+    /** Sets type(). */
+    void setType(const QString &value) { m_type = value; }
+    /** The whitespace-separated codes or URIs (or the single word "all" or "none"); empty when the element is empty. */
+    QStringList values() const { return m_values; }
+    /** Sets values(). */
+    void setValues(const QStringList &value) { m_values = value; }
+
+    /** True when every field holds what a default-constructed MediaRestriction holds. */
+    bool isNull() const { return *this == MediaRestriction(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaRestriction &other) const
+    {
+        return m_relationship == other.m_relationship && m_type == other.m_type && m_values == other.m_values;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaRestriction &other) const { return !(*this == other); }
+
+private:
+    QString m_relationship;
+    QString m_type;
+    QStringList m_values;
+};
+
+/**
+ * A media:copyright; null when not set.
+ */
+class VARNEL_EXPORT MediaCopyright
+{
+public:
+    /** The copyright notice; empty when not set. */
+    QString text() const { return m_text; }
+    /** Sets text(). */
+    void setText(const QString &value) { m_text = value; }
+    /** The url attribute, resolved; empty when not set. */
+    QString url() const { return m_url; }
+    /** Sets url(). */
+    void setUrl(const QString &value) { m_url = value; }
+
+    /** True when every field holds what a default-constructed MediaCopyright holds. */
+    bool isNull() const { return *this == MediaCopyright(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaCopyright &other) const
+    {
+        return m_text == other.m_text && m_url == other.m_url;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaCopyright &other) const { return !(*this == other); }
+
+private:
+    QString m_text;
+    QString m_url;
+};
+
+/**
+ * One media:category; null when not set.
+ */
+class VARNEL_EXPORT MediaCategory
+{
+public:
+    /** The category text; empty when not set. */
+    QString term() const { return m_term; }
+    /** Sets term(). */
+    void setTerm(const QString &value) { m_term = value; }
+    /** The scheme, "http://search.yahoo.com/mrss/category_schema" when the element leaves it out; empty when not set. */
+    QString scheme() const { return m_scheme; }
+    /** Sets scheme(). */
+    void setScheme(const QString &value) { m_scheme = value; }
+    /** The label attribute; empty when not set. */
+    QString label() const { return m_label; }
+    /** Sets label(). */
+    void setLabel(const QString &value) { m_label = value; }
+
+    /** True when every field holds what a default-constructed MediaCategory holds. */
+    bool isNull() const { return *this == MediaCategory(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaCategory &other) const
+    {
+        return m_term == other.m_term && m_scheme == other.m_scheme && m_label == other.m_label;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaCategory &other) const { return !(*this == other); }
+
+private:
+    QString m_term;
+    QString m_scheme;
+    QString m_label;
+};
+
+/**
+ * One media:hash; null when not set.
+ */
+class VARNEL_EXPORT MediaHash
+{
+public:
+    /** The hash as written; empty when not set. */
+    QString value() const { return m_value; }
+    /** Sets value(). */
+    void setValue(const QString &value) { m_value = value; }
+    /** The algo attribute, "md5" when the element leaves it out; empty when not set. */
+    QString algo() const { return m_algo; }
+    /** Sets algo(). */
+    void setAlgo(const QString &value) { m_algo = value; }
+
+    /** True when every field holds what a default-constructed MediaHash holds. */
+    bool isNull() const { return *this == MediaHash(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaHash &other) const
+    {
+        return m_value == other.m_value && m_algo == other.m_algo;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaHash &other) const { return !(*this == other); }
+
+private:
+    QString m_value;
+    QString m_algo;
+};
+
+/**
+ * One media:param of a media:embed; null when not set.
+ */
+class VARNEL_EXPORT MediaParam
+{
+public:
+    /** The name attribute; empty when not set. */
+    QString name() const { return m_name; }
+    /** Sets name(). */
+    void setName(const QString &value) { m_name = value; }
+    /** The parameter text; empty when not set. */
+    QString value() const { return m_value; }
+    /** Sets value(). */
+    void setValue(const QString &value) { m_value = value; }
+
+    /** True when every field holds what a default-constructed MediaParam holds. */
+    bool isNull() const { return *this == MediaParam(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaParam &other) const
+    {
+        return m_name == other.m_name && m_value == other.m_value;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaParam &other) const { return !(*this == other); }
+
+private:
+    QString m_name;
+    QString m_value;
+};
+
+/**
+ * A media:embed with its parameters; null when not set.
+ */
+class VARNEL_EXPORT MediaEmbed
+{
+public:
+    /** The url attribute, resolved; empty when not set. */
+    QString url() const { return m_url; }
+    /** Sets url(). */
+    void setUrl(const QString &value) { m_url = value; }
+    /** Width in pixels; std::nullopt when not set. */
+    std::optional<int> width() const { return m_width; }
+    /** Sets width(). */
+    void setWidth(const std::optional<int> &value) { m_width = value; }
+    /** Height in pixels; std::nullopt when not set. */
+    std::optional<int> height() const { return m_height; }
+    /** Sets height(). */
+    void setHeight(const std::optional<int> &value) { m_height = value; }
+    /** The media:param children in document order; empty when none. */
+    QList<MediaParam> params() const { return m_params; }
+    /** Sets params(). */
+    void setParams(const QList<MediaParam> &value) { m_params = value; }
+
+    /** True when every field holds what a default-constructed MediaEmbed holds. */
+    bool isNull() const { return *this == MediaEmbed(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaEmbed &other) const
+    {
+        return m_url == other.m_url
+            && m_width == other.m_width
+            && m_height == other.m_height
+            && m_params == other.m_params;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaEmbed &other) const { return !(*this == other); }
+
+private:
+    QString m_url;
+    std::optional<int> m_width;
+    std::optional<int> m_height;
+    QList<MediaParam> m_params;
+};
+
+/**
+ * A media:license; null when not set.
+ */
+class VARNEL_EXPORT MediaLicense
+{
+public:
+    /** The license name (element text); empty when not set. */
+    QString name() const { return m_name; }
+    /** Sets name(). */
+    void setName(const QString &value) { m_name = value; }
+    /** The type attribute (a MIME type); empty when not set. */
+    QString type() const { return m_type; }
+    /** Sets type(). */
+    void setType(const QString &value) { m_type = value; }
+    /** The href attribute, resolved; empty when not set. */
+    QString href() const { return m_href; }
+    /** Sets href(). */
+    void setHref(const QString &value) { m_href = value; }
+
+    /** True when every field holds what a default-constructed MediaLicense holds. */
+    bool isNull() const { return *this == MediaLicense(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaLicense &other) const
+    {
+        return m_name == other.m_name && m_type == other.m_type && m_href == other.m_href;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaLicense &other) const { return !(*this == other); }
+
+private:
+    QString m_name;
+    QString m_type;
+    QString m_href;
+};
+
+/**
+ * The media:starRating of a media:community; null when not set.
+ */
+class VARNEL_EXPORT MediaStarRating
+{
+public:
+    /** The average rating; std::nullopt when absent or malformed. */
+    std::optional<double> average() const { return m_average; }
+    /** Sets average(). */
+    void setAverage(const std::optional<double> &value) { m_average = value; }
+    /** The number of ratings; std::nullopt when absent or malformed. */
+    std::optional<qint64> count() const { return m_count; }
+    /** Sets count(). */
+    void setCount(const std::optional<qint64> &value) { m_count = value; }
+    /** The lowest possible rating; std::nullopt when absent or malformed. */
+    std::optional<int> min() const { return m_min; }
+    /** Sets min(). */
+    void setMin(const std::optional<int> &value) { m_min = value; }
+    /** The highest possible rating; std::nullopt when absent or malformed. */
+    std::optional<int> max() const { return m_max; }
+    /** Sets max(). */
+    void setMax(const std::optional<int> &value) { m_max = value; }
+
+    /** True when every field holds what a default-constructed MediaStarRating holds. */
+    bool isNull() const { return *this == MediaStarRating(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaStarRating &other) const
+    {
+        return m_average == other.m_average
+            && m_count == other.m_count
+            && m_min == other.m_min
+            && m_max == other.m_max;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaStarRating &other) const { return !(*this == other); }
+
+private:
+    std::optional<double> m_average;
+    std::optional<qint64> m_count;
+    std::optional<int> m_min;
+    std::optional<int> m_max;
+};
+
+/**
+ * The media:statistics of a media:community; null when not set.
+ */
+class VARNEL_EXPORT MediaStatistics
+{
+public:
+    /** How often the media was viewed; std::nullopt when absent or malformed. */
+    std::optional<qint64> views() const { return m_views; }
+    /** Sets views(). */
+    void setViews(const std::optional<qint64> &value) { m_views = value; }
+    /** How often it was marked a favourite; std::nullopt when absent or malformed. */
+    std::optional<qint64> favorites() const { return m_favorites; }
+    /** Sets favorites(). */
+    void setFavorites(const std::optional<qint64> &value) { m_favorites = value; }
+
+    /** True when every field holds what a default-constructed MediaStatistics holds. */
+    bool isNull() const { return *this == MediaStatistics(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaStatistics &other) const
+    {
+        return m_views == other.m_views && m_favorites == other.m_favorites;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaStatistics &other) const { return !(*this == other); }
+
+private:
+    std::optional<qint64> m_views;
+    std::optional<qint64> m_favorites;
+};
+
+/**
+ * One tag of media:tags; null when not set.
+ */
+class VARNEL_EXPORT MediaTag
+{
+public:
+    /** The tag; empty when not set. */
+    QString name() const { return m_name; }
+    /** Sets name(). */
+    void setName(const QString &value) { m_name = value; }
+    /** Its weight, 1 when the tag gives none or a malformed one. */
+    int weight() const { return m_weight; }
+    /** Sets weight(). */
+    void setWeight(int value) { m_weight = value; }
+
+    /** True when every field holds what a default-constructed MediaTag holds. */
+    bool isNull() const { return *this == MediaTag(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaTag &other) const
+    {
+        return m_name == other.m_name && m_weight == other.m_weight;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaTag &other) const { return !(*this == other); }
+
+private:
+    QString m_name;
+    int m_weight = 1;
+};
+
+/**
+ * A media:community; null when not set.
+ */
+class VARNEL_EXPORT MediaCommunity
+{
+public:
+    /** media:starRating; null when not set. */
+    MediaStarRating starRating() const { return m_starRating; }
+    /** Sets starRating(). */
+    void setStarRating(const MediaStarRating &value) { m_starRating = value; }
+    /** media:statistics; null when not set. */
+    MediaStatistics statistics() const { return m_statistics; }
+    /** Sets statistics(). */
+    void setStatistics(const MediaStatistics &value) { m_statistics = value; }
+    /** media:tags in the order written; empty when none. */
+    QList<MediaTag> tags() const { return m_tags; }
+    /** Sets tags(). */
+    void setTags(const QList<MediaTag> &value) { m_tags = value; }
+
+    /** True when every field holds what a default-constructed MediaCommunity holds. */
+    bool isNull() const { return *this == MediaCommunity(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaCommunity &other) const
+    {
+        return m_starRating == other.m_starRating && m_statistics == other.m_statistics && m_tags == other.m_tags;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaCommunity &other) const { return !(*this == other); }
+
+private:
+    MediaStarRating m_starRating;
+    MediaStatistics m_statistics;
+    QList<MediaTag> m_tags;
+};
+
+/**
+ * The Media RSS elements that may stand at every level (channel, item, media:group,
+ * media:content), as written at one level; every field is null or empty when not set.
+ */
+class VARNEL_EXPORT MediaDetails
+{
+public:
+    /** media:title; null when not set. */
+    MediaText title() const { return m_title; }
+    /** Sets title(). */
+    void setTitle(const MediaText &value) { m_title = value; }
+    /** media:description; null when not set. */
+    MediaText description() const { return m_description; }
+    /** Sets description(). */
+    void setDescription(const MediaText &value) { m_description = value; }
+    /** media:keywords split at commas, each trimmed; empty when none. */
+    QStringList keywords() const { return m_keywords; }
+    /** Sets keywords(). */
+    void setKeywords(const QStringList &value) { m_keywords = value; }
+    /** media:thumbnail elements in document order; empty when none. */
+    QList<MediaThumbnail> thumbnails() const { return m_thumbnails; }
+    /** Sets thumbnails(). */
+    void setThumbnails(const QList<MediaThumbnail> &value) { m_thumbnails = value; }
+    /** media:player; null when not set. */
+    MediaPlayer player() const { return m_player; }
+    /** Sets player(). */
+    void setPlayer(const MediaPlayer &value) { m_player = value; }
+    /** media:credit elements in document order; empty when none. */
+    QList<MediaCredit> credits() const { return m_credits; }
+    /** Sets credits(). */
+    void setCredits(const QList<MediaCredit> &value) { m_credits = value; }
+    /** media:rating elements in document order; empty when none. */
+    QList<MediaRating> ratings() const { return m_ratings; }
+    /** Sets ratings(). */
+    void setRatings(const QList<MediaRating> &value) { m_ratings = value; }
+    /** media:restriction elements in document order; empty when none. */
+    QList<MediaRestriction> restrictions() const { return m_restrictions; }
+    /** Sets restrictions(). */
+    void setRestrictions(const QList<MediaRestriction> &value) { m_restrictions = value; }
+    /** media:copyright; null when not set. */
+    MediaCopyright copyright() const { return m_copyright; }
+    /** Sets copyright(). */
+    void setCopyright(const MediaCopyright &value) { m_copyright = value; }
+    /** media:category elements in document order; empty when none. */
+    QList<MediaCategory> categories() const { return m_categories; }
+    /** Sets categories(). */
+    void setCategories(const QList<MediaCategory> &value) { m_categories = value; }
+    /** media:hash elements in document order; empty when none. */
+    QList<MediaHash> hashes() const { return m_hashes; }
+    /** Sets hashes(). */
+    void setHashes(const QList<MediaHash> &value) { m_hashes = value; }
+    /** media:embed; null when not set. */
+    MediaEmbed embed() const { return m_embed; }
+    /** Sets embed(). */
+    void setEmbed(const MediaEmbed &value) { m_embed = value; }
+    /** media:license; null when not set. */
+    MediaLicense license() const { return m_license; }
+    /** Sets license(). */
+    void setLicense(const MediaLicense &value) { m_license = value; }
+    /** media:community; null when not set. */
+    MediaCommunity community() const { return m_community; }
+    /** Sets community(). */
+    void setCommunity(const MediaCommunity &value) { m_community = value; }
+
+    /**
+     * These elements over @p outer, those of the level around them: each element (or list
+     * of elements) set here, else the one of @p outer.
+     */
+    MediaDetails inheriting(const MediaDetails &outer) const;
+
+    /** True when every field holds what a default-constructed MediaDetails holds. */
+    bool isNull() const { return *this == MediaDetails(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaDetails &other) const
+    {
+        return m_title == other.m_title
+            && m_description == other.m_description
+            && m_keywords == other.m_keywords
+            && m_thumbnails == other.m_thumbnails
+            && m_player == other.m_player
+            && m_credits == other.m_credits
+            && m_ratings == other.m_ratings
+            && m_restrictions == other.m_restrictions
+            && m_copyright == other.m_copyright
+            && m_categories == other.m_categories
+            && m_hashes == other.m_hashes
+            && m_embed == other.m_embed
+            && m_license == other.m_license
+            && m_community == other.m_community;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaDetails &other) const { return !(*this == other); }
+
+private:
+    MediaText m_title;
+    MediaText m_description;
+    QStringList m_keywords;
+    QList<MediaThumbnail> m_thumbnails;
+    MediaPlayer m_player;
+    QList<MediaCredit> m_credits;
+    QList<MediaRating> m_ratings;
+    QList<MediaRestriction> m_restrictions;
+    MediaCopyright m_copyright;
+    QList<MediaCategory> m_categories;
+    QList<MediaHash> m_hashes;
+    MediaEmbed m_embed;
+    MediaLicense m_license;
+    MediaCommunity m_community;
+};
+
+/**
+ * One media:content: the attributes of one media object and its own optional elements;
+ * null when not set. Numbers not given, or malformed, are std::nullopt.
+ */
+class VARNEL_EXPORT MediaContent
+{
+public:
+    /** The media URL, resolved; empty when not set. */
+    QString url() const { return m_url; }
+    /** Sets url(). */
+    void setUrl(const QString &value) { m_url = value; }
+    /** Size in bytes; std::nullopt when not set. */
+    std::optional<qint64> fileSize() const { return m_fileSize; }
+    /** Sets fileSize(). */
+    void setFileSize(const std::optional<qint64> &value) { m_fileSize = value; }
+    /** The MIME type; empty when not set. */
+    QString type() const { return m_type; }
+    /** Sets type(). */
+    void setType(const QString &value) { m_type = value; }
+    /** "image", "audio", "video", "document" or "executable" as written; empty when not set. */
+    QString medium() const { return m_medium; }
+    /** Sets medium(). */
+    void setMedium(const QString &value) { m_medium = value; }
+    /** isDefault ("true" or "false"); std::nullopt when absent or another value. */
+    std::optional<bool> isDefault() const { return m_isDefault; }
+    /** Sets isDefault(). */
+    void setDefault(const std::optional<bool> &value) { m_isDefault = value; }
+    /** "sample", "full" or "nonstop" as written; empty when not set (full is then meant). */
+    QString expression() const { return m_expression; }
+    /** Sets expression(). */
+    void setExpression(const QString &value) { m_expression = value; }
+    /** Kilobits per second; std::nullopt when not set. */
+    std::optional<double> bitrate() const { return m_bitrate; }
+    /** Sets bitrate(). */
+    void setBitrate(const std::optional<double> &value) { m_bitrate = value; }
+    /** Frames per second; std::nullopt when not set. */
+    std::optional<double> framerate() const { return m_framerate; }
+    /** Sets framerate(). */
+    void setFramerate(const std::optional<double> &value) { m_framerate = value; }
+    /** Samples per second in thousands (kHz); std::nullopt when not set. */
+    std::optional<double> samplingrate() const { return m_samplingrate; }
+    /** Sets samplingrate(). */
+    void setSamplingrate(const std::optional<double> &value) { m_samplingrate = value; }
+    /** Audio channels; std::nullopt when not set. */
+    std::optional<int> channels() const { return m_channels; }
+    /** Sets channels(). */
+    void setChannels(const std::optional<int> &value) { m_channels = value; }
+    /** Play length in seconds; std::nullopt when not set. */
+    std::optional<double> duration() const { return m_duration; }
+    /** Sets duration(). */
+    void setDuration(const std::optional<double> &value) { m_duration = value; }
+    /** Height in pixels; std::nullopt when not set. */
+    std::optional<int> height() const { return m_height; }
+    /** Sets height(). */
+    void setHeight(const std::optional<int> &value) { m_height = value; }
+    /** Width in pixels; std::nullopt when not set. */
+    std::optional<int> width() const { return m_width; }
+    /** Sets width(). */
+    void setWidth(const std::optional<int> &value) { m_width = value; }
+    /** The primary language; empty when not set. */
+    QString lang() const { return m_lang; }
+    /** Sets lang(). */
+    void setLang(const QString &value) { m_lang = value; }
+    /** The optional elements written inside this media:content. */
+    MediaDetails details() const { return m_details; }
+    /** Sets details(). */
+    void setDetails(const MediaDetails &value) { m_details = value; }
+    /** The optional elements that hold for this object: each one from the content, else its group, else the item, else the channel. Filled by the reader; a writer leaves it alone. */
+    MediaDetails effectiveDetails() const { return m_effectiveDetails; }
+    /** Sets effectiveDetails(). */
+    void setEffectiveDetails(const MediaDetails &value) { m_effectiveDetails = value; }
+
+    /** True when every field holds what a default-constructed MediaContent holds. */
+    bool isNull() const { return *this == MediaContent(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaContent &other) const
+    {
+        return m_url == other.m_url
+            && m_fileSize == other.m_fileSize
+            && m_type == other.m_type
+            && m_medium == other.m_medium
+            && m_isDefault == other.m_isDefault
+            && m_expression == other.m_expression
+            && m_bitrate == other.m_bitrate
+            && m_framerate == other.m_framerate
+            && m_samplingrate == other.m_samplingrate
+            && m_channels == other.m_channels
+            && m_duration == other.m_duration
+            && m_height == other.m_height
+            && m_width == other.m_width
+            && m_lang == other.m_lang
+            && m_details == other.m_details
+            && m_effectiveDetails == other.m_effectiveDetails;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaContent &other) const { return !(*this == other); }
+
+private:
+    QString m_url;
+    std::optional<qint64> m_fileSize;
+    QString m_type;
+    QString m_medium;
+    std::optional<bool> m_isDefault;
+    QString m_expression;
+    std::optional<double> m_bitrate;
+    std::optional<double> m_framerate;
+    std::optional<double> m_samplingrate;
+    std::optional<int> m_channels;
+    std::optional<double> m_duration;
+    std::optional<int> m_height;
+    std::optional<int> m_width;
+    QString m_lang;
+    MediaDetails m_details;
+    MediaDetails m_effectiveDetails;
+};
+
+/**
+ * A media:group: renditions of one media object and the elements they share; null when
+ * not set.
+ */
+class VARNEL_EXPORT MediaGroup
+{
+public:
+    /** Its media:content elements in document order; empty when none. */
+    QList<MediaContent> contents() const { return m_contents; }
+    /** Sets contents(). */
+    void setContents(const QList<MediaContent> &value) { m_contents = value; }
+    /** The optional elements written in the group itself. */
+    MediaDetails details() const { return m_details; }
+    /** Sets details(). */
+    void setDetails(const MediaDetails &value) { m_details = value; }
+
+    /** True when every field holds what a default-constructed MediaGroup holds. */
+    bool isNull() const { return *this == MediaGroup(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaGroup &other) const
+    {
+        return m_contents == other.m_contents && m_details == other.m_details;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaGroup &other) const { return !(*this == other); }
+
+private:
+    QList<MediaContent> m_contents;
+    MediaDetails m_details;
+};
+
+/**
+ * The Media RSS values of an item, read once when first asked for; null when the item
+ * has none.
+ */
+class VARNEL_EXPORT MediaItem
+{
+public:
+    /** The item's own media:content elements (not those in groups) in document order; empty when none. */
+    QList<MediaContent> contents() const { return m_contents; }
+    /** Sets contents(). */
+    void setContents(const QList<MediaContent> &value) { m_contents = value; }
+    /** The media:group elements in document order; empty when none. */
+    QList<MediaGroup> groups() const { return m_groups; }
+    /** Sets groups(). */
+    void setGroups(const QList<MediaGroup> &value) { m_groups = value; }
+    /** The optional elements written in the item itself (not the channel's). */
+    MediaDetails details() const { return m_details; }
+    /** Sets details(). */
+    void setDetails(const MediaDetails &value) { m_details = value; }
+
+    /** True when every field holds what a default-constructed MediaItem holds. */
+    bool isNull() const { return *this == MediaItem(); }
+    /** True when every field of @p other is equal to this one's. */
+    bool operator==(const MediaItem &other) const
+    {
+        return m_contents == other.m_contents && m_groups == other.m_groups && m_details == other.m_details;
+    }
+    /** The opposite of operator==(). */
+    bool operator!=(const MediaItem &other) const { return !(*this == other); }
+
+private:
+    QList<MediaContent> m_contents;
+    QList<MediaGroup> m_groups;
+    MediaDetails m_details;
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_CORE_MEDIARSS_H

@@ -1,0 +1,142 @@
+#ifndef VARNEL_CORE_TYPEDREADERS_P_H
+#define VARNEL_CORE_TYPEDREADERS_P_H
+
+// Internal: the readers that turn the iTunes, Media RSS and Podcasting 2.0 children of a
+// channel (or Atom feed) and of an item (or entry) into their typed values, and the cache
+// that lets a feed and its items read them once. Not installed.
+
+#include "itunes.h"
+#include "mediarss.h"
+#include "podcast.h"
+
+#include <QDomElement>
+#include <QSharedPointer>
+
+#include <mutex>
+
+namespace Varnel {
+namespace impl {
+
+/** The extension namespaces that have typed values. */
+enum class TypedNamespace { Other, Itunes, Media, Podcast };
+
+/** Which typed namespace @p uri names, taking the spellings feeds use for each. */
+TypedNamespace typedNamespaceOf(const QString &uri);
+
+/** The typed values of one channel. */
+struct ChannelTypedValues
+{
+    ItunesFeed itunes;
+    MediaDetails media;
+    PodcastFeed podcast;
+};
+
+/** The typed values of one item. */
+struct ItemTypedValues
+{
+    ItunesItem itunes;
+    MediaItem media;
+    PodcastItem podcast;
+};
+
+/** The typed values of @p channel's children, in one pass over them. */
+ChannelTypedValues readChannelTypedValues(const QDomElement &channel);
+
+/**
+ * The typed values of @p item's children, in one pass over them; @p channelMedia is what
+ * the media contents inherit last.
+ */
+ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails &channelMedia);
+
+/** Adds @p child, an itunes: element of a channel, to @p values. */
+void readItunesChannelChild(const QDomElement &child, ItunesFeed &values);
+
+/** Adds @p child, an itunes: element of an item, to @p values. */
+void readItunesItemChild(const QDomElement &child, ItunesItem &values);
+
+/**
+ * Adds @p child, a media: element, to @p details when it is one of the elements every
+ * level may hold, else to @p contents or @p groups (when given) when it is a media:content
+ * or media:group.
+ */
+void readMediaChild(const QDomElement &child, MediaDetails &details, QList<MediaContent> *contents,
+                    QList<MediaGroup> *groups);
+
+/** Fills the effective details of every content of @p item, the channel's coming last. */
+void applyMediaInheritance(MediaItem &item, const MediaDetails &channel);
+
+/** Adds @p child, a podcast: element of a channel, to @p values. */
+void readPodcastChannelChild(const QDomElement &child, PodcastFeed &values);
+
+/** Adds @p child, a podcast: element of an item, to @p values. */
+void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
+
+/** The text of @p element, trimmed; empty for a null element. */
+QString trimmedText(const QDomElement &element);
+
+/** The attribute @p name of @p element, trimmed; empty when absent. */
+QString trimmedAttribute(const QDomElement &element, const QString &name);
+
+/** @p url resolved against the xml:base in scope at @p element; empty stays empty. */
+QString resolvedUrl(const QDomElement &element, const QString &url);
+
+/** The child elements of @p parent in @p ns with local name @p localName, in order. */
+QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName);
+
+/**
+ * Appends @p value to the list that @p get and @p set reach in @p values. The list is
+ * taken out first so that appending does not copy it: a feed may repeat an element many
+ * times.
+ */
+template<typename Values, typename T>
+void appendTo(Values &values, QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &), const T &value)
+{
+    QList<T> list = (values.*get)();
+    (values.*set)(QList<T>());
+    list.append(value);
+    (values.*set)(list);
+}
+
+/**
+ * The channel's typed values, read when first asked for and then kept; safe to ask from
+ * several threads at once. The feed hands the same one to all its items.
+ */
+class TypedChannelCache
+{
+public:
+    /** A cache for @p channel. */
+    explicit TypedChannelCache(const QDomElement &channel) : m_channel(channel) {}
+
+    /** The values, read on the first call. */
+    const ChannelTypedValues &values() const;
+
+private:
+    QDomElement m_channel;
+    mutable std::once_flag m_once;
+    mutable ChannelTypedValues m_values;
+};
+
+/** An item's typed values, read when first asked for and then kept, like the channel's. */
+class TypedItemCache
+{
+public:
+    /**
+     * A cache for @p item whose media inherit from @p channel; without one, the item's
+     * parent element is read as the channel.
+     */
+    TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel);
+
+    /** The values, read on the first call. */
+    const ItemTypedValues &values() const;
+
+private:
+    QDomElement m_item;
+    mutable QSharedPointer<const TypedChannelCache> m_channel;
+    mutable std::once_flag m_once;
+    mutable ItemTypedValues m_values;
+};
+
+} // namespace impl
+} // namespace Varnel
+
+#endif // VARNEL_CORE_TYPEDREADERS_P_H

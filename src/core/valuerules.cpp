@@ -1,0 +1,157 @@
+#include "valuerules_p.h"
+
+namespace Varnel {
+namespace impl {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Digits only, at least one; @p maxDigits keeps the value inside the target type with
+// room to spare, so no overflow check is needed afterwards.
+bool allDigits(QStringView text, int maxDigits)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    for (QChar c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+qint64 digitsValue(QStringView text)
+{
+    qint64 value = 0;
+    for (QChar c : text)
+        value = value * 10 + (c.unicode() - '0');
+    return value;
+}
+
+// "12", "12.5", ".5" and "12." as a double; std::nullopt for anything else.
+std::optional<double> decimalOf(QStringView text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = dot < 0 ? text : text.left(dot);
+    const QStringView fraction = dot < 0 ? QStringView() : text.mid(dot + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    if ((!whole.isEmpty() && !allDigits(whole, 15)) || (!fraction.isEmpty() && !allDigits(fraction, 15)))
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> readDuration(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QList<QStringView> fields = trimmed.split(QLatin1Char(':'));
+    if (fields.size() > 3)
+        return std::nullopt;
+    double seconds = 0;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const bool last = i == fields.size() - 1;
+        std::optional<double> value;
+        if (last)
+            value = decimalOf(fields.at(i));
+        else if (allDigits(fields.at(i), 9))
+            value = double(digitsValue(fields.at(i)));
+        if (!value)
+            return std::nullopt;
+        // 1:75 could mean 135 seconds or be a typing slip; a guess would be a wrong number.
+        if (i > 0 && *value >= 60)
+            return std::nullopt;
+        seconds = seconds * 60 + *value;
+    }
+    return seconds;
+}
+
+std::optional<int> readCount(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!allDigits(trimmed, 9))
+        return std::nullopt;
+    return int(digitsValue(trimmed));
+}
+
+std::optional<int> readInteger(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.startsWith(QLatin1Char('-'))) {
+        const std::optional<int> magnitude = readCount(trimmed.mid(1).toString());
+        if (!magnitude)
+            return std::nullopt;
+        return -*magnitude;
+    }
+    return readCount(text);
+}
+
+std::optional<qint64> readBigCount(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!allDigits(trimmed, 18))
+        return std::nullopt;
+    return digitsValue(trimmed);
+}
+
+std::optional<double> readDecimal(const QString &text)
+{
+    return decimalOf(QStringView(text).trimmed());
+}
+
+std::optional<bool> readYesNo(const QString &text)
+{
+    const QStringView word = QStringView(text).trimmed();
+    if (word.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
+        || word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0
+        || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<bool> readTrueFalse(const QString &text)
+{
+    const QStringView word = QStringView(text).trimmed();
+    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<bool> readExplicit(const QString &text)
+{
+    const QStringView word = QStringView(text).trimmed();
+    if (word.compare(QLatin1String("explicit"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QLatin1String("clean"), Qt::CaseInsensitive) == 0)
+        return false;
+    return readYesNo(text);
+}
+
+QStringList splitList(const QString &text)
+{
+    QStringList list;
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(','));
+    for (QStringView part : parts) {
+        const QStringView word = part.trimmed();
+        if (!word.isEmpty())
+            list.append(word.toString());
+    }
+    return list;
+}
+
+} // namespace impl
+} // namespace Varnel
