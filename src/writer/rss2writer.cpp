@@ -63,7 +63,8 @@ public:
         }
     }
 
-    // Writes @p element unless the writer wrote its kind from the model.
+    // Writes the document's extension elements but those of a kind the writer wrote from
+    // the model.
     void extensions(const QMultiMap<QString, QDomElement> &properties)
     {
         for (const QDomElement &e : extensionElements(properties, written))

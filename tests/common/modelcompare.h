@@ -140,16 +140,15 @@ private:
 
     void properties(int item, const QMultiMap<QString, QDomElement> &a, const QMultiMap<QString, QDomElement> &b)
     {
-        QStringList ka = a.keys();
-        QStringList kb = b.keys();
-        // The writer adds the module elements it writes fields with; what was there must stay.
-        for (const QString &key : qAsConst(ka)) {
-            const qsizetype at = kb.indexOf(key);
-            if (at < 0) {
+        // Every kind of element there was is there again. The writer adds the module
+        // elements it writes fields with, and writes a field's elements from the model, so
+        // their number follows the model (which reads a repeated category once).
+        const QStringList kb = b.uniqueKeys();
+        for (const QString &key : a.uniqueKeys()) {
+            if (!kb.contains(key)) {
                 difference(item, QStringLiteral("additionalProperties"), key, QString());
                 return;
             }
-            kb.removeAt(at);
         }
     }
 
