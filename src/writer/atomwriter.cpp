@@ -145,6 +145,7 @@ QByteArray writeAtom(const WriteContext &c)
     QByteArray bytes;
     AtomOut w(c, &bytes);
     XmlOut &out = w.out;
+    out.declare(mediaNamespace(), QStringLiteral("media"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     out.declareAll(feedExtensions);
@@ -257,17 +258,44 @@ QByteArray writeAtom(const WriteContext &c)
             w.persons(authors, i);
         w.categories(item.categories(), i);
 
-        for (const EnclosurePtr &enclosure : item.enclosures()) {
+        // The document's own module elements give way to those written from the model.
+        QSet<QString> written;
+        const QList<EnclosurePtr> enclosures = item.enclosures();
+        // Atom links have no play time; Media RSS content has one, but no title. Podcast
+        // episodes, which have durations and no titles, go as media:content.
+        bool asMedia = false;
+        for (const EnclosurePtr &enclosure : enclosures) {
+            if (!enclosure->title().isEmpty()) {
+                asMedia = false;
+                break;
+            }
+            asMedia = asMedia || enclosure->duration() != 0;
+        }
+        if (asMedia)
+            written.insert(mediaNamespace() + QLatin1String("content"));
+        for (const EnclosurePtr &enclosure : enclosures) {
+            checkUrl(c, enclosure->url(), "enclosures.url", i);
+            if (enclosure->length() < 0)
+                c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a length is not negative"));
+            if (asMedia) {
+                out.start(mediaNamespace(), QStringLiteral("content"));
+                out.attribute(QStringLiteral("url"), enclosure->url());
+                if (!enclosure->type().isEmpty())
+                    out.attribute(QStringLiteral("type"), enclosure->type());
+                if (enclosure->length() > 0)
+                    out.attribute(QStringLiteral("fileSize"), QString::number(enclosure->length()));
+                if (enclosure->duration() != 0)
+                    out.attribute(QStringLiteral("duration"), QString::number(enclosure->duration()));
+                out.end();
+                continue;
+            }
             out.start(w.ns, QStringLiteral("link"));
             out.attribute(QStringLiteral("rel"), QStringLiteral("enclosure"));
             out.attribute(QStringLiteral("href"), enclosure->url());
-            checkUrl(c, enclosure->url(), "enclosures.url", i);
             if (!enclosure->type().isEmpty())
                 out.attribute(QStringLiteral("type"), enclosure->type());
             if (enclosure->length() > 0)
                 out.attribute(QStringLiteral("length"), QString::number(enclosure->length()));
-            else if (enclosure->length() < 0)
-                c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a length is not negative"));
             if (!enclosure->title().isEmpty())
                 out.attribute(QStringLiteral("title"), enclosure->title());
             out.end();
@@ -275,8 +303,6 @@ QByteArray writeAtom(const WriteContext &c)
                 c.report(WriteProblem::Dropped, QStringLiteral("enclosures.duration"), i, QStringLiteral("Atom links have no play time"));
         }
 
-        // The document's own module elements give way to those written from the model.
-        QSet<QString> written;
         if (item.commentsCount() >= 0) {
             out.textElement(slashNamespace(), QStringLiteral("comments"), QString::number(item.commentsCount()));
             written.insert(slashNamespace() + QLatin1String("comments"));

@@ -46,6 +46,7 @@ public:
         int retrieverError = 0;
         QUrl discovered;
         QByteArray printed;
+        QStringList notes; // lines for standard error, "SOURCE: " put in front
     };
 
 Q_SIGNALS:
