@@ -71,10 +71,50 @@ void putExtensions(QJsonObject &object, const QMultiMap<QString, QDomElement> &p
     }
 }
 
+// UTF-8 has no form for half a surrogate pair; JSON can say everything else.
+QString withoutLoneSurrogates(const QString &text, bool *changed)
+{
+    *changed = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (!ch.isSurrogate())
+            continue;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        *changed = true;
+        break;
+    }
+    if (!*changed)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += ch;
+            out += text.at(++i);
+        } else if (!ch.isSurrogate()) {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 class JsonOut
 {
 public:
     explicit JsonOut(const WriteContext &context) : c(context) {}
+
+    QString safe(const QString &text, const char *field, int item)
+    {
+        bool changed = false;
+        const QString out = withoutLoneSurrogates(text, &changed);
+        if (changed)
+            c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("half a surrogate pair"));
+        return out;
+    }
 
     // Titles and summaries are plain text; HTML in them keeps its words only.
     void plain(QJsonObject &object, const char *key, const QString &html, const char *field, int item)
@@ -86,13 +126,13 @@ public:
             text = htmlToPlainText(html);
             c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("JSON Feed text has no markup"));
         }
-        object.insert(QLatin1String(key), text);
+        object.insert(QLatin1String(key), safe(text, field, item));
     }
 
-    void string(QJsonObject &object, const char *key, const QString &value)
+    void string(QJsonObject &object, const char *key, const QString &value, const char *field = "", int item = -1)
     {
         if (!value.isEmpty())
-            object.insert(QLatin1String(key), value);
+            object.insert(QLatin1String(key), safe(value, field, item));
     }
 
     QJsonArray persons(const QList<PersonPtr> &list, int item)
@@ -162,11 +202,11 @@ QByteArray writeJSONFeed(const WriteContext &c)
         const Item &item = *items.at(n);
         QJsonObject object;
         const QString id = itemIdToWrite(c, item, i, true);
-        w.string(object, "id", id);
-        w.string(object, "url", item.link());
+        w.string(object, "id", id, "id", i);
+        w.string(object, "url", item.link(), "link", i);
         w.plain(object, "title", item.title(), "title", i);
         w.plain(object, "summary", item.description(), "description", i);
-        w.string(object, "content_html", item.content());
+        w.string(object, "content_html", item.content(), "content", i);
 
         const uint published = item.datePublished();
         const uint updated = item.dateUpdated();
