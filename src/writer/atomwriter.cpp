@@ -197,12 +197,16 @@ QByteArray writeAtom(const WriteContext &c)
 
     const ImagePtr image = feed.image();
     if (!image->isNull()) {
+        if (image->url().isEmpty())
+            c.report(WriteProblem::Dropped, QStringLiteral("image"), -1, QStringLiteral("an image without a URL"));
         w.text(QStringLiteral("logo"), image->url(), "image", -1);
         checkUrl(c, image->url(), "image.url", -1);
         reportImageParts(c, *image, QStringLiteral("an Atom logo is a URL"));
     }
     const ImagePtr icon = feed.icon();
     if (!icon->isNull()) {
+        if (icon->url().isEmpty())
+            c.report(WriteProblem::Dropped, QStringLiteral("icon"), -1, QStringLiteral("an icon without a URL"));
         w.text(QStringLiteral("icon"), icon->url(), "icon", -1);
         checkUrl(c, icon->url(), "icon.url", -1);
     }

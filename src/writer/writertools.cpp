@@ -144,43 +144,6 @@ bool htmlAsPlainText(const QString &html, QString *plain)
     return escapeSpecialCharacters(text) == html;
 }
 
-QString xmlSafe(const QString &text, bool *changed)
-{
-    *changed = false;
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    // Most text is clean: look first, copy only when something must go.
-    for (; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c >= 0x20 && c < 0xD800)
-            continue;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-            ++i;
-            continue;
-        }
-        if (!isXmlChar(c))
-            break;
-    }
-    if (i == n)
-        return text;
-    *changed = true;
-    QString out;
-    out.reserve(n);
-    out.append(QStringView(text).left(i));
-    for (; i < n; ++i) {
-        const char16_t c = p[i];
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-            out.append(QChar(c));
-            out.append(QChar(p[++i]));
-            continue;
-        }
-        if (isXmlChar(c))
-            out.append(QChar(c));
-    }
-    return out;
-}
-
 QString rfc822Date(uint time)
 {
     // QDateTime's format strings use the C locale's English names.
@@ -220,15 +183,13 @@ QList<QDomElement> extensionElements(const QMultiMap<QString, QDomElement> &prop
 }
 
 XmlOut::XmlOut(QByteArray *out)
-    : m_writer(out)
+    : m_out(*out)
 {
-    m_writer.setAutoFormatting(true);
-    m_writer.setAutoFormattingIndent(2);
 }
 
 void XmlOut::declare(const QString &uri, const QString &prefix)
 {
-    if (uri.isEmpty() || m_declaredUris.contains(uri) || uri == xmlNamespace())
+    if (uri.isEmpty() || m_prefixes.contains(uri) || uri == xmlNamespace() || uri == m_defaultNs)
         return;
     QString p = prefix;
     if (p.isEmpty() || p == QLatin1String("xml") || p.startsWith(QLatin1String("xmlns")) || m_usedPrefixes.contains(p)) {
@@ -238,7 +199,7 @@ void XmlOut::declare(const QString &uri, const QString &prefix)
         while (m_usedPrefixes.contains(p));
     }
     m_declared.append({uri, p});
-    m_declaredUris.insert(uri);
+    m_prefixes.insert(uri, p.toUtf8());
     m_usedPrefixes.insert(p);
 }
 
@@ -248,7 +209,7 @@ void XmlOut::declareAll(const QList<QDomElement> &elements)
     while (!stack.empty()) {
         const QDomElement e = stack.back();
         stack.pop_back();
-        if (!e.namespaceURI().isEmpty() && e.namespaceURI() != m_defaultNs)
+        if (!e.namespaceURI().isEmpty())
             declare(e.namespaceURI(), e.prefix());
         const QDomNamedNodeMap attributes = e.attributes();
         for (int i = 0; i < attributes.length(); ++i) {
@@ -266,65 +227,143 @@ void XmlOut::declareAll(const QList<QDomElement> &elements)
 void XmlOut::startRoot(const QString &defaultNs, const QString &name)
 {
     m_defaultNs = defaultNs;
-    m_writer.writeStartDocument(QStringLiteral("1.0"));
-    if (defaultNs.isEmpty())
-        m_writer.writeStartElement(name);
-    else {
-        m_writer.writeDefaultNamespace(defaultNs);
-        m_writer.writeStartElement(defaultNs, name);
+    // A namespace declared before the default one was known needs no prefix after all.
+    if (m_prefixes.contains(defaultNs)) {
+        m_prefixes.remove(defaultNs);
+        for (qsizetype i = 0; i < m_declared.size(); ++i) {
+            if (m_declared.at(i).first == defaultNs)
+                m_declared.removeAt(i--);
+        }
     }
-    for (const auto &ns : qAsConst(m_declared))
-        m_writer.writeNamespace(ns.first, ns.second);
+    m_out.reserve(64 * 1024);
+    m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    start(QString(), name);
+    if (!defaultNs.isEmpty()) {
+        m_out += " xmlns=\"";
+        escaped(defaultNs, true);
+        m_out += '"';
+    }
+    for (const auto &ns : qAsConst(m_declared)) {
+        m_out += " xmlns:";
+        m_out += ns.second.toUtf8();
+        m_out += "=\"";
+        escaped(ns.first, true);
+        m_out += '"';
+    }
 }
 
 void XmlOut::finish()
 {
-    m_writer.writeEndDocument();
+    while (!m_open.isEmpty())
+        end();
+    m_out += '\n';
+}
+
+QByteArray XmlOut::qualified(const QString &ns, const QString &name, bool isAttribute)
+{
+    if (ns.isEmpty() || (!isAttribute && ns == m_defaultNs))
+        return name.toUtf8();
+    if (ns == xmlNamespace())
+        return "xml:" + name.toUtf8();
+    const auto it = m_prefixes.constFind(ns);
+    if (it != m_prefixes.constEnd())
+        return *it + ':' + name.toUtf8();
+    // Not seen in advance (it always is): declared where it is used, which the caller
+    // writes after the name; the declaration is kept until then. Its prefix is not
+    // remembered, since the declaration holds for this element alone.
+    QString p;
+    int n = 1;
+    do
+        p = QStringLiteral("ns%1").arg(n++);
+    while (m_usedPrefixes.contains(p));
+    m_usedPrefixes.insert(p);
+    const QByteArray prefix = p.toUtf8();
+    m_pendingDeclaration += " xmlns:" + prefix + "=\"" + ns.toHtmlEscaped().toUtf8() + '"';
+    return prefix + ':' + name.toUtf8();
+}
+
+void XmlOut::closeStartTag()
+{
+    if (m_startTagOpen) {
+        m_out += '>';
+        m_startTagOpen = false;
+    }
 }
 
 void XmlOut::start(const QString &ns, const QString &name)
 {
-    if (ns.isEmpty())
-        m_writer.writeStartElement(name);
-    else
-        m_writer.writeStartElement(ns, name);
+    closeStartTag();
+    // Indented unless the parent holds text, whose blanks would then change.
+    const bool indent = m_open.isEmpty() || !m_open.last().hasText;
+    if (!m_open.isEmpty())
+        m_open.last().hasElements = true;
+    if (indent) {
+        m_out += '\n';
+        m_out.append(QByteArray(m_open.size() * 2, ' '));
+    }
+    const QByteArray qname = qualified(ns, name, false);
+    m_out += '<';
+    m_out += qname;
+    m_out += m_pendingDeclaration;
+    m_pendingDeclaration.clear();
+    if (ns.isEmpty() && !m_defaultNs.isEmpty() && !m_open.isEmpty())
+        m_out += " xmlns=\"\"";
+    m_open.append(Open{qname});
+    m_startTagOpen = true;
 }
 
 void XmlOut::end()
 {
-    m_writer.writeEndElement();
+    if (m_open.isEmpty())
+        return;
+    const Open open = m_open.takeLast();
+    if (m_startTagOpen) {
+        m_out += "/>";
+        m_startTagOpen = false;
+        return;
+    }
+    if (open.hasElements && !open.hasText) {
+        m_out += '\n';
+        m_out.append(QByteArray(m_open.size() * 2, ' '));
+    }
+    m_out += "</";
+    m_out += open.name;
+    m_out += '>';
 }
 
 bool XmlOut::attribute(const QString &name, const QString &value)
 {
-    bool changed = false;
-    m_writer.writeAttribute(name, xmlSafe(value, &changed));
-    return !changed;
+    m_out += ' ';
+    m_out += name.toUtf8();
+    m_out += "=\"";
+    const bool clean = escaped(value, true);
+    m_out += '"';
+    return clean;
 }
 
 bool XmlOut::attribute(const QString &ns, const QString &name, const QString &value)
 {
-    bool changed = false;
     if (ns.isEmpty())
-        m_writer.writeAttribute(name, xmlSafe(value, &changed));
-    else
-        m_writer.writeAttribute(ns, name, xmlSafe(value, &changed));
-    return !changed;
+        return attribute(name, value);
+    const QByteArray qname = qualified(ns, name, true);
+    m_out += m_pendingDeclaration;
+    m_pendingDeclaration.clear();
+    m_out += ' ';
+    m_out += qname;
+    m_out += "=\"";
+    const bool clean = escaped(value, true);
+    m_out += '"';
+    return clean;
 }
 
 bool XmlOut::text(const QString &value)
 {
-    bool changed = false;
-    const QString safe = xmlSafe(value, &changed);
-    // A carriage return would reach the reader as a line feed; a reference keeps it.
-    qsizetype from = 0;
-    for (qsizetype cr = safe.indexOf(QLatin1Char('\r')); cr >= 0; cr = safe.indexOf(QLatin1Char('\r'), from)) {
-        m_writer.writeCharacters(safe.mid(from, cr - from));
-        m_writer.writeEntityReference(QStringLiteral("#13"));
-        from = cr + 1;
-    }
-    m_writer.writeCharacters(from == 0 ? safe : safe.mid(from));
-    return !changed;
+    if (value.isEmpty())
+        return true;
+    closeStartTag();
+    if (!m_open.isEmpty())
+        m_open.last().hasText = true;
+    return escaped(value, false);
 }
 
 bool XmlOut::textElement(const QString &ns, const QString &name, const QString &value)
@@ -335,15 +374,77 @@ bool XmlOut::textElement(const QString &ns, const QString &name, const QString &
     return clean;
 }
 
+bool XmlOut::escaped(const QString &value, bool inAttribute)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(value.constData());
+    const qsizetype n = value.size();
+    // Most text needs nothing: look first, and convert it in one go when so.
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x3f && c < 0xD800)
+            continue;
+        if (c == '&' || c == '<' || c == '>' || c < 0x20 || (c >= 0xD800 && c < 0xE000) || c == 0xFFFE || c == 0xFFFF
+            || (inAttribute && c == '"'))
+            break;
+    }
+    if (i == n) {
+        m_out += value.toUtf8();
+        return true;
+    }
+    bool clean = true;
+    QString out;
+    out.reserve(n + n / 8 + 16);
+    // Runs of plain characters are copied whole; only the special ones are looked at.
+    qsizetype run = 0;
+    auto flush = [&](qsizetype to) {
+        if (to > run)
+            out.append(QStringView(value).mid(run, to - run));
+    };
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x3f && c < 0xD800)
+            continue;
+        const char *replacement = nullptr;
+        switch (c) {
+        case '&': replacement = "&amp;"; break;
+        case '<': replacement = "&lt;"; break;
+        case '>': replacement = "&gt;"; break;
+        // A carriage return would reach the reader as a line feed, and in an attribute
+        // line breaks and tabs as blanks; references keep them.
+        case '\r': replacement = "&#13;"; break;
+        case '\n': replacement = inAttribute ? "&#10;" : nullptr; break;
+        case '\t': replacement = inAttribute ? "&#9;" : nullptr; break;
+        case '"': replacement = inAttribute ? "&quot;" : nullptr; break;
+        default: break;
+        }
+        if (replacement) {
+            flush(i);
+            out += QLatin1String(replacement);
+            run = i + 1;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (!isXmlChar(c)) {
+            flush(i);
+            run = i + 1;
+            clean = false;
+        }
+    }
+    flush(n);
+    m_out += out.toUtf8();
+    return clean;
+}
+
 void XmlOut::element(const QDomElement &root)
 {
     // An explicit stack: extension elements nest as deep as the feed nested them.
     std::vector<QDomNode> stack;
     auto open = [this](const QDomElement &e) {
-        const QString ns = e.namespaceURI();
-        start(ns, e.localName().isEmpty() ? e.tagName() : e.localName());
-        if (ns.isEmpty() && !m_defaultNs.isEmpty())
-            m_writer.writeAttribute(QStringLiteral("xmlns"), QString());
+        start(e.namespaceURI(), e.localName().isEmpty() ? e.tagName() : e.localName());
         const QDomNamedNodeMap map = e.attributes();
         std::vector<QDomAttr> attributes;
         for (int i = 0; i < map.length(); ++i) {

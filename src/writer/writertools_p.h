@@ -11,7 +11,7 @@
 #include <QMultiMap>
 #include <QSet>
 #include <QString>
-#include <QXmlStreamWriter>
+#include <QHash>
 
 namespace Varnel {
 namespace impl {
@@ -65,9 +65,6 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
  */
 bool htmlAsPlainText(const QString &html, QString *plain);
 
-/** @p text without the characters XML 1.0 cannot hold; @p changed is set when some were removed. */
-QString xmlSafe(const QString &text, bool *changed);
-
 /** @p time in RFC 822 form, "Wed, 12 May 2004 08:30:00 +0000". */
 QString rfc822Date(uint time);
 /** @p time in RFC 3339 form, "2004-05-12T08:30:00Z". */
@@ -83,8 +80,9 @@ QString personText(const Person &person);
 QList<QDomElement> extensionElements(const QMultiMap<QString, QDomElement> &properties, const QSet<QString> &written);
 
 /**
- * XML output into a byte array: UTF-8, indented, namespaces declared once on the root,
- * text cleaned of what XML cannot hold.
+ * XML output into a byte array: UTF-8, indented by two blanks, namespaces declared once
+ * on the root, text cleaned of what XML cannot hold. Written straight into the bytes:
+ * the feeds are large and the escaping is the whole job.
  */
 class XmlOut
 {
@@ -115,14 +113,26 @@ public:
     /** Writes @p element and everything below it, attributes in a fixed order. */
     void element(const QDomElement &element);
 
-    QXmlStreamWriter &writer() { return m_writer; }
-
 private:
-    QXmlStreamWriter m_writer;
+    QByteArray qualified(const QString &ns, const QString &name, bool isAttribute);
+    void closeStartTag();
+    bool escaped(const QString &value, bool inAttribute);
+
+    struct Open
+    {
+        QByteArray name;
+        bool hasElements = false;
+        bool hasText = false;
+    };
+
+    QByteArray &m_out;
     QList<QPair<QString, QString>> m_declared; // uri, prefix
-    QSet<QString> m_declaredUris;
+    QHash<QString, QByteArray> m_prefixes;
     QSet<QString> m_usedPrefixes;
     QString m_defaultNs;
+    QList<Open> m_open;
+    QByteArray m_pendingDeclaration;
+    bool m_startTagOpen = false;
 };
 
 /** Writes the feed as RSS 2.0. */
