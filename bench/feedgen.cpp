@@ -599,6 +599,100 @@ QByteArray jsonFeed(int items)
     return w.take();
 }
 
+// "1:02:03" or "48:30", the forms podcast hosts write.
+QByteArray clockDuration(int seconds)
+{
+    const int h = seconds / 3600;
+    const int m = seconds % 3600 / 60;
+    const int s = seconds % 60;
+    if (h)
+        return QByteArray::number(h) + ':' + twoDigits(m) + ':' + twoDigits(s);
+    return QByteArray::number(m) + ':' + twoDigits(s);
+}
+
+QByteArray podcast(int items)
+{
+    Random r(0x504f44434153ULL);
+    Writer w(items);
+    std::int64_t clock = NewestItem;
+    const QByteArray show = QByteArray(Site) + "/show";
+    w << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<rss version=\"2.0\"\n"
+         "  xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"\n"
+         "  xmlns:podcast=\"https://podcastindex.org/namespace/1.0\"\n"
+         "  xmlns:media=\"http://search.yahoo.com/mrss/\"\n"
+         "  xmlns:content=\"http://purl.org/rss/1.0/modules/content/\"\n"
+         "  xmlns:atom=\"http://www.w3.org/2005/Atom\">\n"
+         "<channel>\n"
+         "  <title>The Example Engineering Hour</title>\n"
+         "  <atom:link href=\"" << show << "/feed.xml\" rel=\"self\" type=\"application/rss+xml\"/>\n"
+         "  <link>" << show << "/</link>\n"
+         "  <description>Two engineers talk about the systems they build, every week.</description>\n"
+         "  <language>en-US</language>\n"
+         "  <copyright>Copyright 2024 Example Ltd.</copyright>\n"
+         "  <itunes:author>Jane Editor and Sam Host</itunes:author>\n"
+         "  <itunes:owner><itunes:name>Example Ltd.</itunes:name><itunes:email>podcast@example.com</itunes:email></itunes:owner>\n"
+         "  <itunes:image href=\"" << Media << "/img/show-3000.jpg\"/>\n"
+         "  <itunes:category text=\"Technology\"/>\n"
+         "  <itunes:category text=\"Business\"><itunes:category text=\"Management\"/></itunes:category>\n"
+         "  <itunes:explicit>false</itunes:explicit>\n"
+         "  <itunes:type>episodic</itunes:type>\n"
+         "  <itunes:summary>Two engineers talk about the systems they build.</itunes:summary>\n"
+         "  <podcast:locked owner=\"podcast@example.com\">yes</podcast:locked>\n"
+         "  <podcast:guid>2d8a1b34-5c6e-5f70-8192-a3b4c5d6e7f8</podcast:guid>\n"
+         "  <podcast:medium>podcast</podcast:medium>\n"
+         "  <podcast:funding url=\"" << show << "/support\">Support the show</podcast:funding>\n"
+         "  <podcast:person role=\"host\" img=\"" << Media << "/img/jane.jpg\">Jane Editor</podcast:person>\n"
+         "  <podcast:person role=\"co-host\">Sam Host</podcast:person>\n"
+         "  <podcast:value type=\"lightning\" method=\"keysend\" suggested=\"0.00000005000\">\n"
+         "    <podcast:valueRecipient name=\"Jane\" type=\"node\" address=\"02d5c1bf8b940dc9cadca86d1b0a3c37fbe39cee4c7e839e33bef9174531d27f52\" split=\"50\"/>\n"
+         "    <podcast:valueRecipient name=\"Sam\" type=\"node\" address=\"032f4ffbbafffbe51726ad3c164a3d0d37ec27bc67b29a159b0f49ae8ac21b8508\" split=\"45\"/>\n"
+         "    <podcast:valueRecipient name=\"Host\" type=\"node\" address=\"03ae9f91a0cb8ff43840e3c322c4c61f019d8c1c3cea15a25cfc425ac605e61a4a\" split=\"5\" fee=\"true\"/>\n"
+         "  </podcast:value>\n"
+         "  <media:rating scheme=\"urn:simple\">nonadult</media:rating>\n";
+    for (int i = 0; i < items; ++i) {
+        const Post p = post(r, i, clock, 900);
+        const int number = items - i;
+        const int season = 1 + (number - 1) / 50;
+        const int seconds = r.between(900, 7200);
+        const QByteArray audio = QByteArray(Media) + "/audio/" + QByteArray::number(p.id);
+        w << "  <item>\n    <title>";
+        w.escaped(p.title) << "</title>\n    <link>" << p.link << "</link>\n"
+            "    <guid isPermaLink=\"false\">" << show << "/episodes/" << p.id << "</guid>\n"
+            "    <pubDate>" << rfc822Date(p.published, p.zone) << "</pubDate>\n"
+            "    <description>";
+        w.escaped(p.summaryHtml) << "</description>\n    <content:encoded>";
+        w.cdata(p.contentHtml) << "</content:encoded>\n"
+            "    <enclosure url=\"" << audio << ".mp3\" length=\"" << p.enclosureLength << "\" type=\"audio/mpeg\"/>\n"
+            "    <itunes:duration>" << clockDuration(seconds) << "</itunes:duration>\n"
+            "    <itunes:episode>" << number << "</itunes:episode>\n"
+            "    <itunes:season>" << season << "</itunes:season>\n"
+            "    <itunes:episodeType>" << (r.chance(5) ? "bonus" : "full") << "</itunes:episodeType>\n"
+            "    <itunes:explicit>" << (r.chance(10) ? "true" : "false") << "</itunes:explicit>\n"
+            "    <itunes:image href=\"" << Media << "/img/ep" << p.id << ".jpg\"/>\n"
+            "    <itunes:author>" << p.author.name << "</itunes:author>\n"
+            "    <podcast:season>" << season << "</podcast:season>\n"
+            "    <podcast:episode>" << number << "</podcast:episode>\n"
+            "    <podcast:transcript url=\"" << show << "/episodes/" << p.id << "/transcript.vtt\" type=\"text/vtt\" rel=\"captions\"/>\n"
+            "    <podcast:transcript url=\"" << show << "/episodes/" << p.id << "/transcript.json\" type=\"application/json\"/>\n"
+            "    <podcast:chapters url=\"" << show << "/episodes/" << p.id << "/chapters.json\" type=\"application/json+chapters\"/>\n"
+            "    <podcast:soundbite startTime=\"" << r.between(60, 600) << ".5\" duration=\"" << r.between(15, 90) << "\">";
+        w.escaped(p.title.left(40)) << "</podcast:soundbite>\n"
+            "    <podcast:person role=\"guest\" href=\"" << p.author.uri << "\">" << p.author.name << "</podcast:person>\n"
+            "    <podcast:alternateEnclosure type=\"audio/opus\" length=\"" << p.enclosureLength / 2
+          << "\" bitrate=\"64000\" title=\"Smaller\">\n"
+            "      <podcast:source uri=\"" << audio << ".opus\"/>\n"
+            "      <podcast:source uri=\"ipfs://Qm" << QByteArray::number(quint64(r.next()), 36) << "\"/>\n"
+            "    </podcast:alternateEnclosure>\n"
+            "    <media:content url=\"" << audio << ".mp3\" fileSize=\"" << p.enclosureLength
+          << "\" type=\"audio/mpeg\" medium=\"audio\" duration=\"" << seconds << "\"/>\n"
+            "    <media:thumbnail url=\"" << Media << "/img/ep" << p.id << "-thumb.jpg\" width=\"300\" height=\"300\"/>\n"
+            "  </item>\n";
+    }
+    w << "</channel>\n</rss>\n";
+    return w.take();
+}
+
 } // namespace
 
 QList<FeedFormat> allFeedFormats()
@@ -639,6 +733,11 @@ QByteArray generateFeed(FeedFormat format, int items)
     case FeedFormat::JsonFeed: return jsonFeed(items);
     }
     return QByteArray();
+}
+
+QByteArray generatePodcastFeed(int items)
+{
+    return podcast(items < 0 ? 0 : items);
 }
 
 } // namespace VarnelBench

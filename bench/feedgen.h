@@ -33,6 +33,14 @@ bool feedFormatFromName(const QString &name, FeedFormat *format);
  */
 QByteArray generateFeed(FeedFormat format, int items);
 
+/**
+ * A well-formed UTF-8 RSS 2 podcast with @p items episodes (0 or more): the channel and
+ * each episode carry the iTunes, Podcasting 2.0 and Media RSS elements podcast hosts
+ * write (durations, episode numbers, transcripts, chapters, persons, value blocks,
+ * alternate enclosures, media contents). Deterministic like generateFeed().
+ */
+QByteArray generatePodcastFeed(int items);
+
 } // namespace VarnelBench
 
 #endif // VARNEL_BENCH_FEEDGEN_H

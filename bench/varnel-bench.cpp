@@ -12,6 +12,10 @@
 //   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf,jsonfeed] [--runs N]
 //                [--no-peak] [--cpu-time] [--csv] [--quick]
 //   varnel-bench --peak a|b|c FILE      (the child mode: prints "peak-kb N")
+//   varnel-bench --typed [--items N] [--rounds N] [--cpu-time]
+//                                       (a generated podcast read fully, with and without
+//                                       every typed iTunes, Podcasting 2.0 and Media RSS
+//                                       value, in alternating pairs)
 //
 // --quick runs 10-item feeds once: a check that the harness works and that every
 // registered format parses, with no timing judged. The exit status is 1 when a
@@ -65,6 +69,8 @@ struct Census
     qint64 authors = 0;
     qint64 categories = 0;
     qint64 enclosures = 0;
+    qint64 typedDurations = 0;
+    qint64 typedTranscripts = 0;
     quint64 checksum = 0;
 };
 
@@ -165,7 +171,178 @@ void readItem(Census &c, const Varnel::Item &item)
     c.enclosures += !enclosures.isEmpty();
 }
 
-void readFeed(Census &c, const Varnel::Feed &feed)
+void use(Census &c, const QStringList &list)
+{
+    for (const QString &s : list)
+        use(c, s);
+}
+
+template<typename T>
+void use(Census &c, const std::optional<T> &value)
+{
+    use(c, quint64(value ? quint64(*value * 1000) + 1 : 0));
+}
+
+void readMediaDetails(Census &c, const Varnel::MediaDetails &d)
+{
+    use(c, d.title().text());
+    use(c, d.description().text());
+    use(c, d.keywords());
+    for (const Varnel::MediaThumbnail &t : d.thumbnails()) {
+        use(c, t.url());
+        use(c, t.width());
+        use(c, t.height());
+        use(c, t.time());
+    }
+    use(c, d.player().url());
+    for (const Varnel::MediaCredit &credit : d.credits()) {
+        use(c, credit.name());
+        use(c, credit.role());
+    }
+    for (const Varnel::MediaRating &rating : d.ratings())
+        use(c, rating.value());
+    for (const Varnel::MediaRestriction &restriction : d.restrictions())
+        use(c, restriction.values());
+    use(c, d.copyright().text());
+    for (const Varnel::MediaCategory &category : d.categories())
+        use(c, category.term());
+    use(c, d.community().statistics().views());
+    use(c, d.community().starRating().average());
+}
+
+void readMediaContent(Census &c, const Varnel::MediaContent &m)
+{
+    use(c, m.url());
+    use(c, m.fileSize());
+    use(c, m.type());
+    use(c, m.medium());
+    use(c, m.isDefault());
+    use(c, m.bitrate());
+    use(c, m.duration());
+    use(c, m.height());
+    use(c, m.width());
+    readMediaDetails(c, m.effectiveDetails());
+}
+
+void readPersons(Census &c, const QList<Varnel::PodcastPerson> &persons)
+{
+    for (const Varnel::PodcastPerson &p : persons) {
+        use(c, p.name());
+        use(c, p.role());
+        use(c, p.group());
+        use(c, p.img());
+        use(c, p.href());
+    }
+}
+
+void readValues(Census &c, const QList<Varnel::PodcastValue> &values)
+{
+    for (const Varnel::PodcastValue &v : values) {
+        use(c, v.type());
+        use(c, v.method());
+        use(c, v.suggested());
+        for (const Varnel::PodcastValueRecipient &r : v.recipients()) {
+            use(c, r.name());
+            use(c, r.address());
+            use(c, r.split());
+            use(c, r.fee());
+        }
+    }
+}
+
+// Every typed value of an item: what a podcast client shows of an episode.
+void readTypedItem(Census &c, const Varnel::Item &item)
+{
+    const Varnel::ItunesItem itunes = item.itunes();
+    use(c, itunes.duration());
+    use(c, itunes.episode());
+    use(c, itunes.season());
+    use(c, itunes.episodeType());
+    use(c, itunes.isExplicit());
+    use(c, itunes.image());
+    use(c, itunes.title());
+    use(c, itunes.subtitle());
+    use(c, itunes.summary());
+    use(c, itunes.block());
+    use(c, itunes.author());
+    use(c, itunes.keywords());
+    c.typedDurations += itunes.duration().has_value();
+
+    const Varnel::PodcastItem podcast = item.podcast();
+    for (const Varnel::PodcastTranscript &t : podcast.transcripts()) {
+        use(c, t.url());
+        use(c, t.type());
+        use(c, t.language());
+        use(c, t.rel());
+    }
+    use(c, podcast.chapters().url());
+    for (const Varnel::PodcastSoundbite &s : podcast.soundbites()) {
+        use(c, s.startTime());
+        use(c, s.duration());
+        use(c, s.title());
+    }
+    readPersons(c, podcast.persons());
+    for (const Varnel::PodcastLocation &l : podcast.locations())
+        use(c, l.name());
+    use(c, podcast.season());
+    use(c, podcast.episode());
+    use(c, podcast.license().name());
+    for (const Varnel::PodcastAlternateEnclosure &a : podcast.alternateEnclosures()) {
+        use(c, a.type());
+        use(c, a.length());
+        use(c, a.bitrate());
+        use(c, a.title());
+        for (const Varnel::PodcastSource &source : a.sources())
+            use(c, source.uri());
+    }
+    readValues(c, podcast.values());
+    for (const Varnel::PodcastTxt &t : podcast.txts())
+        use(c, t.text());
+    c.typedTranscripts += !podcast.transcripts().isEmpty();
+
+    const Varnel::MediaItem media = item.media();
+    // Lists are walked through const copies: a loop over a temporary QList would detach it.
+    const QList<Varnel::MediaContent> contents = media.contents();
+    for (const Varnel::MediaContent &m : contents)
+        readMediaContent(c, m);
+    const QList<Varnel::MediaGroup> groups = media.groups();
+    for (const Varnel::MediaGroup &g : groups) {
+        const QList<Varnel::MediaContent> grouped = g.contents();
+        for (const Varnel::MediaContent &m : grouped)
+            readMediaContent(c, m);
+    }
+    readMediaDetails(c, media.details());
+}
+
+void readTypedFeed(Census &c, const Varnel::Feed &feed)
+{
+    const Varnel::ItunesFeed itunes = feed.itunes();
+    use(c, itunes.author());
+    use(c, itunes.owner().name());
+    use(c, itunes.owner().email());
+    use(c, itunes.image());
+    for (const Varnel::ItunesCategory &category : itunes.categories()) {
+        use(c, category.text());
+        for (const Varnel::ItunesCategory &sub : category.subcategories())
+            use(c, sub.text());
+    }
+    use(c, itunes.isExplicit());
+    use(c, itunes.type());
+    use(c, itunes.summary());
+    const Varnel::PodcastFeed podcast = feed.podcast();
+    use(c, podcast.locked());
+    use(c, podcast.guid());
+    use(c, podcast.medium());
+    for (const Varnel::PodcastFunding &f : podcast.fundings())
+        use(c, f.url());
+    readPersons(c, podcast.persons());
+    readValues(c, podcast.values());
+    readMediaDetails(c, feed.media());
+}
+
+// With @p typed, also every iTunes, Podcasting 2.0 and Media RSS value of the feed and
+// of each item, read right after the item's other fields.
+void readFeed(Census &c, const Varnel::Feed &feed, bool typed = false)
 {
     use(c, !feed.specificDocument().isNull());
     const QList<Varnel::ItemPtr> items = feed.items();
@@ -181,11 +358,16 @@ void readFeed(Census &c, const Varnel::Feed &feed)
     use(c, feed.language());
     use(c, feed.copyright());
     readProperties(c, feed.additionalProperties());
-    for (const Varnel::ItemPtr &item : items)
+    if (typed)
+        readTypedFeed(c, feed);
+    for (const Varnel::ItemPtr &item : items) {
         readItem(c, *item);
+        if (typed)
+            readTypedItem(c, *item);
+    }
 }
 
-enum class Job { Floor, Parse, FullRead };
+enum class Job { Floor, Parse, FullRead, TypedRead };
 
 // The generated JSON Feed starts with '{', every generated XML feed with '<'.
 bool isJson(const QByteArray &bytes)
@@ -206,12 +388,13 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
     }
     case Job::Parse:
         return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
-    case Job::FullRead: {
+    case Job::FullRead:
+    case Job::TypedRead: {
         const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
         if (!feed)
             return false;
         Census local;
-        readFeed(census ? *census : local, *feed);
+        readFeed(census ? *census : local, *feed, job == Job::TypedRead);
         return true;
     }
     }
@@ -636,7 +819,8 @@ void usage()
 {
     std::fputs("usage: varnel-bench [--sizes N,N,...] [--formats rss2,atom,rdf,jsonfeed] [--runs N]\n"
                "                    [--no-peak] [--cpu-time] [--csv] [--quick]\n"
-               "       varnel-bench --peak a|b|c FILE\n",
+               "       varnel-bench --peak a|b|c FILE\n"
+               "       varnel-bench --typed [--items N] [--rounds N] [--cpu-time]\n",
                stderr);
 }
 
@@ -688,10 +872,65 @@ bool parseOptions(const QStringList &args, Options *o)
 
 } // namespace
 
+// ---- typed values against the full read -----------------------------------------------
+
+// The podcast feed read fully, and read fully with every typed value as well, in pairs
+// whose order alternates; prints the medians and the median of the per-pair ratio. The
+// exit status is 1 when the feed was not read as generated.
+int runTypedComparison(int items, int rounds)
+{
+    const QByteArray bytes = generatePodcastFeed(items);
+    Census check;
+    if (!runJob(Job::TypedRead, bytes, &check) || check.items != items || check.typedDurations != items
+        || check.typedTranscripts != items) {
+        std::fprintf(stderr, "varnel-bench: the %d-episode podcast was not read as generated\n", items);
+        return 1;
+    }
+    runJob(Job::FullRead, bytes, nullptr);
+    std::vector<qint64> fullNs, typedNs;
+    for (int i = 0; i < rounds; ++i) {
+        const qint64 first = elapsedNs([&] { runJob(i % 2 ? Job::TypedRead : Job::FullRead, bytes, nullptr); });
+        const qint64 second = elapsedNs([&] { runJob(i % 2 ? Job::FullRead : Job::TypedRead, bytes, nullptr); });
+        fullNs.push_back(i % 2 ? second : first);
+        typedNs.push_back(i % 2 ? first : second);
+    }
+    const double ratio = medianRatio(typedNs, fullNs);
+    std::printf("podcast, %d episodes, %lld bytes, %d pairs\n"
+                "  full read:                %lld ns (median)\n"
+                "  full read + typed values: %lld ns (median)\n"
+                "  typed/full:               %.3f (median of per-pair ratios, %+.1f %%)\n",
+                items, static_cast<long long>(bytes.size()), rounds, static_cast<long long>(median(fullNs)),
+                static_cast<long long>(median(typedNs)), ratio, (ratio - 1) * 100);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+
+    if (args.size() >= 2 && args[1] == QLatin1String("--typed")) {
+        int items = 1000;
+        int rounds = 41;
+        for (int i = 2; i < args.size(); ++i) {
+            bool ok = i + 1 < args.size();
+            if (args[i] == QLatin1String("--cpu-time")) {
+                g_cpuTime = true;
+                continue;
+            }
+            if (ok && args[i] == QLatin1String("--items"))
+                items = args[++i].toInt(&ok);
+            else if (ok && args[i] == QLatin1String("--rounds"))
+                rounds = args[++i].toInt(&ok);
+            else
+                ok = false;
+            if (!ok || items < 1 || rounds < 1) {
+                usage();
+                return 2;
+            }
+        }
+        return runTypedComparison(items, rounds);
+    }
 
     if (args.size() >= 2 && args[1] == QLatin1String("--peak")) {
         if (args.size() != 4) {

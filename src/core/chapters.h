@@ -111,7 +111,7 @@ public:
     /** Sets waypoints(). */
     void setWaypoints(const std::optional<bool> &value) { m_waypoints = value; }
     /** The chapters in the order of the file; empty when none. */
-    QList<Chapter> chapters() const { return m_chapters; }
+    const QList<Chapter> chapters() const { return m_chapters; }
     /** Sets chapters(). */
     void setChapters(const QList<Chapter> &value) { m_chapters = value; }
 

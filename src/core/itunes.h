@@ -56,7 +56,7 @@ public:
     /** Sets text(). */
     void setText(const QString &value) { m_text = value; }
     /** The nested categories in document order; empty when none. */
-    QList<ItunesCategory> subcategories() const { return m_subcategories; }
+    const QList<ItunesCategory> subcategories() const { return m_subcategories; }
     /** Sets subcategories(). */
     void setSubcategories(const QList<ItunesCategory> &value) { m_subcategories = value; }
 
@@ -95,7 +95,7 @@ public:
     /** Sets image(). */
     void setImage(const QString &value) { m_image = value; }
     /** The itunes:category tree in document order; empty when none. */
-    QList<ItunesCategory> categories() const { return m_categories; }
+    const QList<ItunesCategory> categories() const { return m_categories; }
     /** Sets categories(). */
     void setCategories(const QList<ItunesCategory> &value) { m_categories = value; }
     /** itunes:explicit: true for "true", "yes" or "explicit", false for "false", "no" or "clean" (any case); std::nullopt when absent or anything else. */
@@ -131,7 +131,7 @@ public:
     /** Sets summary(). */
     void setSummary(const QString &value) { m_summary = value; }
     /** itunes:keywords split at commas, each trimmed, empty ones left out; empty when none. */
-    QStringList keywords() const { return m_keywords; }
+    const QStringList keywords() const { return m_keywords; }
     /** Sets keywords(). */
     void setKeywords(const QStringList &value) { m_keywords = value; }
 
@@ -225,7 +225,7 @@ public:
     /** Sets author(). */
     void setAuthor(const QString &value) { m_author = value; }
     /** itunes:keywords split at commas, each trimmed; empty when none. */
-    QStringList keywords() const { return m_keywords; }
+    const QStringList keywords() const { return m_keywords; }
     /** Sets keywords(). */
     void setKeywords(const QStringList &value) { m_keywords = value; }
 

@@ -8,45 +8,32 @@ namespace impl {
 
 namespace {
 
-QString attributeOr(const QDomElement &element, const QString &name, const QString &fallback)
-{
-    const QString value = trimmedAttribute(element, name);
-    return value.isEmpty() ? fallback : value;
-}
-
 MediaText textOf(const QDomElement &element)
 {
+    const AttributeList ea(element);
     MediaText text;
     text.setText(trimmedText(element));
-    text.setType(attributeOr(element, QStringLiteral("type"), QStringLiteral("plain")));
+    text.setType(ea.textOr(QStringLiteral("type"), QStringLiteral("plain")));
     return text;
-}
-
-QString urlOf(const QDomElement &element, const QString &name = QStringLiteral("url"))
-{
-    return resolvedUrl(element, trimmedAttribute(element, name));
-}
-
-std::optional<int> countOf(const QDomElement &element, const QString &name)
-{
-    return readCount(element.attribute(name));
 }
 
 MediaStarRating starRatingOf(const QDomElement &element)
 {
+    const AttributeList ea(element);
     MediaStarRating rating;
-    rating.setAverage(readDecimal(element.attribute(QStringLiteral("average"))));
-    rating.setCount(readBigCount(element.attribute(QStringLiteral("count"))));
-    rating.setMin(countOf(element, QStringLiteral("min")));
-    rating.setMax(countOf(element, QStringLiteral("max")));
+    rating.setAverage(readDecimal(ea.text(QStringLiteral("average"))));
+    rating.setCount(readBigCount(ea.text(QStringLiteral("count"))));
+    rating.setMin(readCount(ea.text(QStringLiteral("min"))));
+    rating.setMax(readCount(ea.text(QStringLiteral("max"))));
     return rating;
 }
 
 MediaStatistics statisticsOf(const QDomElement &element)
 {
+    const AttributeList ea(element);
     MediaStatistics statistics;
-    statistics.setViews(readBigCount(element.attribute(QStringLiteral("views"))));
-    statistics.setFavorites(readBigCount(element.attribute(QStringLiteral("favorites"))));
+    statistics.setViews(readBigCount(ea.text(QStringLiteral("views"))));
+    statistics.setFavorites(readBigCount(ea.text(QStringLiteral("favorites"))));
     return statistics;
 }
 
@@ -79,11 +66,11 @@ MediaCommunity communityOf(const QDomElement &element)
         if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Media)
             continue;
         const QString name = child.localName();
-        if (name == QLatin1String("starRating") && community.starRating().isNull())
+        if (name == QStringLiteral("starRating") && community.starRating().isNull())
             community.setStarRating(starRatingOf(child));
-        else if (name == QLatin1String("statistics") && community.statistics().isNull())
+        else if (name == QStringLiteral("statistics") && community.statistics().isNull())
             community.setStatistics(statisticsOf(child));
-        else if (name == QLatin1String("tags") && community.tags().isEmpty())
+        else if (name == QStringLiteral("tags") && community.tags().isEmpty())
             community.setTags(tagsOf(child.text()));
     }
     return community;
@@ -91,15 +78,17 @@ MediaCommunity communityOf(const QDomElement &element)
 
 MediaEmbed embedOf(const QDomElement &element)
 {
+    const AttributeList ea(element);
     MediaEmbed embed;
-    embed.setUrl(urlOf(element));
-    embed.setWidth(countOf(element, QStringLiteral("width")));
-    embed.setHeight(countOf(element, QStringLiteral("height")));
+    embed.setUrl(ea.url(QStringLiteral("url")));
+    embed.setWidth(readCount(ea.text(QStringLiteral("width"))));
+    embed.setHeight(readCount(ea.text(QStringLiteral("height"))));
     QList<MediaParam> params;
     const QList<QDomElement> children = typedChildren(element, TypedNamespace::Media, QStringLiteral("param"));
     for (const QDomElement &child : children) {
+        const AttributeList ca(child);
         MediaParam param;
-        param.setName(trimmedAttribute(child, QStringLiteral("name")));
+        param.setName(ca.text(QStringLiteral("name")));
         param.setValue(trimmedText(child));
         params.append(param);
     }
@@ -111,78 +100,87 @@ MediaEmbed embedOf(const QDomElement &element)
 // once per level keep the first.
 bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
 {
-    if (name == QLatin1String("title")) {
+    if (name == QStringLiteral("title")) {
         if (d.title().isNull())
             d.setTitle(textOf(child));
-    } else if (name == QLatin1String("description")) {
+    } else if (name == QStringLiteral("description")) {
         if (d.description().isNull())
             d.setDescription(textOf(child));
-    } else if (name == QLatin1String("keywords")) {
+    } else if (name == QStringLiteral("keywords")) {
         if (d.keywords().isEmpty())
             d.setKeywords(splitList(child.text()));
-    } else if (name == QLatin1String("thumbnail")) {
+    } else if (name == QStringLiteral("thumbnail")) {
+        const AttributeList ca(child);
         MediaThumbnail thumbnail;
-        thumbnail.setUrl(urlOf(child));
-        thumbnail.setWidth(countOf(child, QStringLiteral("width")));
-        thumbnail.setHeight(countOf(child, QStringLiteral("height")));
-        thumbnail.setTime(readDuration(child.attribute(QStringLiteral("time"))));
+        thumbnail.setUrl(ca.url(QStringLiteral("url")));
+        thumbnail.setWidth(readCount(ca.text(QStringLiteral("width"))));
+        thumbnail.setHeight(readCount(ca.text(QStringLiteral("height"))));
+        thumbnail.setTime(readDuration(ca.text(QStringLiteral("time"))));
         appendTo(d, &MediaDetails::thumbnails, &MediaDetails::setThumbnails, thumbnail);
-    } else if (name == QLatin1String("player")) {
+    } else if (name == QStringLiteral("player")) {
+        const AttributeList ca(child);
         if (d.player().isNull()) {
             MediaPlayer player;
-            player.setUrl(urlOf(child));
-            player.setWidth(countOf(child, QStringLiteral("width")));
-            player.setHeight(countOf(child, QStringLiteral("height")));
+            player.setUrl(ca.url(QStringLiteral("url")));
+            player.setWidth(readCount(ca.text(QStringLiteral("width"))));
+            player.setHeight(readCount(ca.text(QStringLiteral("height"))));
             d.setPlayer(player);
         }
-    } else if (name == QLatin1String("credit")) {
+    } else if (name == QStringLiteral("credit")) {
+        const AttributeList ca(child);
         MediaCredit credit;
         credit.setName(trimmedText(child));
-        credit.setRole(trimmedAttribute(child, QStringLiteral("role")));
-        credit.setScheme(attributeOr(child, QStringLiteral("scheme"), QStringLiteral("urn:ebu")));
+        credit.setRole(ca.text(QStringLiteral("role")));
+        credit.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:ebu")));
         appendTo(d, &MediaDetails::credits, &MediaDetails::setCredits, credit);
-    } else if (name == QLatin1String("rating")) {
+    } else if (name == QStringLiteral("rating")) {
+        const AttributeList ca(child);
         MediaRating rating;
         rating.setValue(trimmedText(child));
-        rating.setScheme(attributeOr(child, QStringLiteral("scheme"), QStringLiteral("urn:simple")));
+        rating.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:simple")));
         appendTo(d, &MediaDetails::ratings, &MediaDetails::setRatings, rating);
-    } else if (name == QLatin1String("restriction")) {
+    } else if (name == QStringLiteral("restriction")) {
+        const AttributeList ca(child);
         MediaRestriction restriction;
-        restriction.setRelationship(trimmedAttribute(child, QStringLiteral("relationship")));
-        restriction.setType(trimmedAttribute(child, QStringLiteral("type")));
+        restriction.setRelationship(ca.text(QStringLiteral("relationship")));
+        restriction.setType(ca.text(QStringLiteral("type")));
         restriction.setValues(child.text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
         appendTo(d, &MediaDetails::restrictions, &MediaDetails::setRestrictions, restriction);
-    } else if (name == QLatin1String("copyright")) {
+    } else if (name == QStringLiteral("copyright")) {
+        const AttributeList ca(child);
         if (d.copyright().isNull()) {
             MediaCopyright copyright;
             copyright.setText(trimmedText(child));
-            copyright.setUrl(urlOf(child));
+            copyright.setUrl(ca.url(QStringLiteral("url")));
             d.setCopyright(copyright);
         }
-    } else if (name == QLatin1String("category")) {
+    } else if (name == QStringLiteral("category")) {
+        const AttributeList ca(child);
         MediaCategory category;
         category.setTerm(trimmedText(child));
-        category.setScheme(attributeOr(child, QStringLiteral("scheme"),
-                                       QStringLiteral("http://search.yahoo.com/mrss/category_schema")));
-        category.setLabel(trimmedAttribute(child, QStringLiteral("label")));
+        category.setScheme(
+            ca.textOr(QStringLiteral("scheme"), QStringLiteral("http://search.yahoo.com/mrss/category_schema")));
+        category.setLabel(ca.text(QStringLiteral("label")));
         appendTo(d, &MediaDetails::categories, &MediaDetails::setCategories, category);
-    } else if (name == QLatin1String("hash")) {
+    } else if (name == QStringLiteral("hash")) {
+        const AttributeList ca(child);
         MediaHash hash;
         hash.setValue(trimmedText(child));
-        hash.setAlgo(attributeOr(child, QStringLiteral("algo"), QStringLiteral("md5")));
+        hash.setAlgo(ca.textOr(QStringLiteral("algo"), QStringLiteral("md5")));
         appendTo(d, &MediaDetails::hashes, &MediaDetails::setHashes, hash);
-    } else if (name == QLatin1String("embed")) {
+    } else if (name == QStringLiteral("embed")) {
         if (d.embed().isNull())
             d.setEmbed(embedOf(child));
-    } else if (name == QLatin1String("license")) {
+    } else if (name == QStringLiteral("license")) {
+        const AttributeList ca(child);
         if (d.license().isNull()) {
             MediaLicense license;
             license.setName(trimmedText(child));
-            license.setType(trimmedAttribute(child, QStringLiteral("type")));
-            license.setHref(urlOf(child, QStringLiteral("href")));
+            license.setType(ca.text(QStringLiteral("type")));
+            license.setHref(ca.url(QStringLiteral("href")));
             d.setLicense(license);
         }
-    } else if (name == QLatin1String("community")) {
+    } else if (name == QStringLiteral("community")) {
         if (d.community().isNull())
             d.setCommunity(communityOf(child));
     } else {
@@ -193,21 +191,22 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
 
 MediaContent contentOf(const QDomElement &element)
 {
+    const AttributeList ea(element);
     MediaContent content;
-    content.setUrl(urlOf(element));
-    content.setFileSize(readBigCount(element.attribute(QStringLiteral("fileSize"))));
-    content.setType(trimmedAttribute(element, QStringLiteral("type")));
-    content.setMedium(trimmedAttribute(element, QStringLiteral("medium")));
-    content.setDefault(readTrueFalse(element.attribute(QStringLiteral("isDefault"))));
-    content.setExpression(trimmedAttribute(element, QStringLiteral("expression")));
-    content.setBitrate(readDecimal(element.attribute(QStringLiteral("bitrate"))));
-    content.setFramerate(readDecimal(element.attribute(QStringLiteral("framerate"))));
-    content.setSamplingrate(readDecimal(element.attribute(QStringLiteral("samplingrate"))));
-    content.setChannels(countOf(element, QStringLiteral("channels")));
-    content.setDuration(readDecimal(element.attribute(QStringLiteral("duration"))));
-    content.setHeight(countOf(element, QStringLiteral("height")));
-    content.setWidth(countOf(element, QStringLiteral("width")));
-    content.setLang(trimmedAttribute(element, QStringLiteral("lang")));
+    content.setUrl(ea.url(QStringLiteral("url")));
+    content.setFileSize(readBigCount(ea.text(QStringLiteral("fileSize"))));
+    content.setType(ea.text(QStringLiteral("type")));
+    content.setMedium(ea.text(QStringLiteral("medium")));
+    content.setDefault(readTrueFalse(ea.text(QStringLiteral("isDefault"))));
+    content.setExpression(ea.text(QStringLiteral("expression")));
+    content.setBitrate(readDecimal(ea.text(QStringLiteral("bitrate"))));
+    content.setFramerate(readDecimal(ea.text(QStringLiteral("framerate"))));
+    content.setSamplingrate(readDecimal(ea.text(QStringLiteral("samplingrate"))));
+    content.setChannels(readCount(ea.text(QStringLiteral("channels"))));
+    content.setDuration(readDecimal(ea.text(QStringLiteral("duration"))));
+    content.setHeight(readCount(ea.text(QStringLiteral("height"))));
+    content.setWidth(readCount(ea.text(QStringLiteral("width"))));
+    content.setLang(ea.text(QStringLiteral("lang")));
     MediaDetails details;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (typedNamespaceOf(child.namespaceURI()) == TypedNamespace::Media)
@@ -226,7 +225,7 @@ MediaGroup groupOf(const QDomElement &element)
         if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Media)
             continue;
         const QString name = child.localName();
-        if (name == QLatin1String("content"))
+        if (name == QStringLiteral("content"))
             contents.append(contentOf(child));
         else
             readDetail(child, name, details);
@@ -244,24 +243,28 @@ void readMediaChild(const QDomElement &child, MediaDetails &details, QList<Media
     const QString name = child.localName();
     if (readDetail(child, name, details))
         return;
-    if (contents && name == QLatin1String("content"))
+    if (contents && name == QStringLiteral("content"))
         contents->append(contentOf(child));
-    else if (groups && name == QLatin1String("group"))
+    else if (groups && name == QStringLiteral("group"))
         groups->append(groupOf(child));
 }
 
 void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
 {
+    // Each list is taken out before it is changed, so that changing it copies nothing.
     const MediaDetails itemLevel = item.details().inheriting(channel);
     QList<MediaContent> contents = item.contents();
+    item.setContents(QList<MediaContent>());
     for (MediaContent &content : contents)
         content.setEffectiveDetails(content.details().inheriting(itemLevel));
     item.setContents(contents);
 
     QList<MediaGroup> groups = item.groups();
+    item.setGroups(QList<MediaGroup>());
     for (MediaGroup &group : groups) {
         const MediaDetails groupLevel = group.details().inheriting(itemLevel);
         QList<MediaContent> grouped = group.contents();
+        group.setContents(QList<MediaContent>());
         for (MediaContent &content : grouped)
             content.setEffectiveDetails(content.details().inheriting(groupLevel));
         group.setContents(grouped);

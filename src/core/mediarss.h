@@ -201,7 +201,7 @@ public:
     /** Sets type(). */
     void setType(const QString &value) { m_type = value; }
     /** The whitespace-separated codes or URIs (or the single word "all" or "none"); empty when the element is empty. */
-    QStringList values() const { return m_values; }
+    const QStringList values() const { return m_values; }
     /** Sets values(). */
     void setValues(const QStringList &value) { m_values = value; }
 
@@ -365,7 +365,7 @@ public:
     /** Sets height(). */
     void setHeight(const std::optional<int> &value) { m_height = value; }
     /** The media:param children in document order; empty when none. */
-    QList<MediaParam> params() const { return m_params; }
+    const QList<MediaParam> params() const { return m_params; }
     /** Sets params(). */
     void setParams(const QList<MediaParam> &value) { m_params = value; }
 
@@ -542,7 +542,7 @@ public:
     /** Sets statistics(). */
     void setStatistics(const MediaStatistics &value) { m_statistics = value; }
     /** media:tags in the order written; empty when none. */
-    QList<MediaTag> tags() const { return m_tags; }
+    const QList<MediaTag> tags() const { return m_tags; }
     /** Sets tags(). */
     void setTags(const QList<MediaTag> &value) { m_tags = value; }
 
@@ -578,11 +578,11 @@ public:
     /** Sets description(). */
     void setDescription(const MediaText &value) { m_description = value; }
     /** media:keywords split at commas, each trimmed; empty when none. */
-    QStringList keywords() const { return m_keywords; }
+    const QStringList keywords() const { return m_keywords; }
     /** Sets keywords(). */
     void setKeywords(const QStringList &value) { m_keywords = value; }
     /** media:thumbnail elements in document order; empty when none. */
-    QList<MediaThumbnail> thumbnails() const { return m_thumbnails; }
+    const QList<MediaThumbnail> thumbnails() const { return m_thumbnails; }
     /** Sets thumbnails(). */
     void setThumbnails(const QList<MediaThumbnail> &value) { m_thumbnails = value; }
     /** media:player; null when not set. */
@@ -590,15 +590,15 @@ public:
     /** Sets player(). */
     void setPlayer(const MediaPlayer &value) { m_player = value; }
     /** media:credit elements in document order; empty when none. */
-    QList<MediaCredit> credits() const { return m_credits; }
+    const QList<MediaCredit> credits() const { return m_credits; }
     /** Sets credits(). */
     void setCredits(const QList<MediaCredit> &value) { m_credits = value; }
     /** media:rating elements in document order; empty when none. */
-    QList<MediaRating> ratings() const { return m_ratings; }
+    const QList<MediaRating> ratings() const { return m_ratings; }
     /** Sets ratings(). */
     void setRatings(const QList<MediaRating> &value) { m_ratings = value; }
     /** media:restriction elements in document order; empty when none. */
-    QList<MediaRestriction> restrictions() const { return m_restrictions; }
+    const QList<MediaRestriction> restrictions() const { return m_restrictions; }
     /** Sets restrictions(). */
     void setRestrictions(const QList<MediaRestriction> &value) { m_restrictions = value; }
     /** media:copyright; null when not set. */
@@ -606,11 +606,11 @@ public:
     /** Sets copyright(). */
     void setCopyright(const MediaCopyright &value) { m_copyright = value; }
     /** media:category elements in document order; empty when none. */
-    QList<MediaCategory> categories() const { return m_categories; }
+    const QList<MediaCategory> categories() const { return m_categories; }
     /** Sets categories(). */
     void setCategories(const QList<MediaCategory> &value) { m_categories = value; }
     /** media:hash elements in document order; empty when none. */
-    QList<MediaHash> hashes() const { return m_hashes; }
+    const QList<MediaHash> hashes() const { return m_hashes; }
     /** Sets hashes(). */
     void setHashes(const QList<MediaHash> &value) { m_hashes = value; }
     /** media:embed; null when not set. */
@@ -796,7 +796,7 @@ class VARNEL_EXPORT MediaGroup
 {
 public:
     /** Its media:content elements in document order; empty when none. */
-    QList<MediaContent> contents() const { return m_contents; }
+    const QList<MediaContent> contents() const { return m_contents; }
     /** Sets contents(). */
     void setContents(const QList<MediaContent> &value) { m_contents = value; }
     /** The optional elements written in the group itself. */
@@ -827,11 +827,11 @@ class VARNEL_EXPORT MediaItem
 {
 public:
     /** The item's own media:content elements (not those in groups) in document order; empty when none. */
-    QList<MediaContent> contents() const { return m_contents; }
+    const QList<MediaContent> contents() const { return m_contents; }
     /** Sets contents(). */
     void setContents(const QList<MediaContent> &value) { m_contents = value; }
     /** The media:group elements in document order; empty when none. */
-    QList<MediaGroup> groups() const { return m_groups; }
+    const QList<MediaGroup> groups() const { return m_groups; }
     /** Sets groups(). */
     void setGroups(const QList<MediaGroup> &value) { m_groups = value; }
     /** The optional elements written in the item itself (not the channel's). */

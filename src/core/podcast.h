@@ -362,7 +362,7 @@ public:
     /** Sets remoteItem(). */
     void setRemoteItem(const PodcastRemoteItem &value) { m_remoteItem = value; }
     /** The recipients for the stretch; empty when none. */
-    QList<PodcastValueRecipient> recipients() const { return m_recipients; }
+    const QList<PodcastValueRecipient> recipients() const { return m_recipients; }
     /** Sets recipients(). */
     void setRecipients(const QList<PodcastValueRecipient> &value) { m_recipients = value; }
 
@@ -409,11 +409,11 @@ public:
     /** Sets suggested(). */
     void setSuggested(const std::optional<double> &value) { m_suggested = value; }
     /** The recipients in document order; empty when none. */
-    QList<PodcastValueRecipient> recipients() const { return m_recipients; }
+    const QList<PodcastValueRecipient> recipients() const { return m_recipients; }
     /** Sets recipients(). */
     void setRecipients(const QList<PodcastValueRecipient> &value) { m_recipients = value; }
     /** The time splits in document order; empty when none. */
-    QList<PodcastValueTimeSplit> timeSplits() const { return m_timeSplits; }
+    const QList<PodcastValueTimeSplit> timeSplits() const { return m_timeSplits; }
     /** Sets timeSplits(). */
     void setTimeSplits(const QList<PodcastValueTimeSplit> &value) { m_timeSplits = value; }
 
@@ -802,7 +802,7 @@ public:
     /** Sets isDefault(). */
     void setDefault(bool value) { m_isDefault = value; }
     /** The podcast:source children in document order; empty when none. */
-    QList<PodcastSource> sources() const { return m_sources; }
+    const QList<PodcastSource> sources() const { return m_sources; }
     /** Sets sources(). */
     void setSources(const QList<PodcastSource> &value) { m_sources = value; }
     /** The podcast:integrity child; null when not set. */
@@ -860,7 +860,7 @@ public:
     /** Sets lockedOwner(). */
     void setLockedOwner(const QString &value) { m_lockedOwner = value; }
     /** podcast:funding elements in document order; empty when none. */
-    QList<PodcastFunding> fundings() const { return m_fundings; }
+    const QList<PodcastFunding> fundings() const { return m_fundings; }
     /** Sets fundings(). */
     void setFundings(const QList<PodcastFunding> &value) { m_fundings = value; }
     /** podcast:guid; empty when not set. */
@@ -868,15 +868,15 @@ public:
     /** Sets guid(). */
     void setGuid(const QString &value) { m_guid = value; }
     /** podcast:person elements in document order; empty when none. */
-    QList<PodcastPerson> persons() const { return m_persons; }
+    const QList<PodcastPerson> persons() const { return m_persons; }
     /** Sets persons(). */
     void setPersons(const QList<PodcastPerson> &value) { m_persons = value; }
     /** podcast:location elements in document order; empty when none. */
-    QList<PodcastLocation> locations() const { return m_locations; }
+    const QList<PodcastLocation> locations() const { return m_locations; }
     /** Sets locations(). */
     void setLocations(const QList<PodcastLocation> &value) { m_locations = value; }
     /** podcast:trailer elements in document order; empty when none. */
-    QList<PodcastTrailer> trailers() const { return m_trailers; }
+    const QList<PodcastTrailer> trailers() const { return m_trailers; }
     /** Sets trailers(). */
     void setTrailers(const QList<PodcastTrailer> &value) { m_trailers = value; }
     /** podcast:license; null when not set. */
@@ -888,19 +888,19 @@ public:
     /** Sets medium(). */
     void setMedium(const QString &value) { m_medium = value; }
     /** podcast:value blocks in document order; empty when none. */
-    QList<PodcastValue> values() const { return m_values; }
+    const QList<PodcastValue> values() const { return m_values; }
     /** Sets values(). */
     void setValues(const QList<PodcastValue> &value) { m_values = value; }
     /** podcast:txt elements in document order; empty when none. */
-    QList<PodcastTxt> txts() const { return m_txts; }
+    const QList<PodcastTxt> txts() const { return m_txts; }
     /** Sets txts(). */
     void setTxts(const QList<PodcastTxt> &value) { m_txts = value; }
     /** podcast:remoteItem children of the channel in document order; empty when none. */
-    QList<PodcastRemoteItem> remoteItems() const { return m_remoteItems; }
+    const QList<PodcastRemoteItem> remoteItems() const { return m_remoteItems; }
     /** Sets remoteItems(). */
     void setRemoteItems(const QList<PodcastRemoteItem> &value) { m_remoteItems = value; }
     /** The podcast:remoteItem elements of podcast:podroll; empty when none. */
-    QList<PodcastRemoteItem> podroll() const { return m_podroll; }
+    const QList<PodcastRemoteItem> podroll() const { return m_podroll; }
     /** Sets podroll(). */
     void setPodroll(const QList<PodcastRemoteItem> &value) { m_podroll = value; }
     /** podcast:updateFrequency; null when not set. */
@@ -908,7 +908,7 @@ public:
     /** Sets updateFrequency(). */
     void setUpdateFrequency(const PodcastUpdateFrequency &value) { m_updateFrequency = value; }
     /** podcast:block elements in document order; empty when none. */
-    QList<PodcastBlock> blocks() const { return m_blocks; }
+    const QList<PodcastBlock> blocks() const { return m_blocks; }
     /** Sets blocks(). */
     void setBlocks(const QList<PodcastBlock> &value) { m_blocks = value; }
     /** True when the channel has a podcast:podping element. */
@@ -920,7 +920,7 @@ public:
     /** Sets usesPodping(). */
     void setUsesPodping(const std::optional<bool> &value) { m_usesPodping = value; }
     /** podcast:socialInteract elements of the channel in document order; empty when none. */
-    QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
+    const QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
     /** Sets socialInteracts(). */
     void setSocialInteracts(const QList<PodcastSocialInteract> &value) { m_socialInteracts = value; }
 
@@ -981,7 +981,7 @@ class VARNEL_EXPORT PodcastItem
 {
 public:
     /** podcast:transcript elements in document order; empty when none. */
-    QList<PodcastTranscript> transcripts() const { return m_transcripts; }
+    const QList<PodcastTranscript> transcripts() const { return m_transcripts; }
     /** Sets transcripts(). */
     void setTranscripts(const QList<PodcastTranscript> &value) { m_transcripts = value; }
     /** podcast:chapters; null when not set. */
@@ -989,15 +989,15 @@ public:
     /** Sets chapters(). */
     void setChapters(const PodcastChapters &value) { m_chapters = value; }
     /** podcast:soundbite elements in document order; empty when none. */
-    QList<PodcastSoundbite> soundbites() const { return m_soundbites; }
+    const QList<PodcastSoundbite> soundbites() const { return m_soundbites; }
     /** Sets soundbites(). */
     void setSoundbites(const QList<PodcastSoundbite> &value) { m_soundbites = value; }
     /** podcast:person elements in document order; empty when none. */
-    QList<PodcastPerson> persons() const { return m_persons; }
+    const QList<PodcastPerson> persons() const { return m_persons; }
     /** Sets persons(). */
     void setPersons(const QList<PodcastPerson> &value) { m_persons = value; }
     /** podcast:location elements in document order; empty when none. */
-    QList<PodcastLocation> locations() const { return m_locations; }
+    const QList<PodcastLocation> locations() const { return m_locations; }
     /** Sets locations(). */
     void setLocations(const QList<PodcastLocation> &value) { m_locations = value; }
     /** podcast:season as a non-negative integer; std::nullopt when absent or malformed. */
@@ -1021,23 +1021,23 @@ public:
     /** Sets license(). */
     void setLicense(const PodcastLicense &value) { m_license = value; }
     /** podcast:alternateEnclosure elements in document order; empty when none. */
-    QList<PodcastAlternateEnclosure> alternateEnclosures() const { return m_alternateEnclosures; }
+    const QList<PodcastAlternateEnclosure> alternateEnclosures() const { return m_alternateEnclosures; }
     /** Sets alternateEnclosures(). */
     void setAlternateEnclosures(const QList<PodcastAlternateEnclosure> &value) { m_alternateEnclosures = value; }
     /** podcast:value blocks in document order; empty when none. */
-    QList<PodcastValue> values() const { return m_values; }
+    const QList<PodcastValue> values() const { return m_values; }
     /** Sets values(). */
     void setValues(const QList<PodcastValue> &value) { m_values = value; }
     /** podcast:txt elements in document order; empty when none. */
-    QList<PodcastTxt> txts() const { return m_txts; }
+    const QList<PodcastTxt> txts() const { return m_txts; }
     /** Sets txts(). */
     void setTxts(const QList<PodcastTxt> &value) { m_txts = value; }
     /** podcast:socialInteract elements in document order; empty when none. */
-    QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
+    const QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
     /** Sets socialInteracts(). */
     void setSocialInteracts(const QList<PodcastSocialInteract> &value) { m_socialInteracts = value; }
     /** podcast:funding elements in document order; empty when none. */
-    QList<PodcastFunding> fundings() const { return m_fundings; }
+    const QList<PodcastFunding> fundings() const { return m_fundings; }
     /** Sets fundings(). */
     void setFundings(const QList<PodcastFunding> &value) { m_fundings = value; }
 

@@ -9,87 +9,78 @@ namespace impl {
 
 namespace {
 
-QString attr(const QDomElement &element, const char *name)
-{
-    return trimmedAttribute(element, QLatin1String(name));
-}
-
-QString urlAttr(const QDomElement &element, const char *name)
-{
-    return resolvedUrl(element, attr(element, name));
-}
-
-QString attrOr(const QDomElement &element, const char *name, const char *fallback)
-{
-    const QString value = attr(element, name);
-    return value.isEmpty() ? QLatin1String(fallback) : value;
-}
-
 PodcastFunding fundingOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastFunding funding;
-    funding.setUrl(urlAttr(e, "url"));
+    funding.setUrl(a.url(QStringLiteral("url")));
     funding.setText(trimmedText(e));
     return funding;
 }
 
 PodcastPerson personOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastPerson person;
     person.setName(trimmedText(e));
-    person.setRole(attrOr(e, "role", "host"));
-    person.setGroup(attrOr(e, "group", "cast"));
-    person.setImg(urlAttr(e, "img"));
-    person.setHref(urlAttr(e, "href"));
+    person.setRole(a.textOr(QStringLiteral("role"), QStringLiteral("host")));
+    person.setGroup(a.textOr(QStringLiteral("group"), QStringLiteral("cast")));
+    person.setImg(a.url(QStringLiteral("img")));
+    person.setHref(a.url(QStringLiteral("href")));
     return person;
 }
 
 PodcastLocation locationOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastLocation location;
     location.setName(trimmedText(e));
-    location.setRel(attrOr(e, "rel", "subject"));
-    location.setGeo(attr(e, "geo"));
-    location.setOsm(attr(e, "osm"));
-    location.setCountry(attr(e, "country"));
+    location.setRel(a.textOr(QStringLiteral("rel"), QStringLiteral("subject")));
+    location.setGeo(a.text(QStringLiteral("geo")));
+    location.setOsm(a.text(QStringLiteral("osm")));
+    location.setCountry(a.text(QStringLiteral("country")));
     return location;
 }
 
 PodcastLicense licenseOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastLicense license;
     license.setName(trimmedText(e));
-    license.setUrl(urlAttr(e, "url"));
+    license.setUrl(a.url(QStringLiteral("url")));
     return license;
 }
 
 PodcastTxt txtOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastTxt txt;
     txt.setText(trimmedText(e));
-    txt.setPurpose(attr(e, "purpose"));
+    txt.setPurpose(a.text(QStringLiteral("purpose")));
     return txt;
 }
 
 PodcastRemoteItem remoteItemOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastRemoteItem item;
-    item.setFeedGuid(attr(e, "feedGuid"));
-    item.setFeedUrl(urlAttr(e, "feedUrl"));
-    item.setItemGuid(attr(e, "itemGuid"));
-    item.setMedium(attr(e, "medium"));
-    item.setTitle(attr(e, "title"));
+    item.setFeedGuid(a.text(QStringLiteral("feedGuid")));
+    item.setFeedUrl(a.url(QStringLiteral("feedUrl")));
+    item.setItemGuid(a.text(QStringLiteral("itemGuid")));
+    item.setMedium(a.text(QStringLiteral("medium")));
+    item.setTitle(a.text(QStringLiteral("title")));
     return item;
 }
 
 PodcastSocialInteract socialInteractOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastSocialInteract social;
-    social.setProtocol(attr(e, "protocol"));
-    social.setUri(urlAttr(e, "uri"));
-    social.setAccountId(attr(e, "accountId"));
-    social.setAccountUrl(urlAttr(e, "accountUrl"));
-    social.setPriority(readInteger(e.attribute(QStringLiteral("priority"))));
+    social.setProtocol(a.text(QStringLiteral("protocol")));
+    social.setUri(a.url(QStringLiteral("uri")));
+    social.setAccountId(a.text(QStringLiteral("accountId")));
+    social.setAccountUrl(a.url(QStringLiteral("accountUrl")));
+    social.setPriority(readInteger(a.text(QStringLiteral("priority"))));
     return social;
 }
 
@@ -98,14 +89,15 @@ QList<PodcastValueRecipient> recipientsOf(const QDomElement &e)
     QList<PodcastValueRecipient> list;
     const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueRecipient"));
     for (const QDomElement &child : children) {
+        const AttributeList ca(child);
         PodcastValueRecipient recipient;
-        recipient.setName(attr(child, "name"));
-        recipient.setType(attr(child, "type"));
-        recipient.setAddress(attr(child, "address"));
-        recipient.setSplit(readBigCount(child.attribute(QStringLiteral("split"))));
-        recipient.setFee(readTrueFalse(child.attribute(QStringLiteral("fee"))).value_or(false));
-        recipient.setCustomKey(attr(child, "customKey"));
-        recipient.setCustomValue(attr(child, "customValue"));
+        recipient.setName(ca.text(QStringLiteral("name")));
+        recipient.setType(ca.text(QStringLiteral("type")));
+        recipient.setAddress(ca.text(QStringLiteral("address")));
+        recipient.setSplit(readBigCount(ca.text(QStringLiteral("split"))));
+        recipient.setFee(readTrueFalse(ca.text(QStringLiteral("fee"))).value_or(false));
+        recipient.setCustomKey(ca.text(QStringLiteral("customKey")));
+        recipient.setCustomValue(ca.text(QStringLiteral("customValue")));
         list.append(recipient);
     }
     return list;
@@ -113,20 +105,22 @@ QList<PodcastValueRecipient> recipientsOf(const QDomElement &e)
 
 PodcastValue valueOf(const QDomElement &e)
 {
+    const AttributeList a(e);
     PodcastValue value;
-    value.setType(attr(e, "type"));
-    value.setMethod(attr(e, "method"));
-    value.setSuggested(readDecimal(e.attribute(QStringLiteral("suggested"))));
+    value.setType(a.text(QStringLiteral("type")));
+    value.setMethod(a.text(QStringLiteral("method")));
+    value.setSuggested(readDecimal(a.text(QStringLiteral("suggested"))));
     value.setRecipients(recipientsOf(e));
     QList<PodcastValueTimeSplit> splits;
     const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueTimeSplit"));
     for (const QDomElement &child : children) {
+        const AttributeList ca(child);
         PodcastValueTimeSplit split;
-        split.setStartTime(readDecimal(child.attribute(QStringLiteral("startTime"))));
-        split.setDuration(readDecimal(child.attribute(QStringLiteral("duration"))));
-        split.setRemoteStartTime(readDecimal(child.attribute(QStringLiteral("remoteStartTime"))).value_or(0));
+        split.setStartTime(readDecimal(ca.text(QStringLiteral("startTime"))));
+        split.setDuration(readDecimal(ca.text(QStringLiteral("duration"))));
+        split.setRemoteStartTime(readDecimal(ca.text(QStringLiteral("remoteStartTime"))).value_or(0));
         // Out-of-range percentages are clamped, not dropped: the namespace says so.
-        const QString percentage = child.attribute(QStringLiteral("remotePercentage")).trimmed();
+        const QString percentage = ca.text(QStringLiteral("remotePercentage"));
         std::optional<double> share = readDecimal(percentage);
         if (!share && percentage.startsWith(QLatin1Char('-')) && readDecimal(percentage.mid(1)))
             share = 0;
@@ -145,148 +139,151 @@ PodcastValue valueOf(const QDomElement &e)
 
 void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
 {
+    const AttributeList a(e);
     const QString name = e.localName();
-    if (name == QLatin1String("locked")) {
+    if (name == QStringLiteral("locked")) {
         if (!v.locked()) {
             v.setLocked(readYesNo(e.text()));
-            v.setLockedOwner(attr(e, "owner"));
+            v.setLockedOwner(a.text(QStringLiteral("owner")));
         }
-    } else if (name == QLatin1String("funding")) {
+    } else if (name == QStringLiteral("funding")) {
         appendTo(v, &PodcastFeed::fundings, &PodcastFeed::setFundings, fundingOf(e));
-    } else if (name == QLatin1String("guid")) {
+    } else if (name == QStringLiteral("guid")) {
         if (v.guid().isEmpty())
             v.setGuid(trimmedText(e));
-    } else if (name == QLatin1String("person")) {
+    } else if (name == QStringLiteral("person")) {
         appendTo(v, &PodcastFeed::persons, &PodcastFeed::setPersons, personOf(e));
-    } else if (name == QLatin1String("location")) {
+    } else if (name == QStringLiteral("location")) {
         appendTo(v, &PodcastFeed::locations, &PodcastFeed::setLocations, locationOf(e));
-    } else if (name == QLatin1String("trailer")) {
+    } else if (name == QStringLiteral("trailer")) {
         PodcastTrailer trailer;
         trailer.setTitle(trimmedText(e));
-        trailer.setUrl(urlAttr(e, "url"));
-        trailer.setPubDate(parseDate(attr(e, "pubdate"), RFC822));
-        trailer.setLength(readBigCount(e.attribute(QStringLiteral("length"))));
-        trailer.setType(attr(e, "type"));
-        trailer.setSeason(readCount(e.attribute(QStringLiteral("season"))));
+        trailer.setUrl(a.url(QStringLiteral("url")));
+        trailer.setPubDate(parseDate(a.text(QStringLiteral("pubdate")), RFC822));
+        trailer.setLength(readBigCount(a.text(QStringLiteral("length"))));
+        trailer.setType(a.text(QStringLiteral("type")));
+        trailer.setSeason(readCount(a.text(QStringLiteral("season"))));
         appendTo(v, &PodcastFeed::trailers, &PodcastFeed::setTrailers, trailer);
-    } else if (name == QLatin1String("license")) {
+    } else if (name == QStringLiteral("license")) {
         if (v.license().isNull())
             v.setLicense(licenseOf(e));
-    } else if (name == QLatin1String("medium")) {
+    } else if (name == QStringLiteral("medium")) {
         if (v.medium().isEmpty())
             v.setMedium(trimmedText(e));
-    } else if (name == QLatin1String("value")) {
+    } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastFeed::values, &PodcastFeed::setValues, valueOf(e));
-    } else if (name == QLatin1String("txt")) {
+    } else if (name == QStringLiteral("txt")) {
         appendTo(v, &PodcastFeed::txts, &PodcastFeed::setTxts, txtOf(e));
-    } else if (name == QLatin1String("remoteItem")) {
+    } else if (name == QStringLiteral("remoteItem")) {
         appendTo(v, &PodcastFeed::remoteItems, &PodcastFeed::setRemoteItems, remoteItemOf(e));
-    } else if (name == QLatin1String("podroll")) {
+    } else if (name == QStringLiteral("podroll")) {
         QList<PodcastRemoteItem> podroll = v.podroll();
         const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
         for (const QDomElement &child : children)
             podroll.append(remoteItemOf(child));
         v.setPodroll(podroll);
-    } else if (name == QLatin1String("updateFrequency")) {
+    } else if (name == QStringLiteral("updateFrequency")) {
         if (v.updateFrequency().isNull()) {
             PodcastUpdateFrequency frequency;
             frequency.setText(trimmedText(e));
-            frequency.setComplete(readTrueFalse(e.attribute(QStringLiteral("complete"))).value_or(false));
-            frequency.setDtstart(parseDate(attr(e, "dtstart"), ISO8601));
-            frequency.setRrule(attr(e, "rrule"));
+            frequency.setComplete(readTrueFalse(a.text(QStringLiteral("complete"))).value_or(false));
+            frequency.setDtstart(parseDate(a.text(QStringLiteral("dtstart")), ISO8601));
+            frequency.setRrule(a.text(QStringLiteral("rrule")));
             v.setUpdateFrequency(frequency);
         }
-    } else if (name == QLatin1String("block")) {
+    } else if (name == QStringLiteral("block")) {
         PodcastBlock block;
         block.setBlocked(readYesNo(e.text()));
-        block.setId(attr(e, "id"));
+        block.setId(a.text(QStringLiteral("id")));
         appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, block);
-    } else if (name == QLatin1String("podping")) {
+    } else if (name == QStringLiteral("podping")) {
         if (!v.hasPodping()) {
             v.setHasPodping(true);
-            v.setUsesPodping(readTrueFalse(e.attribute(QStringLiteral("usesPodping"))));
+            v.setUsesPodping(readTrueFalse(a.text(QStringLiteral("usesPodping"))));
         }
-    } else if (name == QLatin1String("socialInteract")) {
+    } else if (name == QStringLiteral("socialInteract")) {
         appendTo(v, &PodcastFeed::socialInteracts, &PodcastFeed::setSocialInteracts, socialInteractOf(e));
     }
 }
 
 void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
 {
+    const AttributeList a(e);
     const QString name = e.localName();
-    if (name == QLatin1String("transcript")) {
+    if (name == QStringLiteral("transcript")) {
         PodcastTranscript transcript;
-        transcript.setUrl(urlAttr(e, "url"));
-        transcript.setType(attr(e, "type"));
-        transcript.setLanguage(attr(e, "language"));
-        transcript.setRel(attr(e, "rel"));
+        transcript.setUrl(a.url(QStringLiteral("url")));
+        transcript.setType(a.text(QStringLiteral("type")));
+        transcript.setLanguage(a.text(QStringLiteral("language")));
+        transcript.setRel(a.text(QStringLiteral("rel")));
         appendTo(v, &PodcastItem::transcripts, &PodcastItem::setTranscripts, transcript);
-    } else if (name == QLatin1String("chapters")) {
+    } else if (name == QStringLiteral("chapters")) {
         if (v.chapters().isNull()) {
             PodcastChapters chapters;
-            chapters.setUrl(urlAttr(e, "url"));
-            chapters.setType(attr(e, "type"));
+            chapters.setUrl(a.url(QStringLiteral("url")));
+            chapters.setType(a.text(QStringLiteral("type")));
             v.setChapters(chapters);
         }
-    } else if (name == QLatin1String("soundbite")) {
+    } else if (name == QStringLiteral("soundbite")) {
         PodcastSoundbite soundbite;
-        soundbite.setStartTime(readDecimal(e.attribute(QStringLiteral("startTime"))));
-        soundbite.setDuration(readDecimal(e.attribute(QStringLiteral("duration"))));
+        soundbite.setStartTime(readDecimal(a.text(QStringLiteral("startTime"))));
+        soundbite.setDuration(readDecimal(a.text(QStringLiteral("duration"))));
         soundbite.setTitle(trimmedText(e));
         appendTo(v, &PodcastItem::soundbites, &PodcastItem::setSoundbites, soundbite);
-    } else if (name == QLatin1String("person")) {
+    } else if (name == QStringLiteral("person")) {
         appendTo(v, &PodcastItem::persons, &PodcastItem::setPersons, personOf(e));
-    } else if (name == QLatin1String("location")) {
+    } else if (name == QStringLiteral("location")) {
         appendTo(v, &PodcastItem::locations, &PodcastItem::setLocations, locationOf(e));
-    } else if (name == QLatin1String("season")) {
+    } else if (name == QStringLiteral("season")) {
         if (!v.season()) {
             v.setSeason(readCount(e.text()));
-            v.setSeasonName(attr(e, "name"));
+            v.setSeasonName(a.text(QStringLiteral("name")));
         }
-    } else if (name == QLatin1String("episode")) {
+    } else if (name == QStringLiteral("episode")) {
         if (!v.episode()) {
             v.setEpisode(readDecimal(e.text()));
-            v.setEpisodeDisplay(attr(e, "display"));
+            v.setEpisodeDisplay(a.text(QStringLiteral("display")));
         }
-    } else if (name == QLatin1String("license")) {
+    } else if (name == QStringLiteral("license")) {
         if (v.license().isNull())
             v.setLicense(licenseOf(e));
-    } else if (name == QLatin1String("alternateEnclosure")) {
+    } else if (name == QStringLiteral("alternateEnclosure")) {
         PodcastAlternateEnclosure alternate;
-        alternate.setType(attr(e, "type"));
-        alternate.setLength(readBigCount(e.attribute(QStringLiteral("length"))));
-        alternate.setBitrate(readDecimal(e.attribute(QStringLiteral("bitrate"))));
-        alternate.setHeight(readCount(e.attribute(QStringLiteral("height"))));
-        alternate.setLang(attr(e, "lang"));
-        alternate.setTitle(attr(e, "title"));
-        alternate.setRel(attr(e, "rel"));
-        alternate.setCodecs(attr(e, "codecs"));
-        alternate.setDefault(readTrueFalse(e.attribute(QStringLiteral("default"))).value_or(false));
+        alternate.setType(a.text(QStringLiteral("type")));
+        alternate.setLength(readBigCount(a.text(QStringLiteral("length"))));
+        alternate.setBitrate(readDecimal(a.text(QStringLiteral("bitrate"))));
+        alternate.setHeight(readCount(a.text(QStringLiteral("height"))));
+        alternate.setLang(a.text(QStringLiteral("lang")));
+        alternate.setTitle(a.text(QStringLiteral("title")));
+        alternate.setRel(a.text(QStringLiteral("rel")));
+        alternate.setCodecs(a.text(QStringLiteral("codecs")));
+        alternate.setDefault(readTrueFalse(a.text(QStringLiteral("default"))).value_or(false));
         QList<PodcastSource> sources;
         for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Podcast)
                 continue;
-            if (child.localName() == QLatin1String("source")) {
+            const AttributeList ca(child);
+            if (child.localName() == QStringLiteral("source")) {
                 PodcastSource source;
-                source.setUri(urlAttr(child, "uri"));
-                source.setContentType(attr(child, "contentType"));
+                source.setUri(ca.url(QStringLiteral("uri")));
+                source.setContentType(ca.text(QStringLiteral("contentType")));
                 sources.append(source);
-            } else if (child.localName() == QLatin1String("integrity") && alternate.integrity().isNull()) {
+            } else if (child.localName() == QStringLiteral("integrity") && alternate.integrity().isNull()) {
                 PodcastIntegrity integrity;
-                integrity.setType(attr(child, "type"));
-                integrity.setValue(attr(child, "value"));
+                integrity.setType(ca.text(QStringLiteral("type")));
+                integrity.setValue(ca.text(QStringLiteral("value")));
                 alternate.setIntegrity(integrity);
             }
         }
         alternate.setSources(sources);
         appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, alternate);
-    } else if (name == QLatin1String("value")) {
+    } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastItem::values, &PodcastItem::setValues, valueOf(e));
-    } else if (name == QLatin1String("txt")) {
+    } else if (name == QStringLiteral("txt")) {
         appendTo(v, &PodcastItem::txts, &PodcastItem::setTxts, txtOf(e));
-    } else if (name == QLatin1String("socialInteract")) {
+    } else if (name == QStringLiteral("socialInteract")) {
         appendTo(v, &PodcastItem::socialInteracts, &PodcastItem::setSocialInteracts, socialInteractOf(e));
-    } else if (name == QLatin1String("funding")) {
+    } else if (name == QStringLiteral("funding")) {
         appendTo(v, &PodcastItem::fundings, &PodcastItem::setFundings, fundingOf(e));
     }
 }

@@ -106,6 +106,17 @@ ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails 
     return values;
 }
 
+QString AttributeList::url(const QString &name) const
+{
+    return resolvedUrl(m_element, text(name));
+}
+
+QString AttributeList::textOr(const QString &name, const QString &fallback) const
+{
+    const QString value = text(name);
+    return value.isEmpty() ? fallback : value;
+}
+
 QString trimmedText(const QDomElement &element)
 {
     return element.text().trimmed();
@@ -135,8 +146,10 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
 
 const ChannelTypedValues &TypedChannelCache::values() const
 {
-    std::call_once(m_once, [this] { m_values = readChannelTypedValues(m_channel); });
-    return m_values;
+    std::call_once(m_once, [this] {
+        m_values = std::make_unique<ChannelTypedValues>(readChannelTypedValues(m_channel));
+    });
+    return *m_values;
 }
 
 TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
@@ -150,9 +163,9 @@ const ItemTypedValues &TypedItemCache::values() const
     std::call_once(m_once, [this] {
         if (!m_channel)
             m_channel = QSharedPointer<const TypedChannelCache>::create(m_item.parentNode().toElement());
-        m_values = readItemTypedValues(m_item, m_channel->values().media);
+        m_values = std::make_unique<ItemTypedValues>(readItemTypedValues(m_item, m_channel->values().media));
     });
-    return m_values;
+    return *m_values;
 }
 
 } // namespace impl

@@ -12,6 +12,7 @@
 #include <QDomElement>
 #include <QSharedPointer>
 
+#include <memory>
 #include <mutex>
 
 namespace Varnel {
@@ -71,6 +72,26 @@ void readPodcastChannelChild(const QDomElement &child, PodcastFeed &values);
 /** Adds @p child, a podcast: element of an item, to @p values. */
 void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
 
+/** The attributes of one element as the typed readers take them: trimmed, URLs resolved. */
+class AttributeList
+{
+public:
+    /** The attributes of @p element. */
+    explicit AttributeList(const QDomElement &element) : m_element(element) {}
+
+    /** The value of the attribute @p name, trimmed; empty when absent. */
+    QString text(const QString &name) const { return m_element.attribute(name).trimmed(); }
+
+    /** The value of the attribute @p name resolved as a URL (see resolvedUrl()). */
+    QString url(const QString &name) const;
+
+    /** text(), or @p fallback when the attribute is absent or blank. */
+    QString textOr(const QString &name, const QString &fallback) const;
+
+private:
+    QDomElement m_element;
+};
+
 /** The text of @p element, trimmed; empty for a null element. */
 QString trimmedText(const QDomElement &element);
 
@@ -89,7 +110,8 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
  * times.
  */
 template<typename Values, typename T>
-void appendTo(Values &values, QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &), const T &value)
+void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
+              const T &value)
 {
     QList<T> list = (values.*get)();
     (values.*set)(QList<T>());
@@ -113,7 +135,9 @@ public:
 private:
     QDomElement m_channel;
     mutable std::once_flag m_once;
-    mutable ChannelTypedValues m_values;
+    // On the heap, made by the first call: an item that is never asked carries a pointer,
+    // not a kilobyte of empty values.
+    mutable std::unique_ptr<ChannelTypedValues> m_values;
 };
 
 /** An item's typed values, read when first asked for and then kept, like the channel's. */
@@ -133,7 +157,7 @@ private:
     QDomElement m_item;
     mutable QSharedPointer<const TypedChannelCache> m_channel;
     mutable std::once_flag m_once;
-    mutable ItemTypedValues m_values;
+    mutable std::unique_ptr<ItemTypedValues> m_values;
 };
 
 } // namespace impl

@@ -41,6 +41,16 @@ std::optional<double> decimalOf(QStringView text)
         return std::nullopt;
     if ((!whole.isEmpty() && !allDigits(whole, 15)) || (!fraction.isEmpty() && !allDigits(fraction, 15)))
         return std::nullopt;
+    // With at most 15 digits the digits and the power of ten are exact doubles, so one
+    // division rounds the way a full conversion would, at a fraction of its cost.
+    if (whole.size() + fraction.size() <= 15) {
+        static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qint64 digits = digitsValue(whole);
+        for (QChar c : fraction)
+            digits = digits * 10 + (c.unicode() - '0');
+        return double(digits) / powers[fraction.size()];
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok)

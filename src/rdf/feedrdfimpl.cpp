@@ -6,6 +6,7 @@
 #include "imagerdfimpl.h"
 #include "item.h"
 #include "itemrdfimpl.h"
+#include "helpers_p.h"
 #include "personsrdf_p.h"
 
 #include "../core/modulefields_p.h"
@@ -14,6 +15,7 @@ namespace Varnel {
 
 FeedRDFImpl::FeedRDFImpl(const QSharedPointer<RDF::Document> &doc)
     : m_doc(doc)
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(RDF::impl::typedSourceOf(doc->resource())))
 {
 }
 
@@ -28,7 +30,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
     QList<ItemPtr> items;
     items.reserve(entries.size());
     for (const RDF::Item &entry : entries)
-        items.append(ItemPtr(new ItemRDFImpl(entry)));
+        items.append(ItemPtr(new ItemRDFImpl(entry, m_typed)));
     return items;
 }
 
@@ -82,6 +84,21 @@ QString FeedRDFImpl::copyright() const
 QMultiMap<QString, QDomElement> FeedRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+ItunesFeed FeedRDFImpl::itunes() const
+{
+    return m_typed->values().itunes;
+}
+
+MediaDetails FeedRDFImpl::media() const
+{
+    return m_typed->values().media;
+}
+
+PodcastFeed FeedRDFImpl::podcast() const
+{
+    return m_typed->values().podcast;
 }
 
 } // namespace Varnel

@@ -4,6 +4,7 @@
 // Internal: not exported, not installed.
 
 #include "../core/feed.h"
+#include "../core/typedreaders_p.h"
 
 #include <QSharedPointer>
 
@@ -36,9 +37,16 @@ public:
     QString copyright() const override;
     /** Always empty. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the channel, read once. */
+    ItunesFeed itunes() const override;
+    /** The media: children of the channel, read once. */
+    MediaDetails media() const override;
+    /** The podcast: children of the channel, read once. */
+    PodcastFeed podcast() const override;
 
 private:
     QSharedPointer<RDF::Document> m_doc;
+    QSharedPointer<const impl::TypedChannelCache> m_typed;
 };
 
 } // namespace Varnel

@@ -40,6 +40,18 @@ inline QStringList stringsOf(const ResourcePtr &resource, const PropertyPtr &pro
     return model ? model->propertyTexts(*resource, *property) : QStringList();
 }
 
+/**
+ * The element that described @p resource when it has iTunes, Media RSS or Podcasting 2.0
+ * children, as the parser recorded it; a null element otherwise.
+ */
+inline QDomElement typedSourceOf(const ResourcePtr &resource)
+{
+    if (!resource)
+        return QDomElement();
+    const QSharedPointer<Model::ModelPrivate> model = Model::ModelPrivate::of(*resource);
+    return model ? model->typedSources.value(resource->id()) : QDomElement();
+}
+
 using Varnel::impl::dumpBegin;
 using Varnel::impl::dumpEnd;
 

@@ -51,8 +51,9 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
+    , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
 
@@ -163,6 +164,21 @@ QString ItemRDFImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemRDFImpl::additionalProperties() const
 {
     return QMultiMap<QString, QDomElement>();
+}
+
+ItunesItem ItemRDFImpl::itunes() const
+{
+    return m_typed.values().itunes;
+}
+
+MediaItem ItemRDFImpl::media() const
+{
+    return m_typed.values().media;
+}
+
+PodcastItem ItemRDFImpl::podcast() const
+{
+    return m_typed.values().podcast;
 }
 
 } // namespace Varnel

@@ -6,6 +6,7 @@
 #include "item.h"
 
 #include "../core/item.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
@@ -13,8 +14,11 @@ namespace Varnel {
 class ItemRDFImpl : public Varnel::Item
 {
 public:
-    /** Wraps a copy of @p item, sharing its resource, graph and document. */
-    explicit ItemRDFImpl(const RDF::Item &item);
+    /**
+     * Wraps a copy of @p item, sharing its resource, graph and document; its typed media
+     * values inherit from @p channel's.
+     */
+    ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel);
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
     SpecificItemPtr specificItem() const override;
@@ -47,6 +51,12 @@ public:
     QString commentPostUri() const override;
     /** Always empty. */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the item element, read once. */
+    ItunesItem itunes() const override;
+    /** The media: children of the item element, read once, inheriting the channel's. */
+    MediaItem media() const override;
+    /** The podcast: children of the item element, read once. */
+    PodcastItem podcast() const override;
 
 private:
     /** dc:date of the item; 0 when absent or not a date. */
@@ -58,6 +68,7 @@ private:
     mutable QString m_dateText;
     mutable uint m_date = 0;
     mutable bool m_dateParsed = false;
+    impl::TypedItemCache m_typed;
 };
 
 } // namespace Varnel

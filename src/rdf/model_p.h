@@ -12,6 +12,8 @@
 #include "sequence.h"
 #include "statement.h"
 
+#include <QDomDocument>
+#include <QDomElement>
 #include <QEnableSharedFromThis>
 #include <QHash>
 #include <QList>
@@ -301,6 +303,14 @@ public:
         QList<ResourcePtr> items;
     };
     ItemOrder itemOrder;
+
+    // The elements that described the channel and the items having iTunes, Media RSS or
+    // Podcasting 2.0 children, by resource id, and the document they belong to (so that
+    // their xml:base stays in reach). The typed values are read from the XML, since
+    // attributes and nested elements are not kept in the graph; a feed with none of those
+    // children keeps no document.
+    QHash<unsigned int, QDomElement> typedSources;
+    QDomDocument typedSourceDocument;
 
 private:
     template <typename T>

@@ -244,10 +244,21 @@ void addObject(Reader &reader, const Frame &frame, PropertyPtr predicate, NodePt
     }
 }
 
+// Whether @p ns, spelt as knownNamespace() spells it, has typed values (iTunes, Media RSS,
+// Podcasting 2.0).
+bool isTypedNamespace(const QString &ns)
+{
+    static const QString itunes = itunesNamespace();
+    static const QString media = mediaNamespace();
+    static const QString podcast = podcastNamespace();
+    return ns == itunes || ns == media || ns == podcast;
+}
+
 // Describes an element and, through the last child element of each property element,
 // everything nested in it. An explicit stack instead of recursion keeps hostile nesting
-// from exhausting the call stack while still reading every level.
-ResourcePtr readResource(Reader &reader, const QDomElement &element)
+// from exhausting the call stack while still reading every level. Sets *@p typedChildren
+// when @p element itself has a child in a namespace with typed values.
+ResourcePtr readResource(Reader &reader, const QDomElement &element, bool *typedChildren)
 {
     std::vector<Frame> stack;
     stack.push_back(beginResource(reader, element));
@@ -282,6 +293,8 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element)
 
         const QDomElement child = frame.child.toElement();
         const QString ns = knownNamespace(child.namespaceURI());
+        if (stack.size() == 1 && isTypedNamespace(ns))
+            *typedChildren = true;
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
         reader.numbering.reach(ns, local);
@@ -344,10 +357,19 @@ Model readModel(const QDomDocument &doc, const QString &indexNamespace, const QS
     if (!root.isNull())
         numbering.reach(knownNamespace(root.namespaceURI()), root.localName());
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement())
-            readResource(reader, child.toElement());
-        else
+        if (!child.isElement()) {
             numbering.skip(child);
+            continue;
+        }
+        // The channel and the items are the elements at the top; the first element that
+        // describes a resource is the one its typed values are read from.
+        bool typedChildren = false;
+        const QDomElement element = child.toElement();
+        const ResourcePtr resource = readResource(reader, element, &typedChildren);
+        if (typedChildren && resource && !reader.graph->typedSources.contains(resource->id())) {
+            reader.graph->typedSources.insert(resource->id(), element);
+            reader.graph->typedSourceDocument = doc;
+        }
     }
     for (node = root.nextSibling(); !node.isNull(); node = node.nextSibling())
         numbering.skip(node);
