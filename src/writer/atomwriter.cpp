@@ -134,13 +134,9 @@ QByteArray writeAtom(const WriteContext &c)
     const QList<ItemPtr> items = feed.items();
     const bool sameFormat = c.source == SourceFormat::Atom;
 
-    QList<QDomElement> feedExtensions;
-    QList<QMultiMap<QString, QDomElement>> entryExtensions(items.size());
-    if (sameFormat) {
-        feedExtensions = extensionElements(feed.additionalProperties(), {});
-        for (qsizetype i = 0; i < items.size(); ++i)
-            entryExtensions[i] = items.at(i)->additionalProperties();
-    }
+    const ExtensionsToWrite extensions = extensionsToWrite(c, items, sameFormat);
+    const QList<QDomElement> feedExtensions = extensionElements(extensions.channel, {});
+    const QList<QMultiMap<QString, QDomElement>> &entryExtensions = extensions.items;
 
     QByteArray bytes;
     AtomOut w(c, &bytes);
@@ -267,16 +263,24 @@ QByteArray writeAtom(const WriteContext &c)
         const QList<EnclosurePtr> enclosures = item.enclosures();
         // Atom links have no play time; Media RSS content has one, but no title. Podcast
         // episodes, which have durations and no titles, go as media:content.
+        // Media RSS elements of the entry's own go as they are, and the enclosures as links.
         bool asMedia = false;
+        bool ownMedia = false;
+        for (const QDomElement &e : entryExtensions.at(n))
+            ownMedia = ownMedia || knownNamespace(e.namespaceURI()) == mediaNamespace();
         for (const EnclosurePtr &enclosure : enclosures) {
+            if (ownMedia)
+                break;
             if (!enclosure->title().isEmpty()) {
                 asMedia = false;
                 break;
             }
             asMedia = asMedia || enclosure->duration() != 0;
         }
-        if (asMedia)
+        if (asMedia) {
             written.insert(mediaNamespace() + QLatin1String("content"));
+            c.report(WriteProblem::Changed, QStringLiteral("media"), i, QStringLiteral("the enclosures are written as media:content"));
+        }
         for (const EnclosurePtr &enclosure : enclosures) {
             checkUrl(c, enclosure->url(), "enclosures.url", i);
             if (enclosure->length() < 0)

@@ -260,6 +260,17 @@ void putExtensions(JsonText &json, const QMultiMap<QString, QDomElement> &proper
     }
 }
 
+// JSON Feed has no podcast vocabularies.
+void reportPodcastValues(const WriteContext &c, bool noItunes, bool noMedia, bool noPodcast, int item)
+{
+    if (!noItunes)
+        c.report(WriteProblem::Dropped, QStringLiteral("itunes"), item, QStringLiteral("JSON Feed has no iTunes values"));
+    if (!noMedia)
+        c.report(WriteProblem::Dropped, QStringLiteral("media"), item, QStringLiteral("JSON Feed has no Media RSS values"));
+    if (!noPodcast)
+        c.report(WriteProblem::Dropped, QStringLiteral("podcast"), item, QStringLiteral("JSON Feed has no Podcasting 2.0 values"));
+}
+
 class JsonOut
 {
 public:
@@ -380,6 +391,7 @@ QByteArray writeJSONFeed(const WriteContext &c)
         c.report(WriteProblem::Dropped, QStringLiteral("copyright"), -1, QStringLiteral("JSON Feed has no copyright"));
     if (!feed.categories().isEmpty())
         c.report(WriteProblem::Dropped, QStringLiteral("categories"), -1, QStringLiteral("JSON Feed feeds have no tags"));
+    reportPodcastValues(c, feed.itunes().isNull(), feed.media().isNull(), feed.podcast().isNull(), -1);
 
     json.key(QLatin1String("items"));
     json.beginArray();
@@ -478,6 +490,7 @@ QByteArray writeJSONFeed(const WriteContext &c)
             c.report(WriteProblem::Dropped, QStringLiteral("commentsFeed"), i, QStringLiteral("JSON Feed has no comments"));
         if (!item.commentPostUri().isEmpty())
             c.report(WriteProblem::Dropped, QStringLiteral("commentPostUri"), i, QStringLiteral("JSON Feed has no comments"));
+        reportPodcastValues(c, item.itunes().isNull(), item.media().isNull(), item.podcast().isNull(), i);
         if (sameFormat)
             putExtensions(json, item.additionalProperties());
         json.endObject();

@@ -104,13 +104,9 @@ QByteArray writeRSS2(const WriteContext &c)
     const QList<ItemPtr> items = feed.items();
     const bool sameFormat = c.source == SourceFormat::RSS2;
 
-    QMultiMap<QString, QDomElement> channelExtensions;
-    QList<QMultiMap<QString, QDomElement>> itemExtensions(items.size());
-    if (sameFormat) {
-        channelExtensions = feed.additionalProperties();
-        for (qsizetype i = 0; i < items.size(); ++i)
-            itemExtensions[i] = items.at(i)->additionalProperties();
-    }
+    const ExtensionsToWrite extensions = extensionsToWrite(c, items, sameFormat);
+    const QMultiMap<QString, QDomElement> &channelExtensions = extensions.channel;
+    const QList<QMultiMap<QString, QDomElement>> &itemExtensions = extensions.items;
 
     QByteArray bytes;
     RSS2Out w(c, &bytes);
@@ -244,8 +240,12 @@ QByteArray writeRSS2(const WriteContext &c)
                 break;
             }
         }
-        if (duration != 0)
+        if (duration != 0) {
             w.text(itunesNamespace(), QStringLiteral("duration"), QString::number(duration), "enclosures.duration", i);
+            const std::optional<double> own = item.itunes().duration();
+            if (!own || *own != double(duration))
+                c.report(WriteProblem::Changed, QStringLiteral("itunes"), i, QStringLiteral("the play time is written as itunes:duration"));
+        }
 
         w.text(QString(), QStringLiteral("comments"), item.commentsLink(), "commentsLink", i);
         if (item.commentsCount() >= 0)

@@ -4,11 +4,16 @@
 #include "../core/md5_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../rdf/document.h"
+#include "../rdf/helpers_p.h"
+#include "../rdf/item.h"
 
 #include <QDateTime>
 #include <QDomNamedNodeMap>
+#include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Varnel {
@@ -167,15 +172,135 @@ QString personText(const Person &person)
     return name + QLatin1String(" <") + email + QLatin1Char('>');
 }
 
+namespace {
+
+bool isPodcastVocabulary(const QString &uri)
+{
+    const QString ns = knownNamespace(uri);
+    return ns == itunesNamespace() || ns == mediaNamespace() || ns == podcastNamespace();
+}
+
+QMultiMap<QString, QDomElement> podcastVocabulary(const QMultiMap<QString, QDomElement> &properties)
+{
+    // A copy with the other keys taken out keeps each key's elements in their order.
+    QMultiMap<QString, QDomElement> kept = properties;
+    for (const QString &key : properties.uniqueKeys()) {
+        if (!isPodcastVocabulary(properties.value(key).namespaceURI()))
+            kept.remove(key);
+    }
+    return kept;
+}
+
+// The podcast vocabulary children of an element, keyed as the extension maps are.
+QMultiMap<QString, QDomElement> podcastChildren(const QDomElement &element)
+{
+    QMultiMap<QString, QDomElement> map;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isPodcastVocabulary(e.namespaceURI()))
+            map.insert(e.namespaceURI() + e.localName(), e);
+    }
+    return map;
+}
+
+class RDFSources : public DocumentVisitor
+{
+public:
+    bool visitRDFDocument(RDF::Document *document) override
+    {
+        isRDF = true;
+        channel = RDF::impl::typedSourceOf(document->resource());
+        for (const RDF::Item &item : document->items())
+            items.append(RDF::impl::typedSourceOf(item.resource()));
+        return true;
+    }
+    bool isRDF = false;
+    QDomElement channel;
+    QList<QDomElement> items;
+};
+
+// The fields RSS 2 and Atom fill from podcast elements when the feed gives none, and the
+// elements (iTunes or Media RSS) they read them from.
+struct StandIn
+{
+    const char *field;
+    bool itunes;
+    const char *name;
+};
+
+// Enclosures are read so for items alone.
+const StandIn standIns[] = {
+    {"authors", true, "author"},          {"categories", true, "category"}, {"categories", false, "category"},
+    {"description", true, "summary"},     {"description", false, "description"},
+    {"enclosures", false, "content"},     {"enclosures", false, "group"},
+};
+
+// Reports the fields that the written podcast elements will fill, where the model has
+// them empty.
+void reportStandIns(const WriteContext &c, const QMultiMap<QString, QDomElement> &elements, int item,
+                    const std::function<bool(const char *)> &isEmpty)
+{
+    QSet<QString> reported;
+    for (const QDomElement &e : elements) {
+        const QString ns = knownNamespace(e.namespaceURI());
+        for (const StandIn &standIn : standIns) {
+            if ((item < 0 && qstrcmp(standIn.field, "enclosures") == 0) || e.localName() != QLatin1String(standIn.name)
+                || ns != (standIn.itunes ? itunesNamespace() : mediaNamespace()) || reported.contains(QLatin1String(standIn.field))
+                || !isEmpty(standIn.field))
+                continue;
+            reported.insert(QLatin1String(standIn.field));
+            c.report(WriteProblem::Changed, QLatin1String(standIn.field), item,
+                     QStringLiteral("read from the podcast elements in this format"));
+        }
+    }
+}
+
+} // namespace
+
+ExtensionsToWrite extensionsToWrite(const WriteContext &c, const QList<ItemPtr> &items, bool sameFormat)
+{
+    const Feed &feed = c.feed;
+    ExtensionsToWrite result;
+    result.items.resize(items.size());
+    RDFSources rdf;
+    if (const SpecificDocumentPtr document = feed.specificDocument())
+        document->accept(&rdf);
+    if (rdf.isRDF) {
+        result.channel = podcastChildren(rdf.channel);
+        reportStandIns(c, result.channel, -1, [&feed](const char *field) {
+            return qstrcmp(field, "authors") == 0      ? feed.authors().isEmpty()
+                : qstrcmp(field, "categories") == 0 ? feed.categories().isEmpty()
+                                                       : feed.description().isEmpty();
+        });
+        for (qsizetype i = 0; i < items.size() && i < rdf.items.size(); ++i) {
+            result.items[i] = podcastChildren(rdf.items.at(i));
+            const Item &item = *items.at(i);
+            reportStandIns(c, result.items[i], int(i), [&item](const char *field) {
+                return qstrcmp(field, "authors") == 0      ? item.authors().isEmpty()
+                    : qstrcmp(field, "categories") == 0 ? item.categories().isEmpty()
+                    : qstrcmp(field, "description") == 0 ? item.description().isEmpty()
+                                                           : item.enclosures().isEmpty();
+            });
+        }
+        return result;
+    }
+    const auto extensionsOf = [sameFormat](const QMultiMap<QString, QDomElement> &properties) {
+        return sameFormat ? properties : podcastVocabulary(properties);
+    };
+    result.channel = extensionsOf(feed.additionalProperties());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        result.items[i] = extensionsOf(items.at(i)->additionalProperties());
+    return result;
+}
+
 QList<QDomElement> extensionElements(const QMultiMap<QString, QDomElement> &properties, const QSet<QString> &written)
 {
     QList<QDomElement> list;
-    for (auto it = properties.keyBegin(); it != properties.keyEnd(); ++it) {
-        if (written.contains(*it))
+    // Each key once (the key iterators give it once per element); values() lists one
+    // key's elements last-inserted first, and the maps are filled in document order.
+    for (const QString &key : properties.uniqueKeys()) {
+        if (written.contains(key))
             continue;
-        // values() lists one key's elements last-inserted first, and the maps are filled
-        // in document order.
-        const QList<QDomElement> values = properties.values(*it);
+        const QList<QDomElement> values = properties.values(key);
         for (auto v = values.crbegin(); v != values.crend(); ++v)
             list.append(*v);
     }
@@ -439,18 +564,51 @@ bool XmlOut::escaped(const QString &value, bool inAttribute)
     return clean;
 }
 
+namespace {
+
+// The base URL that the xml:base attributes of @p element's ancestors set, resolved from
+// the outermost in; empty when there are none.
+QUrl inheritedBase(const QDomElement &element)
+{
+    QStringList bases;
+    for (QDomNode n = element.parentNode(); n.isElement(); n = n.parentNode()) {
+        const QDomElement e = n.toElement();
+        if (e.hasAttributeNS(xmlNamespace(), QStringLiteral("base")))
+            bases.prepend(e.attributeNS(xmlNamespace(), QStringLiteral("base")));
+    }
+    QUrl base;
+    for (const QString &b : qAsConst(bases))
+        base = base.resolved(QUrl(b.trimmed()));
+    return base;
+}
+
+} // namespace
+
 void XmlOut::element(const QDomElement &root)
 {
+    // The element leaves its ancestors behind: the base they gave its relative URLs goes
+    // with it, resolved with its own.
+    const QUrl inherited = inheritedBase(root);
+    QString rootBase;
+    if (!inherited.isEmpty()) {
+        const QString own = root.attributeNS(xmlNamespace(), QStringLiteral("base"));
+        rootBase = (own.isEmpty() ? inherited : inherited.resolved(QUrl(own.trimmed()))).toString();
+    }
     // An explicit stack: extension elements nest as deep as the feed nested them.
     std::vector<QDomNode> stack;
-    auto open = [this](const QDomElement &e) {
+    auto open = [this, &root, &rootBase](const QDomElement &e) {
         start(e.namespaceURI(), e.localName().isEmpty() ? e.tagName() : e.localName());
+        const bool replaceBase = e == root && !rootBase.isEmpty();
+        if (replaceBase)
+            attribute(xmlNamespace(), QStringLiteral("base"), rootBase);
         const QDomNamedNodeMap map = e.attributes();
         std::vector<QDomAttr> attributes;
         for (int i = 0; i < map.length(); ++i) {
             const QDomAttr a = map.item(i).toAttr();
             if (a.prefix() == QLatin1String("xmlns") || a.name() == QLatin1String("xmlns")
                 || a.name().startsWith(QLatin1String("xmlns:")))
+                continue;
+            if (replaceBase && a.namespaceURI() == xmlNamespace() && a.localName() == QLatin1String("base"))
                 continue;
             attributes.push_back(a);
         }

@@ -73,6 +73,24 @@ QString rfc3339Date(uint time);
 /** A person as the text readers take apart again: "Name <email>", "Name" or "email". */
 QString personText(const Person &person);
 
+/** The extension elements an XML writer writes again, for the channel and for each item. */
+struct ExtensionsToWrite
+{
+    QMultiMap<QString, QDomElement> channel;
+    QList<QMultiMap<QString, QDomElement>> items;
+};
+
+/**
+ * The extension elements of @p feed with its @p items: all of them when the feed was read
+ * in the format written (@p sameFormat); from another format only those of the podcast
+ * vocabularies (iTunes, Media RSS, Podcasting 2.0, in any spelling of their namespaces),
+ * which RSS 2 and Atom read alike. RSS 1.0 has no extension map; its channel and items
+ * give them from the elements that described them, and where RSS 2 and Atom read a field
+ * the RSS 1.0 model left empty from them (authors, categories, a description, media
+ * files), that is reported.
+ */
+ExtensionsToWrite extensionsToWrite(const WriteContext &context, const QList<ItemPtr> &items, bool sameFormat);
+
 /**
  * The elements of @p properties whose key is not in @p written, by key and, under one key,
  * in document order: the same elements give the same order in every run.

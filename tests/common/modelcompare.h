@@ -40,6 +40,9 @@ public:
         image(f, "icon", *before.icon(), *after.icon());
         persons(f, before.authors(), after.authors());
         categories(f, before.categories(), after.categories());
+        typed(f, "itunes", before.itunes() == after.itunes());
+        typed(f, "media", before.media() == after.media());
+        typed(f, "podcast", before.podcast() == after.podcast());
         if (m_extensions)
             properties(f, before.additionalProperties(), after.additionalProperties());
         const QList<ItemPtr> a = before.items();
@@ -78,6 +81,13 @@ private:
     {
         if (a != b)
             difference(item, QLatin1String(field), QString::number(a), QString::number(b));
+    }
+
+    // The typed podcast values are compared whole: any difference in them is one.
+    void typed(int item, const char *field, bool equal)
+    {
+        if (!equal)
+            difference(item, QLatin1String(field), QStringLiteral("(values)"), QStringLiteral("(other values)"));
     }
 
     void image(int item, const char *name, const Varnel::Image &a, const Varnel::Image &b)
@@ -169,6 +179,9 @@ private:
         text(i, "commentsLink", a.commentsLink(), b.commentsLink());
         text(i, "commentsFeed", a.commentsFeed(), b.commentsFeed());
         text(i, "commentPostUri", a.commentPostUri(), b.commentPostUri());
+        typed(i, "itunes", a.itunes() == b.itunes());
+        typed(i, "media", a.media() == b.media());
+        typed(i, "podcast", a.podcast() == b.podcast());
         if (m_extensions)
             properties(i, a.additionalProperties(), b.additionalProperties());
     }

@@ -66,7 +66,8 @@ QString sourceFormatName(const Feed &feed)
     return QLatin1String(visitor.name);
 }
 
-// The fixtures of all the subsystems: tests/<subsystem>/data/.
+// The fixtures of all the subsystems (tests/<subsystem>/data/ and below) and the bundled
+// sample feeds.
 QStringList fixtureFiles()
 {
     QStringList files;
@@ -74,8 +75,11 @@ QStringList fixtureFiles()
     for (const QString &sub : tests.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString data = tests.filePath(sub + QLatin1String("/data"));
         if (QDir(data).exists())
-            files += feedFiles(data, false);
+            files += feedFiles(data, true);
     }
+    const QString samples = tests.filePath(QStringLiteral("../examples/feeds"));
+    if (QDir(samples).exists())
+        files += feedFiles(samples, false);
     return files;
 }
 
