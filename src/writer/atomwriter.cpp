@@ -31,8 +31,51 @@ public:
 };
 
 // Atom readers take every URL through QUrl: say so when that changes one.
+// The common URL that QUrl gives back as it is: http(s), lower-case ASCII letters, digits
+// and the delimiters QUrl leaves alone, no percent escapes, dot segments or second '#'.
+bool isPlainUrl(const QString &url)
+{
+    qsizetype start = 0;
+    if (url.startsWith(QLatin1String("https://")))
+        start = 8;
+    else if (url.startsWith(QLatin1String("http://")))
+        start = 7;
+    else
+        return false;
+    if (start >= url.size() || !(url.at(start).isLower() || url.at(start).isDigit()) || url.at(start).unicode() > 0x7f)
+        return false;
+    bool fragment = false;
+    for (qsizetype i = start; i < url.size(); ++i) {
+        const char16_t ch = url.at(i).unicode();
+        if ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))
+            continue;
+        switch (ch) {
+        case '-': case '_': case '~': case '?': case '&': case '=': case '+': case ',': case ';':
+        case ':': case '!': case '$': case '*': case '(': case ')': case '@': case '\'':
+            continue;
+        case '#':
+            if (fragment)
+                return false;
+            fragment = true;
+            continue;
+        case '.':
+            // "/." and "/.." segments are resolved away.
+            if (url.at(i - 1) == QLatin1Char('/'))
+                return false;
+            continue;
+        case '/':
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 void checkUrl(const WriteContext &c, const QString &url, const char *field, int item)
 {
+    if (url.isEmpty() || isPlainUrl(url))
+        return;
     const QUrl reference(url, QUrl::TolerantMode);
     QString read = url;
     if (!reference.isRelative()) {
@@ -58,10 +101,19 @@ public:
             c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("characters XML cannot hold"));
     }
 
+    // An attribute of the model's: what XML cannot hold is reported.
+    void attribute(const QString &name, const QString &value, const char *field, int item)
+    {
+        changedIfUnclean(out.attribute(name, value), field, item);
+    }
+
+    // Atom readers trim the texts of elements (not the URLs of attributes).
     void text(const QString &name, const QString &value, const char *field, int item)
     {
-        if (!value.isEmpty())
-            changedIfUnclean(out.textElement(ns, name, value), field, item);
+        if (value.isEmpty())
+            return;
+        reportUntrimmed(c, value, field, item);
+        changedIfUnclean(out.textElement(ns, name, value), field, item);
     }
 
     // Text stays text where the HTML is nothing but escaped text; anything else is html.
@@ -69,6 +121,7 @@ public:
     {
         if (html.isEmpty() && !always)
             return;
+        reportUntrimmed(c, html, field, item);
         QString plain;
         const bool isText = htmlAsPlainText(html, &plain);
         out.start(ns, name);
@@ -87,6 +140,7 @@ public:
     {
         for (const PersonPtr &person : list) {
             out.start(ns, QStringLiteral("author"));
+            reportUntrimmed(c, person->name(), "authors.name", item);
             changedIfUnclean(out.textElement(ns, QStringLiteral("name"), person->name()), "authors", item);
             text(QStringLiteral("uri"), person->uri(), "authors", item);
             checkUrl(c, person->uri(), "authors.uri", item);
@@ -103,20 +157,20 @@ public:
                 continue;
             }
             out.start(ns, QStringLiteral("category"));
-            out.attribute(QStringLiteral("term"), category->term());
+            attribute(QStringLiteral("term"), category->term(), "categories.term", item);
             if (!category->scheme().isEmpty())
-                out.attribute(QStringLiteral("scheme"), category->scheme());
+                attribute(QStringLiteral("scheme"), category->scheme(), "categories.scheme", item);
             if (!category->label().isEmpty())
-                out.attribute(QStringLiteral("label"), category->label());
+                attribute(QStringLiteral("label"), category->label(), "categories.label", item);
             out.end();
         }
     }
 
-    void link(const QString &rel, const QString &href)
+    void link(const QString &rel, const QString &href, int item)
     {
         out.start(ns, QStringLiteral("link"));
         out.attribute(QStringLiteral("rel"), rel);
-        out.attribute(QStringLiteral("href"), href);
+        attribute(QStringLiteral("href"), href, "link", item);
         out.end();
     }
 
@@ -151,7 +205,7 @@ QByteArray writeAtom(const WriteContext &c)
     out.startRoot(w.ns, QStringLiteral("feed"));
     const QString language = feed.language();
     if (!language.isEmpty())
-        out.attribute(xmlNamespace(), QStringLiteral("lang"), language);
+        w.changedIfUnclean(out.attribute(xmlNamespace(), QStringLiteral("lang"), language), "language", -1);
 
     AtomFeedFields own;
     if (const SpecificDocumentPtr document = feed.specificDocument())
@@ -183,7 +237,7 @@ QByteArray writeAtom(const WriteContext &c)
         w.date(QStringLiteral("updated"), updated);
 
     if (!feed.link().isEmpty()) {
-        w.link(QStringLiteral("alternate"), feed.link());
+        w.link(QStringLiteral("alternate"), feed.link(), -1);
         checkUrl(c, feed.link(), "link", -1);
     }
     w.textConstruct(QStringLiteral("rights"), feed.copyright(), "copyright", -1);
@@ -216,20 +270,25 @@ QByteArray writeAtom(const WriteContext &c)
         out.start(w.ns, QStringLiteral("entry"));
         // An entry speaks the feed's language unless it says otherwise; an empty xml:lang
         // says it has none.
-        if (item.language() != language)
-            out.attribute(xmlNamespace(), QStringLiteral("lang"), item.language());
+        // Each value read once: the model computes them on every call.
+        const QString itemLanguage = item.language();
+        if (itemLanguage != language)
+            w.changedIfUnclean(out.attribute(xmlNamespace(), QStringLiteral("lang"), itemLanguage), "language", i);
 
         w.text(QStringLiteral("id"), itemIdToWrite(c, item, i, true), "id", i);
         w.textConstruct(QStringLiteral("title"), item.title(), "title", i, true);
-        if (!item.link().isEmpty()) {
-            w.link(QStringLiteral("alternate"), item.link());
-            checkUrl(c, item.link(), "link", i);
+        const QString link = item.link();
+        if (!link.isEmpty()) {
+            w.link(QStringLiteral("alternate"), link, i);
+            checkUrl(c, link, "link", i);
         }
         w.textConstruct(QStringLiteral("summary"), item.description(), "description", i);
-        if (!item.content().isEmpty()) {
+        const QString content = item.content();
+        reportUntrimmed(c, content, "content", i);
+        if (!content.isEmpty()) {
             out.start(w.ns, QStringLiteral("content"));
             out.attribute(QStringLiteral("type"), QStringLiteral("html"));
-            w.changedIfUnclean(out.text(item.content()), "content", i);
+            w.changedIfUnclean(out.text(content), "content", i);
             out.end();
         }
 
@@ -254,8 +313,13 @@ QByteArray writeAtom(const WriteContext &c)
         else if (authors.isEmpty())
             c.report(WriteProblem::MissingRequired, QStringLiteral("authors"), i, QStringLiteral("neither the entry nor the feed has an author"));
         // Authors the feed already names are inherited; writing them again changes nothing.
-        if (!samePersons(authors, feedAuthors))
+        if (!samePersons(authors, feedAuthors)) {
             w.persons(authors, i);
+        } else {
+            // What the feed's authors lose, the entry's lose too.
+            for (const PersonPtr &person : authors)
+                checkUrl(c, person->uri(), "authors.uri", i);
+        }
         w.categories(item.categories(), i);
 
         // The document's own module elements give way to those written from the model.
@@ -282,45 +346,55 @@ QByteArray writeAtom(const WriteContext &c)
             c.report(WriteProblem::Changed, QStringLiteral("media"), i, QStringLiteral("the enclosures are written as media:content"));
         }
         for (const EnclosurePtr &enclosure : enclosures) {
-            checkUrl(c, enclosure->url(), "enclosures.url", i);
-            if (enclosure->length() < 0)
+            const QString url = enclosure->url();
+            const QString type = enclosure->type();
+            const QString title = enclosure->title();
+            const qint64 length = enclosure->length();
+            const uint duration = enclosure->duration();
+            checkUrl(c, url, "enclosures.url", i);
+            if (length < 0)
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a length is not negative"));
             if (asMedia) {
                 out.start(mediaNamespace(), QStringLiteral("content"));
-                out.attribute(QStringLiteral("url"), enclosure->url());
-                if (!enclosure->type().isEmpty())
-                    out.attribute(QStringLiteral("type"), enclosure->type());
-                if (enclosure->length() > 0)
-                    out.attribute(QStringLiteral("fileSize"), QString::number(enclosure->length()));
-                if (enclosure->duration() != 0)
-                    out.attribute(QStringLiteral("duration"), QString::number(enclosure->duration()));
+                w.attribute(QStringLiteral("url"), url, "enclosures.url", i);
+                if (!type.isEmpty())
+                    w.attribute(QStringLiteral("type"), type, "enclosures.type", i);
+                if (length > 0)
+                    out.attribute(QStringLiteral("fileSize"), QString::number(length));
+                if (duration != 0)
+                    out.attribute(QStringLiteral("duration"), QString::number(duration));
                 out.end();
                 continue;
             }
             out.start(w.ns, QStringLiteral("link"));
             out.attribute(QStringLiteral("rel"), QStringLiteral("enclosure"));
-            out.attribute(QStringLiteral("href"), enclosure->url());
-            if (!enclosure->type().isEmpty())
-                out.attribute(QStringLiteral("type"), enclosure->type());
-            if (enclosure->length() > 0)
-                out.attribute(QStringLiteral("length"), QString::number(enclosure->length()));
-            if (!enclosure->title().isEmpty())
-                out.attribute(QStringLiteral("title"), enclosure->title());
+            w.attribute(QStringLiteral("href"), url, "enclosures.url", i);
+            if (!type.isEmpty())
+                w.attribute(QStringLiteral("type"), type, "enclosures.type", i);
+            if (length > 0)
+                out.attribute(QStringLiteral("length"), QString::number(length));
+            if (!title.isEmpty())
+                w.attribute(QStringLiteral("title"), title, "enclosures.title", i);
             out.end();
-            if (enclosure->duration() != 0)
+            if (duration != 0)
                 c.report(WriteProblem::Dropped, QStringLiteral("enclosures.duration"), i, QStringLiteral("Atom links have no play time"));
         }
 
-        if (item.commentsCount() >= 0) {
-            out.textElement(slashNamespace(), QStringLiteral("comments"), QString::number(item.commentsCount()));
+        const int commentsCount = item.commentsCount();
+        if (commentsCount >= 0) {
+            out.textElement(slashNamespace(), QStringLiteral("comments"), QString::number(commentsCount));
             written.insert(slashNamespace() + QLatin1String("comments"));
         }
-        if (!item.commentsFeed().isEmpty()) {
-            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("commentRss"), item.commentsFeed()), "commentsFeed", i);
+        const QString commentsFeed = item.commentsFeed();
+        const QString commentPostUri = item.commentPostUri();
+        reportUntrimmed(c, commentsFeed, "commentsFeed", i);
+        reportUntrimmed(c, commentPostUri, "commentPostUri", i);
+        if (!commentsFeed.isEmpty()) {
+            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("commentRss"), commentsFeed), "commentsFeed", i);
             written.insert(commentApiNamespace() + QLatin1String("commentRss"));
         }
-        if (!item.commentPostUri().isEmpty()) {
-            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("comment"), item.commentPostUri()), "commentPostUri", i);
+        if (!commentPostUri.isEmpty()) {
+            w.changedIfUnclean(out.textElement(commentApiNamespace(), QStringLiteral("comment"), commentPostUri), "commentPostUri", i);
             written.insert(commentApiNamespace() + QLatin1String("comment"));
         }
         if (!item.commentsLink().isEmpty())

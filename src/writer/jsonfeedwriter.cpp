@@ -289,6 +289,8 @@ public:
     {
         if (html.isEmpty())
             return;
+        // JSON Feed readers trim titles, summaries and contents.
+        reportUntrimmed(c, html, field, item);
         QString text;
         if (!htmlAsPlainText(html, &text)) {
             text = htmlToPlainText(html);
@@ -405,6 +407,7 @@ QByteArray writeJSONFeed(const WriteContext &c)
         w.string("url", item.link(), "link", i);
         w.plain("title", item.title(), "title", i);
         w.plain("summary", item.description(), "description", i);
+        reportUntrimmed(c, item.content(), "content", i);
         w.string("content_html", item.content(), "content", i);
 
         const uint published = item.datePublished();

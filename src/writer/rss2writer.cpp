@@ -25,8 +25,23 @@ public:
     {
         if (value.isEmpty())
             return;
+        // RSS 2 readers trim every text.
+        reportUntrimmed(c, value, field, item);
         written.insert(ns + name);
         if (!out.textElement(ns, name, value))
+            c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("characters XML cannot hold"));
+    }
+
+    // An attribute or text of the model's: what XML cannot hold is reported.
+    void attribute(const QString &name, const QString &value, const char *field, int item)
+    {
+        if (!out.attribute(name, value))
+            c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("characters XML cannot hold"));
+    }
+    void element(const QString &name, const QString &value, const char *field, int item)
+    {
+        reportUntrimmed(c, value, field, item);
+        if (!out.textElement(QString(), name, value))
             c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("characters XML cannot hold"));
     }
 
@@ -53,8 +68,9 @@ public:
         for (const CategoryPtr &category : list) {
             out.start(QString(), QStringLiteral("category"));
             if (!category->scheme().isEmpty())
-                out.attribute(QStringLiteral("domain"), category->scheme());
-            out.text(category->term());
+                attribute(QStringLiteral("domain"), category->scheme(), "categories.scheme", item);
+            if (!out.text(category->term()))
+                c.report(WriteProblem::Changed, QStringLiteral("categories.term"), item, QStringLiteral("characters XML cannot hold"));
             out.end();
             if (!category->label().isEmpty())
                 c.report(WriteProblem::Dropped, QStringLiteral("categories.label"), item);
@@ -148,13 +164,13 @@ QByteArray writeRSS2(const WriteContext &c)
     const ImagePtr image = feed.image();
     if (!image->isNull()) {
         out.start(QString(), QStringLiteral("image"));
-        out.textElement(QString(), QStringLiteral("url"), image->url());
+        w.element(QStringLiteral("url"), image->url(), "image.url", -1);
         // Title and link are required, even empty; the size is always given, since a
         // missing one reads as 88 by 31.
-        out.textElement(QString(), QStringLiteral("title"), image->title());
-        out.textElement(QString(), QStringLiteral("link"), image->link());
+        w.element(QStringLiteral("title"), image->title(), "image.title", -1);
+        w.element(QStringLiteral("link"), image->link(), "image.link", -1);
         if (!image->description().isEmpty())
-            out.textElement(QString(), QStringLiteral("description"), image->description());
+            w.element(QStringLiteral("description"), image->description(), "image.description", -1);
         out.textElement(QString(), QStringLiteral("width"), QString::number(image->width()));
         out.textElement(QString(), QStringLiteral("height"), QString::number(image->height()));
         out.end();
@@ -212,6 +228,7 @@ QByteArray writeRSS2(const WriteContext &c)
             out.start(QString(), QStringLiteral("guid"));
             // The link is written on its own; a permalink guid would stand in for it.
             out.attribute(QStringLiteral("isPermaLink"), QStringLiteral("false"));
+            reportUntrimmed(c, id, "id", i);
             if (!out.text(id))
                 c.report(WriteProblem::Changed, QStringLiteral("id"), i, QStringLiteral("characters XML cannot hold"));
             out.end();
@@ -223,10 +240,10 @@ QByteArray writeRSS2(const WriteContext &c)
         const QList<EnclosurePtr> enclosures = item.enclosures();
         for (const EnclosurePtr &enclosure : enclosures) {
             out.start(QString(), QStringLiteral("enclosure"));
-            out.attribute(QStringLiteral("url"), enclosure->url());
+            w.attribute(QStringLiteral("url"), enclosure->url(), "enclosures.url", i);
             out.attribute(QStringLiteral("length"), QString::number(enclosure->length()));
             if (!enclosure->type().isEmpty())
-                out.attribute(QStringLiteral("type"), enclosure->type());
+                w.attribute(QStringLiteral("type"), enclosure->type(), "enclosures.type", i);
             out.end();
             if (!enclosure->title().isEmpty())
                 c.report(WriteProblem::Dropped, QStringLiteral("enclosures.title"), i);

@@ -103,8 +103,12 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
     const QString id = item.id();
     if (!id.isEmpty() && (context.fallbacks & FeedWriter::KeepDerivedIds || !isDerivedId(item, id)))
         return id;
-    if (!required)
+    if (!required) {
+        // A reader gives an item without an id one of its own making.
+        if (id.isEmpty())
+            context.report(WriteProblem::Changed, QStringLiteral("id"), index, QStringLiteral("the reader derives one"));
         return QString();
+    }
     if (context.fallbacks & FeedWriter::ItemIdFromLink && !item.link().isEmpty()) {
         context.report(WriteProblem::FallbackUsed, QStringLiteral("id"), index, QStringLiteral("the link"));
         return item.link();
@@ -112,6 +116,12 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
     context.report(WriteProblem::MissingRequired, QStringLiteral("id"), index,
                    id.isEmpty() ? QString() : QStringLiteral("only a derived id"));
     return QString();
+}
+
+void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item)
+{
+    if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+        context.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back trimmed"));
 }
 
 bool htmlAsPlainText(const QString &html, QString *plain)

@@ -65,6 +65,9 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
  */
 bool htmlAsPlainText(const QString &html, QString *plain);
 
+/** Reports @p field changed when @p value has white space around it, which readers trim. */
+void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
+
 /** @p time in RFC 822 form, "Wed, 12 May 2004 08:30:00 +0000". */
 QString rfc822Date(uint time);
 /** @p time in RFC 3339 form, "2004-05-12T08:30:00Z". */
