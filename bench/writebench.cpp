@@ -119,8 +119,7 @@ int main(int argc, char **argv)
         if (args.at(i) == QLatin1String("--rounds"))
             rounds = args.at(i + 1).toInt();
     }
-    const QList<VarnelBench::FeedFormat> sources{VarnelBench::FeedFormat::Rss2, VarnelBench::FeedFormat::Atom,
-                                                 VarnelBench::FeedFormat::JsonFeed};
+    const QList<VarnelBench::FeedFormat> sources = VarnelBench::allFeedFormats();
     const QList<FeedWriter::Format> targets{FeedWriter::RSS2, FeedWriter::Atom, FeedWriter::JSONFeed};
     const char *targetNames[] = {"rss2", "atom", "jsonfeed"};
 

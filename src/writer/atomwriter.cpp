@@ -32,7 +32,8 @@ public:
 
 // Atom readers take every URL through QUrl: say so when that changes one.
 // The common URL that QUrl gives back as it is: http(s), lower-case ASCII letters, digits
-// and the delimiters QUrl leaves alone, no percent escapes, dot segments or second '#'.
+// and the delimiters QUrl leaves alone; no port or user (':' and '@' may move the host),
+// percent escapes, dot segments or second '#'.
 bool isPlainUrl(const QString &url)
 {
     qsizetype start = 0;
@@ -51,7 +52,7 @@ bool isPlainUrl(const QString &url)
             continue;
         switch (ch) {
         case '-': case '_': case '~': case '?': case '&': case '=': case '+': case ',': case ';':
-        case ':': case '!': case '$': case '*': case '(': case ')': case '@': case '\'':
+        case '!': case '$': case '*': case '(': case ')': case '\'':
             continue;
         case '#':
             if (fragment)

@@ -407,8 +407,9 @@ QByteArray writeJSONFeed(const WriteContext &c)
         w.string("url", item.link(), "link", i);
         w.plain("title", item.title(), "title", i);
         w.plain("summary", item.description(), "description", i);
-        reportUntrimmed(c, item.content(), "content", i);
-        w.string("content_html", item.content(), "content", i);
+        const QString content = item.content();
+        reportUntrimmed(c, content, "content", i);
+        w.string("content_html", content, "content", i);
 
         const uint published = item.datePublished();
         const uint updated = item.dateUpdated();
@@ -470,15 +471,17 @@ QByteArray writeJSONFeed(const WriteContext &c)
                 json.string(w.safe(enclosure->url(), "enclosures.url", i));
                 w.string("mime_type", enclosure->type(), "enclosures.type", i);
                 w.string("title", enclosure->title(), "enclosures.title", i);
-                if (enclosure->length() > 0) {
+                const int length = enclosure->length();
+                const uint duration = enclosure->duration();
+                if (length > 0) {
                     json.key(QLatin1String("size_in_bytes"));
-                    json.number(enclosure->length());
-                } else if (enclosure->length() < 0) {
+                    json.number(length);
+                } else if (length < 0) {
                     c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a size is not negative"));
                 }
-                if (enclosure->duration() > 0) {
+                if (duration > 0) {
                     json.key(QLatin1String("duration_in_seconds"));
-                    json.number(qint64(enclosure->duration()));
+                    json.number(qint64(duration));
                 }
                 json.endObject();
             }

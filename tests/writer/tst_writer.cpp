@@ -82,6 +82,8 @@ private slots:
     void escaping();
     void controlCharacters_data();
     void controlCharacters();
+    void links_data();
+    void links();
     void required_data();
     void required();
     void fallbacks_data();
@@ -196,6 +198,45 @@ void tst_Writer::controlCharacters()
     for (const QChar c : read)
         QVERIFY(c.unicode() >= 0x20 || c == QLatin1Char('\n') || c == QLatin1Char('\t'));
     QVERIFY(!read.isEmpty());
+}
+
+void tst_Writer::links_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    // Links as feeds write them; some a reader gives back normalised.
+    addFormatRows("plain", QStringLiteral("link"), QStringLiteral("https://h.example/a/b_c-d~e?x=1&y=2;z=(3)#f"));
+    addFormatRows("port", QStringLiteral("link"), QStringLiteral("http://h.example:8080/x"));
+    addFormatRows("empty-port", QStringLiteral("link"), QStringLiteral("https://h.example:/x"));
+    addFormatRows("scheme-in-host", QStringLiteral("link"), QStringLiteral("https://h.exhttps://h.example/x"));
+    addFormatRows("upper-case-host", QStringLiteral("link"), QStringLiteral("https://H.Example/x"));
+    addFormatRows("dot-segments", QStringLiteral("link"), QStringLiteral("https://h.example/a/./b/../c"));
+    addFormatRows("caret", QStringLiteral("link"), QStringLiteral("https://h.example/a^b"));
+    addFormatRows("lower-case-escape", QStringLiteral("link"), QStringLiteral("https://h.example/a%7eb"));
+    addFormatRows("two-fragments", QStringLiteral("link"), QStringLiteral("https://h.example/a#b#c"));
+    addFormatRows("user", QStringLiteral("link"), QStringLiteral("https://me@h.example/"));
+    addFormatRows("non-ascii-host", QStringLiteral("link"), QString::fromUtf8("https://b\xC3\xBC" "cher.example/"));
+}
+
+void tst_Writer::links()
+{
+    QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, value);
+
+    ItemBuilder item = completeItem();
+    item.setLink(value);
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
+    const WriteResult written = writer.write(completeFeed(item).build());
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    // Read back as written, or reported changed.
+    const QString read = back->items().at(0)->link();
+    if (read == value)
+        QVERIFY(!written.hasProblem(QStringLiteral("link"), 0));
+    else
+        QVERIFY2(written.hasProblem(QStringLiteral("link"), 0), qPrintable(read));
 }
 
 void tst_Writer::required_data()
