@@ -32,6 +32,50 @@ namespace {
     abort();
 }
 
+bool writable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return false;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return false;
+    }
+    return true;
+}
+
+bool writable(const QList<Outline> &outlines)
+{
+    for (const Outline &o : outlines) {
+        QStringList texts{o.text, o.title, o.xmlUrl, o.htmlUrl, o.type, o.description, o.language};
+        texts += o.categories;
+        for (const auto &attribute : o.attributes)
+            texts << attribute.first << attribute.second;
+        for (const QString &text : qAsConst(texts)) {
+            if (!writable(text))
+                return false;
+        }
+        if (!writable(o.children))
+            return false;
+    }
+    return true;
+}
+
+bool writable(const SubscriptionList &list)
+{
+    if (!writable(list.title))
+        return false;
+    for (const auto &element : list.head) {
+        if (!writable(element.first) || !writable(element.second))
+            return false;
+    }
+    return writable(list.outlines);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -67,7 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const OpmlReadResult again = readOpml(written);
         if (!again.ok || !again.repairs.isEmpty())
             fail("written OPML does not read back cleanly", written);
-        // Control characters cannot be written; lists holding them are not compared.
+        // Control characters cannot be written: a list holding them comes back without
+        // them, and from then on the same.
+        if (writable(list.list) && !(again.list == list.list))
+            fail("OPML read back is another tree", written);
         const QByteArray rewritten = writeOpml(again.list);
         if (rewritten != written)
             fail("OPML written twice differs", written + "\n---\n" + rewritten);

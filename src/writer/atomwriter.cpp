@@ -382,6 +382,8 @@ QByteArray writeAtom(const WriteContext &c)
         }
 
         const int commentsCount = item.commentsCount();
+        if (commentsCount < -1)
+            c.report(WriteProblem::Dropped, QStringLiteral("commentsCount"), i, QStringLiteral("a count is not negative"));
         if (commentsCount >= 0) {
             out.textElement(slashNamespace(), QStringLiteral("comments"), QString::number(commentsCount));
             written.insert(slashNamespace() + QLatin1String("comments"));

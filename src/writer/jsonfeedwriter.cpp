@@ -488,7 +488,7 @@ QByteArray writeJSONFeed(const WriteContext &c)
             json.endArray();
         }
 
-        if (item.commentsCount() >= 0)
+        if (item.commentsCount() != -1)
             c.report(WriteProblem::Dropped, QStringLiteral("commentsCount"), i, QStringLiteral("JSON Feed has no comments"));
         if (!item.commentsLink().isEmpty())
             c.report(WriteProblem::Dropped, QStringLiteral("commentsLink"), i, QStringLiteral("JSON Feed has no comments"));

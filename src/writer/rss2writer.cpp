@@ -265,8 +265,11 @@ QByteArray writeRSS2(const WriteContext &c)
         }
 
         w.text(QString(), QStringLiteral("comments"), item.commentsLink(), "commentsLink", i);
-        if (item.commentsCount() >= 0)
-            w.text(slashNamespace(), QStringLiteral("comments"), QString::number(item.commentsCount()), "commentsCount", i);
+        const int commentsCount = item.commentsCount();
+        if (commentsCount >= 0)
+            w.text(slashNamespace(), QStringLiteral("comments"), QString::number(commentsCount), "commentsCount", i);
+        else if (commentsCount < -1)
+            c.report(WriteProblem::Dropped, QStringLiteral("commentsCount"), i, QStringLiteral("a count is not negative"));
         w.text(commentApiNamespace(), QStringLiteral("commentRss"), item.commentsFeed(), "commentsFeed", i);
         w.text(commentApiNamespace(), QStringLiteral("comment"), item.commentPostUri(), "commentPostUri", i);
         if (!item.language().isEmpty())

@@ -84,6 +84,8 @@ private slots:
     void controlCharacters();
     void links_data();
     void links();
+    void readBackOrReported_data();
+    void readBackOrReported();
     void required_data();
     void required();
     void fallbacks_data();
@@ -237,6 +239,48 @@ void tst_Writer::links()
         QVERIFY(!written.hasProblem(QStringLiteral("link"), 0));
     else
         QVERIFY2(written.hasProblem(QStringLiteral("link"), 0), qPrintable(read));
+}
+
+void tst_Writer::readBackOrReported_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    // Values a parsed feed can hold and a reader does not give back: each is reported.
+    const QString rss = QStringLiteral("<rss version=\"2.0\" xmlns:slash=\"http://purl.org/rss/1.0/modules/slash/\">"
+                                       "<channel><title>t</title><link>http://t.example/</link><description>d</description>"
+                                       "<item><title>i</title><guid>g</guid>%1</item></channel></rss>");
+    const QString rdf = QStringLiteral("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+                                       "xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"http://t.example/\">"
+                                       "<title>t</title><link>http://t.example/</link><description>d</description></channel>"
+                                       "%1</rdf:RDF>");
+    addFormatRows("padded-content", QStringLiteral("content"),
+                  rdf.arg(QStringLiteral("<item rdf:about=\"http://t.example/1\"><title>i</title>"
+                                         "<content:encoded xmlns:content=\"http://purl.org/rss/1.0/modules/content/\">"
+                                         "  &lt;p&gt;late&lt;/p&gt;\n  </content:encoded></item>")));
+    addFormatRows("negative-comment-count", QStringLiteral("commentsCount"),
+                  rss.arg(QStringLiteral("<slash:comments>-5</slash:comments>")));
+    addFormatRows("empty-id", QStringLiteral("id"),
+                  rdf.arg(QStringLiteral("<item rdf:about=\"\"><title>i</title></item>")));
+}
+
+void tst_Writer::readBackOrReported()
+{
+    QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    const FeedPtr feed = parse(DocumentSource(value.toUtf8(), QStringLiteral("http://t.example/feed")));
+    QVERIFY(feed);
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems | FeedWriter::KeepDerivedIds);
+    const WriteResult written = writer.write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    VarnelTest::ModelCompare compare(written, false);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    QVERIFY(written.hasProblem(field, 0));
 }
 
 void tst_Writer::required_data()
