@@ -355,6 +355,10 @@ QByteArray writeAtom(const WriteContext &c)
             checkUrl(c, url, "enclosures.url", i);
             if (length < 0)
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.length"), i, QStringLiteral("a length is not negative"));
+            if (asMedia && url.isEmpty()) {
+                c.report(WriteProblem::Dropped, QStringLiteral("enclosures"), i, QStringLiteral("media content without a URL"));
+                continue;
+            }
             if (asMedia) {
                 out.start(mediaNamespace(), QStringLiteral("content"));
                 w.attribute(QStringLiteral("url"), url, "enclosures.url", i);
