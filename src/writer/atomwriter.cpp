@@ -2,6 +2,8 @@
 
 #include "writertools_p.h"
 
+#include "builtmodel_p.h"
+
 #include "../atom/constants.h"
 #include "../atom/feeddocument.h"
 #include "../core/documentvisitor.h"
@@ -198,6 +200,9 @@ QByteArray writeAtom(const WriteContext &c)
     XmlOut &out = w.out;
     out.declare(mediaNamespace(), QStringLiteral("media"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
+    const bool built = isBuiltFeed(feed);
+    if (built)
+        out.declare(itunesNamespace(), QStringLiteral("itunes"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     out.declareAll(feedExtensions);
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(entryExtensions))
@@ -264,6 +269,9 @@ QByteArray writeAtom(const WriteContext &c)
 
     for (const QDomElement &e : qAsConst(feedExtensions))
         out.element(e);
+    // A built feed's typed values have no elements behind them.
+    if (built)
+        writeItunesFeed(c, out, feed.itunes());
 
     for (qsizetype n = 0; n < items.size(); ++n) {
         const int i = int(n);
@@ -318,8 +326,11 @@ QByteArray writeAtom(const WriteContext &c)
             w.persons(authors, i);
         } else {
             // What the feed's authors lose, the entry's lose too.
-            for (const PersonPtr &person : authors)
+            for (const PersonPtr &person : authors) {
                 checkUrl(c, person->uri(), "authors.uri", i);
+                if (!xmlCanHold(person->name()) || !xmlCanHold(person->uri()) || !xmlCanHold(person->email()))
+                    c.report(WriteProblem::Changed, QStringLiteral("authors"), i, QStringLiteral("characters XML cannot hold"));
+            }
         }
         w.categories(item.categories(), i);
 
@@ -409,6 +420,8 @@ QByteArray writeAtom(const WriteContext &c)
 
         for (const QDomElement &e : extensionElements(entryExtensions.at(n), written))
             out.element(e);
+        if (built)
+            writeItunesItem(c, out, item, item.itunes(), i, true);
         out.end();
     }
 

@@ -121,6 +121,7 @@ public:
     QString commentsFeed() const override { return m.commentsFeed; }
     QString commentPostUri() const override { return m.commentPostUri; }
     QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
+    ItunesItem itunes() const override { return m.itunes; }
 
 private:
     ItemValues m;
@@ -154,6 +155,7 @@ public:
     QString language() const override { return m.language; }
     QString copyright() const override { return m.copyright; }
     QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
+    ItunesFeed itunes() const override { return m.itunes; }
 
 private:
     FeedBuilderData m;
@@ -161,6 +163,11 @@ private:
 };
 
 } // namespace
+
+bool impl::isBuiltFeed(const Feed &feed)
+{
+    return dynamic_cast<const BuiltDocument *>(feed.specificDocument().data()) != nullptr;
+}
 
 FeedPtr impl::builtFeed(const FeedBuilderData &data)
 {

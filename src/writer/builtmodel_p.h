@@ -63,6 +63,7 @@ struct ItemValues
     QString commentsLink;
     QString commentsFeed;
     QString commentPostUri;
+    ItunesItem itunes;
 };
 
 class ItemBuilderData : public QSharedData, public ItemValues
@@ -82,6 +83,7 @@ public:
     QList<BuiltPerson> authors;
     QList<BuiltCategory> categories;
     QList<ItemValues> items;
+    ItunesFeed itunes;
 };
 
 namespace impl {
@@ -90,6 +92,9 @@ namespace impl {
 FeedPtr builtFeed(const FeedBuilderData &data);
 /** An Item answering from @p data. */
 ItemPtr builtItem(const ItemValues &data);
+
+/** True when @p feed was made by FeedBuilder, so that its typed values have no elements behind them. */
+bool isBuiltFeed(const Feed &feed);
 
 } // namespace impl
 } // namespace Varnel

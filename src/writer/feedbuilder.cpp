@@ -20,6 +20,8 @@ FeedBuilder &FeedBuilder::setLanguage(const QString &language) { d->language = l
 FeedBuilder &FeedBuilder::setCopyright(const QString &html) { d->copyright = html; return *this; }
 FeedBuilder &FeedBuilder::setIcon(const QString &url) { d->iconUrl = url; return *this; }
 
+FeedBuilder &FeedBuilder::setItunes(const ItunesFeed &values) { d->itunes = values; return *this; }
+
 FeedBuilder &FeedBuilder::setImage(const QString &url, const QString &title, const QString &link,
                                    const QString &description, uint width, uint height)
 {

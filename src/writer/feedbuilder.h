@@ -44,6 +44,8 @@ public:
                           const QString &description = QString(), uint width = 0, uint height = 0);
     /** Sets the icon's URL. */
     FeedBuilder &setIcon(const QString &url);
+    /** Sets the podcast's iTunes values, written as itunes: elements in RSS 2 and Atom. */
+    FeedBuilder &setItunes(const ItunesFeed &values);
     /** Appends an author; empty strings for the parts not known. */
     FeedBuilder &addAuthor(const QString &name, const QString &uri = QString(), const QString &email = QString());
     /** Appends a category; @p term must not be empty. */

@@ -26,6 +26,8 @@ ItemBuilder &ItemBuilder::setCommentsLink(const QString &url) { d->commentsLink 
 ItemBuilder &ItemBuilder::setCommentsFeed(const QString &url) { d->commentsFeed = url; return *this; }
 ItemBuilder &ItemBuilder::setCommentPostUri(const QString &uri) { d->commentPostUri = uri; return *this; }
 
+ItemBuilder &ItemBuilder::setItunes(const ItunesItem &values) { d->itunes = values; return *this; }
+
 ItemBuilder &ItemBuilder::addAuthor(const QString &name, const QString &uri, const QString &email)
 {
     d->authors.append(BuiltPerson{name, uri, email});

@@ -58,6 +58,8 @@ public:
     ItemBuilder &setCommentsFeed(const QString &url);
     /** Sets the URI comments are posted to. */
     ItemBuilder &setCommentPostUri(const QString &uri);
+    /** Sets the episode's iTunes values, written as itunes: elements in RSS 2 and Atom. */
+    ItemBuilder &setItunes(const ItunesItem &values);
 
     /** An Item with these values; later changes to the builder do not reach it. */
     ItemPtr build() const;

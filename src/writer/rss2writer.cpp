@@ -2,6 +2,8 @@
 
 #include "writertools_p.h"
 
+#include "builtmodel_p.h"
+
 #include "../atom/constants.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
@@ -179,6 +181,10 @@ QByteArray writeRSS2(const WriteContext &c)
         c.report(WriteProblem::Dropped, QStringLiteral("icon"), -1, QStringLiteral("RSS 2 has no icon"));
 
     w.extensions(channelExtensions);
+    // A built feed's typed values have no elements behind them.
+    const bool built = isBuiltFeed(feed);
+    if (built)
+        writeItunesFeed(c, out, feed.itunes());
     const QSet<QString> itemKeys = plainItemKeys();
 
     // How the reader will take the item titles and descriptions.
@@ -276,6 +282,12 @@ QByteArray writeRSS2(const WriteContext &c)
             c.report(WriteProblem::Dropped, QStringLiteral("language"), i, QStringLiteral("RSS 2 items have no language"));
 
         w.extensions(itemExtensions.at(n));
+        if (built) {
+            const ItunesItem itunes = item.itunes();
+            writeItunesItem(c, out, item, itunes, i, duration == 0);
+            if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
+                c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
+        }
         out.end();
     }
 

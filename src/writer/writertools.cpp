@@ -91,6 +91,21 @@ void reportImageParts(const WriteContext &context, const Image &image, const QSt
         context.report(WriteProblem::Dropped, QStringLiteral("image.height"), -1, why);
 }
 
+bool xmlCanHold(const QString &text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (QChar::isHighSurrogate(p[i]) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (!isXmlChar(p[i]))
+            return false;
+    }
+    return true;
+}
+
 bool isDerivedId(const Item &item, const QString &id)
 {
     if (!id.startsWith(QLatin1String("hash:")) || id.size() != 37)
@@ -116,6 +131,110 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
     context.report(WriteProblem::MissingRequired, QStringLiteral("id"), index,
                    id.isEmpty() ? QString() : QStringLiteral("only a derived id"));
     return QString();
+}
+
+namespace {
+
+QString truth(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void itunesText(XmlOut &out, const QString &name, const QString &value)
+{
+    if (!value.isEmpty())
+        out.textElement(itunesNamespace(), name, value);
+}
+
+void itunesImage(XmlOut &out, const QString &href)
+{
+    if (href.isEmpty())
+        return;
+    out.start(itunesNamespace(), QStringLiteral("image"));
+    out.attribute(QStringLiteral("href"), href);
+    out.end();
+}
+
+void itunesCategories(XmlOut &out, const QList<ItunesCategory> &categories, int depth)
+{
+    for (const ItunesCategory &category : categories) {
+        out.start(itunesNamespace(), QStringLiteral("category"));
+        out.attribute(QStringLiteral("text"), category.text());
+        if (depth < 8)
+            itunesCategories(out, category.subcategories(), depth + 1);
+        out.end();
+    }
+}
+
+void standIn(const WriteContext &c, bool readFromItunes, const char *field, int item)
+{
+    if (readFromItunes)
+        c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read from the iTunes values in this format"));
+}
+
+} // namespace
+
+void writeItunesFeed(const WriteContext &c, XmlOut &out, const ItunesFeed &v)
+{
+    if (v.isNull())
+        return;
+    const Feed &feed = c.feed;
+    standIn(c, !v.author().isEmpty() && feed.authors().isEmpty(), "authors", -1);
+    standIn(c, !v.categories().isEmpty() && feed.categories().isEmpty(), "categories", -1);
+    standIn(c, !v.summary().isEmpty() && feed.description().isEmpty(), "description", -1);
+    standIn(c, !v.image().isEmpty() && feed.image()->isNull(), "image", -1);
+    itunesText(out, QStringLiteral("author"), v.author());
+    if (!v.owner().isNull()) {
+        out.start(itunesNamespace(), QStringLiteral("owner"));
+        itunesText(out, QStringLiteral("name"), v.owner().name());
+        itunesText(out, QStringLiteral("email"), v.owner().email());
+        out.end();
+    }
+    itunesImage(out, v.image());
+    itunesCategories(out, v.categories(), 0);
+    if (v.isExplicit())
+        out.textElement(itunesNamespace(), QStringLiteral("explicit"), truth(*v.isExplicit()));
+    itunesText(out, QStringLiteral("type"), v.type());
+    if (v.complete())
+        out.textElement(itunesNamespace(), QStringLiteral("complete"), yesNo(*v.complete()));
+    if (v.block())
+        out.textElement(itunesNamespace(), QStringLiteral("block"), yesNo(*v.block()));
+    itunesText(out, QStringLiteral("new-feed-url"), v.newFeedUrl());
+    itunesText(out, QStringLiteral("title"), v.title());
+    itunesText(out, QStringLiteral("subtitle"), v.subtitle());
+    itunesText(out, QStringLiteral("summary"), v.summary());
+    itunesText(out, QStringLiteral("keywords"), v.keywords().join(QLatin1Char(',')));
+}
+
+void writeItunesItem(const WriteContext &c, XmlOut &out, const Item &item, const ItunesItem &v, int index,
+                     bool withDuration)
+{
+    if (v.isNull())
+        return;
+    standIn(c, !v.author().isEmpty() && item.authors().isEmpty(), "authors", index);
+    standIn(c, !v.summary().isEmpty() && item.description().isEmpty(), "description", index);
+    if (withDuration && v.duration())
+        out.textElement(itunesNamespace(), QStringLiteral("duration"), QString::number(*v.duration(), 'g', 15));
+    if (v.episode())
+        out.textElement(itunesNamespace(), QStringLiteral("episode"), QString::number(*v.episode()));
+    if (v.season())
+        out.textElement(itunesNamespace(), QStringLiteral("season"), QString::number(*v.season()));
+    itunesText(out, QStringLiteral("episodeType"), v.episodeType());
+    if (v.isExplicit())
+        out.textElement(itunesNamespace(), QStringLiteral("explicit"), truth(*v.isExplicit()));
+    itunesImage(out, v.image());
+    itunesText(out, QStringLiteral("title"), v.title());
+    itunesText(out, QStringLiteral("subtitle"), v.subtitle());
+    itunesText(out, QStringLiteral("summary"), v.summary());
+    if (v.block())
+        out.textElement(itunesNamespace(), QStringLiteral("block"), yesNo(*v.block()));
+    itunesText(out, QStringLiteral("author"), v.author());
+    itunesText(out, QStringLiteral("keywords"), v.keywords().join(QLatin1Char(',')));
 }
 
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item)
@@ -237,11 +356,12 @@ struct StandIn
     const char *name;
 };
 
-// Enclosures are read so for items alone.
+// Enclosures are read so for items alone, the image for the feed alone.
 const StandIn standIns[] = {
     {"authors", true, "author"},          {"categories", true, "category"}, {"categories", false, "category"},
     {"description", true, "summary"},     {"description", false, "description"},
     {"enclosures", false, "content"},     {"enclosures", false, "group"},
+    {"image", true, "image"},             {"image", false, "thumbnail"},
 };
 
 // Reports the fields that the written podcast elements will fill, where the model has
@@ -253,7 +373,8 @@ void reportStandIns(const WriteContext &c, const QMultiMap<QString, QDomElement>
     for (const QDomElement &e : elements) {
         const QString ns = knownNamespace(e.namespaceURI());
         for (const StandIn &standIn : standIns) {
-            if ((item < 0 && qstrcmp(standIn.field, "enclosures") == 0) || e.localName() != QLatin1String(standIn.name)
+            if ((item < 0 && qstrcmp(standIn.field, "enclosures") == 0) || (item >= 0 && qstrcmp(standIn.field, "image") == 0)
+                || e.localName() != QLatin1String(standIn.name)
                 || ns != (standIn.itunes ? itunesNamespace() : mediaNamespace()) || reported.contains(QLatin1String(standIn.field))
                 || !isEmpty(standIn.field))
                 continue;
@@ -277,9 +398,10 @@ ExtensionsToWrite extensionsToWrite(const WriteContext &c, const QList<ItemPtr> 
     if (rdf.isRDF) {
         result.channel = podcastChildren(rdf.channel);
         reportStandIns(c, result.channel, -1, [&feed](const char *field) {
-            return qstrcmp(field, "authors") == 0      ? feed.authors().isEmpty()
-                : qstrcmp(field, "categories") == 0 ? feed.categories().isEmpty()
-                                                       : feed.description().isEmpty();
+            return qstrcmp(field, "authors") == 0        ? feed.authors().isEmpty()
+                : qstrcmp(field, "categories") == 0   ? feed.categories().isEmpty()
+                : qstrcmp(field, "image") == 0        ? feed.image()->isNull()
+                                                         : feed.description().isEmpty();
         });
         for (qsizetype i = 0; i < items.size() && i < rdf.items.size(); ++i) {
             result.items[i] = podcastChildren(rdf.items.at(i));

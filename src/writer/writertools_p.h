@@ -52,6 +52,9 @@ void reportImageParts(const WriteContext &context, const Image &image, const QSt
 /** True when @p id is the "hash:" id the readers derive for @p item's texts. */
 bool isDerivedId(const Item &item, const QString &id);
 
+/** True when XML 1.0 can hold every character of @p text. */
+bool xmlCanHold(const QString &text);
+
 /**
  * The id to write for @p item, empty when there is none: a derived id counts only with
  * KeepDerivedIds, and ItemIdFromLink may fill it (reported). @p required says whether the
@@ -64,6 +67,19 @@ QString itemIdToWrite(const WriteContext &context, const Item &item, int index, 
  * that writing @p plain as text reads back as @p html exactly.
  */
 bool htmlAsPlainText(const QString &html, QString *plain);
+
+class XmlOut;
+
+/**
+ * Writes the iTunes values of a feed made by FeedBuilder as itunes: elements (a parsed
+ * feed's own elements go as they are), and reports the fields that RSS 2 and Atom readers
+ * fill from them where the model has none (authors, categories, description, image).
+ */
+void writeItunesFeed(const WriteContext &context, XmlOut &out, const ItunesFeed &values);
+
+/** The same for an item; itunes:duration only when @p withDuration (RSS 2 writes the enclosures' own). */
+void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item, const ItunesItem &values,
+                     int index, bool withDuration);
 
 /** Reports @p field changed when @p value has white space around it, which readers trim. */
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);

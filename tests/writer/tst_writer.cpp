@@ -96,6 +96,8 @@ private slots:
     void namespacesOnRoot();
     void builtFeedRoundTrip_data();
     void builtFeedRoundTrip();
+    void builtItunes_data();
+    void builtItunes();
     void formatNames();
     void nullFeed();
 };
@@ -515,6 +517,76 @@ void tst_Writer::builtFeedRoundTrip()
         QVERIFY2(found, qPrintable(field));
     }
     QVERIFY(compare.reported() > 0);
+}
+
+void tst_Writer::builtItunes_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::newRow("rss2") << FeedWriter::RSS2;
+    QTest::newRow("atom") << FeedWriter::Atom;
+    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+}
+
+void tst_Writer::builtItunes()
+{
+    QFETCH(FeedWriter::Format, format);
+
+    ItunesCategory fiction;
+    fiction.setText(QStringLiteral("Fiction"));
+    ItunesCategory arts;
+    arts.setText(QStringLiteral("Arts & Crafts"));
+    arts.setSubcategories({fiction});
+    ItunesOwner owner;
+    owner.setName(QStringLiteral("Harbour Audio"));
+    owner.setEmail(QStringLiteral("audio@harbour.example"));
+    ItunesFeed show;
+    show.setAuthor(QStringLiteral("Kim Lee"));
+    show.setOwner(owner);
+    show.setImage(QStringLiteral("https://harbour.example/show.jpg"));
+    show.setCategories({arts});
+    show.setExplicit(false);
+    show.setType(QStringLiteral("serial"));
+    show.setComplete(true);
+    show.setNewFeedUrl(QStringLiteral("https://feeds.harbour.example/show.xml"));
+    show.setSubtitle(QStringLiteral("Boats & tides"));
+    show.setKeywords({QStringLiteral("boats"), QStringLiteral("tides")});
+
+    ItunesItem episode;
+    episode.setDuration(1805.5);
+    episode.setEpisode(3);
+    episode.setSeason(1);
+    episode.setEpisodeType(QStringLiteral("full"));
+    episode.setExplicit(true);
+    episode.setImage(QStringLiteral("https://harbour.example/3.jpg"));
+    episode.setTitle(QStringLiteral("The late ferry"));
+    episode.setAuthor(QStringLiteral("Sam Ode"));
+
+    ItemBuilder item = completeItem();
+    item.addEnclosure(QStringLiteral("https://harbour.example/3.mp3"), QStringLiteral("audio/mpeg"), 1234).setItunes(episode);
+    FeedBuilder builder = completeFeed(item);
+    builder.setItunes(show);
+    const FeedPtr feed = builder.build();
+    QCOMPARE(feed->itunes(), show);
+    QCOMPARE(feed->items().at(0)->itunes(), episode);
+
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
+    const WriteResult written = writer.write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    VarnelTest::ModelCompare compare(written, false);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n') + u'\n' + QString::fromUtf8(written.data())));
+    if (format == FeedWriter::JSONFeed) {
+        QVERIFY(hasProblem(written, WriteProblem::Dropped, QStringLiteral("itunes"), -1));
+        QVERIFY(hasProblem(written, WriteProblem::Dropped, QStringLiteral("itunes"), 0));
+        return;
+    }
+    QCOMPARE(back->itunes(), show);
+    QCOMPARE(back->items().at(0)->itunes(), episode);
+    // The readers take categories and the episode's author from the iTunes values.
+    QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("categories"), -1));
+    QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("authors"), 0));
 }
 
 void tst_Writer::formatNames()
