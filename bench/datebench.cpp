@@ -1,6 +1,10 @@
 // Times parseRFCDate and parseISODate per shape of date: the shapes nearly every feed uses,
 // which must stay cheap, the ones left to QDateTime, and the ones only the lenient readers
-// take, which pay for both before them.
+// take, which pay for both before them. Every text must read as a date before anything is
+// timed: a shape that no longer parses would time the rejection instead. The program exits
+// 1 when one does not, so the quick run registered as a test fails on that too; a reference
+// that reads a text differently is only reported, since an earlier version may not know
+// every shape.
 //
 // Built with -DVARNEL_DATEBENCH_REFERENCE='"file.cpp"', where the file defines
 // namespace reference { uint parseRFCDate(const QString &); uint parseISODate(const QString &); }
@@ -103,6 +107,22 @@ int main(int argc, char **argv)
         {"iso lenient", Varnel::parseISODate, referenceIso,
          {QStringLiteral("20040512T083000Z"), QStringLiteral("2004-05")}},
     };
+
+    int unread = 0;
+    for (const Row &row : rows) {
+        for (const QString &text : row.texts) {
+            const uint date = row.library(text);
+            if (date == 0) {
+                std::fprintf(stderr, "%s: \"%s\" is not read as a date\n", row.name, qPrintable(text));
+                ++unread;
+            } else if (row.reference && row.reference(text) != date) {
+                std::fprintf(stderr, "%s: \"%s\" is read as %u, by the reference as %u\n", row.name,
+                             qPrintable(text), date, row.reference(text));
+            }
+        }
+    }
+    if (unread > 0)
+        return 1;
 
     std::printf("%-14s %12s %12s %10s\n", "shape", "library ns", "reference ns", "ratio");
     for (const Row &row : rows) {

@@ -22,6 +22,8 @@
 // registered format fails to parse, 2 on a usage error.
 
 #include "feedgen.h"
+#include "feedwalker.h"
+#include "nestingscan_p.h"
 
 #include <varnel/core/abstractparser.h>
 #include <varnel/core/documentsource.h>
@@ -29,7 +31,6 @@
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
 #include <varnel/core/mapper.h>
-#include <varnel/core/nestingscan_p.h>
 #include <varnel/core/parsercollection.h>
 
 #include <QCoreApplication>
@@ -56,134 +57,50 @@ constexpr int NestingLimit = 4096;
 
 const QString FeedUrl = QStringLiteral("https://blog.example.com/feed/");
 
-// What one full read saw. The counts check that the generated feed was read as meant;
-// the checksum keeps every accessor's result in use.
-struct Census
+using Census = VarnelFuzz::FeedCensus;
+
+// Keeps the reads of a full read in use.
+volatile size_t g_sink = 0;
+
+// One full read, as an application makes it: every accessor of the model, no dumps.
+void readFeed(Census &c, const Varnel::FeedPtr &feed)
 {
-    qint64 items = 0;
-    qint64 titles = 0;
-    qint64 links = 0;
-    qint64 contents = 0;
-    qint64 ids = 0;
-    qint64 dated = 0;
-    qint64 authors = 0;
-    qint64 categories = 0;
-    qint64 enclosures = 0;
-    qint64 typedDurations = 0;
-    qint64 typedTranscripts = 0;
+    VarnelFuzz::FeedWalker walker(VarnelFuzz::FeedWalker::Fields);
+    g_sink = g_sink + walker.walk(feed);
+    c = walker.census();
+}
+
+// What reading the typed values saw; the checksum keeps every accessor's result in use.
+struct TypedCensus
+{
+    qint64 durations = 0;
+    qint64 transcripts = 0;
     quint64 checksum = 0;
 };
 
-void use(Census &c, const QString &s)
+void use(TypedCensus &c, const QString &s)
 {
     c.checksum = c.checksum * 31 + quint64(s.size());
 }
 
-void use(Census &c, quint64 n)
+void use(TypedCensus &c, quint64 n)
 {
     c.checksum = c.checksum * 31 + n;
 }
 
-void readPerson(Census &c, const Varnel::PersonPtr &p)
-{
-    use(c, p->isNull());
-    use(c, p->name());
-    use(c, p->uri());
-    use(c, p->email());
-}
-
-void readCategory(Census &c, const Varnel::CategoryPtr &cat)
-{
-    use(c, cat->isNull());
-    use(c, cat->term());
-    use(c, cat->scheme());
-    use(c, cat->label());
-}
-
-void readEnclosure(Census &c, const Varnel::EnclosurePtr &e)
-{
-    use(c, e->isNull());
-    use(c, e->url());
-    use(c, e->title());
-    use(c, e->type());
-    use(c, quint64(e->length()));
-    use(c, e->duration());
-}
-
-void readImage(Census &c, const Varnel::ImagePtr &i)
-{
-    use(c, i->isNull());
-    use(c, i->url());
-    use(c, i->title());
-    use(c, i->link());
-    use(c, i->description());
-    use(c, i->width());
-    use(c, i->height());
-}
-
-void readProperties(Census &c, const QMultiMap<QString, QDomElement> &properties)
-{
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        use(c, it.key());
-        use(c, it.value().isNull());
-    }
-}
-
-void readItem(Census &c, const Varnel::Item &item)
-{
-    ++c.items;
-    use(c, !item.specificItem().isNull());
-    const QString title = item.title();
-    const QString link = item.link();
-    use(c, title);
-    use(c, link);
-    use(c, item.description());
-    const QString content = item.content();
-    use(c, content);
-    const uint published = item.datePublished();
-    use(c, published);
-    use(c, item.dateUpdated());
-    const QString id = item.id();
-    use(c, id);
-    const QList<Varnel::PersonPtr> authors = item.authors();
-    for (const Varnel::PersonPtr &p : authors)
-        readPerson(c, p);
-    use(c, item.language());
-    const QList<Varnel::EnclosurePtr> enclosures = item.enclosures();
-    for (const Varnel::EnclosurePtr &e : enclosures)
-        readEnclosure(c, e);
-    const QList<Varnel::CategoryPtr> categories = item.categories();
-    for (const Varnel::CategoryPtr &cat : categories)
-        readCategory(c, cat);
-    use(c, quint64(item.commentsCount()));
-    use(c, item.commentsLink());
-    use(c, item.commentsFeed());
-    use(c, item.commentPostUri());
-    readProperties(c, item.additionalProperties());
-
-    c.titles += !title.isEmpty();
-    c.links += !link.isEmpty();
-    c.contents += !content.isEmpty();
-    c.ids += !id.isEmpty();
-    c.dated += published != 0;
-    c.authors += !authors.isEmpty();
-    c.categories += !categories.isEmpty();
-    c.enclosures += !enclosures.isEmpty();
-}
-
-void use(Census &c, const QStringList &list)
+void use(TypedCensus &c, const QStringList &list)
 {
     for (const QString &s : list)
         use(c, s);
 }
 
 template<typename T>
-void use(Census &c, const std::optional<T> &value)
+void use(TypedCensus &c, const std::optional<T> &value)
 {
     use(c, quint64(value ? quint64(*value * 1000) + 1 : 0));
 }
 
-void readMediaDetails(Census &c, const Varnel::MediaDetails &d)
+void readMediaDetails(TypedCensus &c, const Varnel::MediaDetails &d)
 {
     use(c, d.title().text());
     use(c, d.description().text());
@@ -210,7 +127,7 @@ void readMediaDetails(Census &c, const Varnel::MediaDetails &d)
     use(c, d.community().starRating().average());
 }
 
-void readMediaContent(Census &c, const Varnel::MediaContent &m)
+void readMediaContent(TypedCensus &c, const Varnel::MediaContent &m)
 {
     use(c, m.url());
     use(c, m.fileSize());
@@ -224,7 +141,7 @@ void readMediaContent(Census &c, const Varnel::MediaContent &m)
     readMediaDetails(c, m.effectiveDetails());
 }
 
-void readPersons(Census &c, const QList<Varnel::PodcastPerson> &persons)
+void readPersons(TypedCensus &c, const QList<Varnel::PodcastPerson> &persons)
 {
     for (const Varnel::PodcastPerson &p : persons) {
         use(c, p.name());
@@ -235,7 +152,7 @@ void readPersons(Census &c, const QList<Varnel::PodcastPerson> &persons)
     }
 }
 
-void readValues(Census &c, const QList<Varnel::PodcastValue> &values)
+void readValues(TypedCensus &c, const QList<Varnel::PodcastValue> &values)
 {
     for (const Varnel::PodcastValue &v : values) {
         use(c, v.type());
@@ -251,7 +168,7 @@ void readValues(Census &c, const QList<Varnel::PodcastValue> &values)
 }
 
 // Every typed value of an item: what a podcast client shows of an episode.
-void readTypedItem(Census &c, const Varnel::Item &item)
+void readTypedItem(TypedCensus &c, const Varnel::Item &item)
 {
     const Varnel::ItunesItem itunes = item.itunes();
     use(c, itunes.duration());
@@ -266,7 +183,7 @@ void readTypedItem(Census &c, const Varnel::Item &item)
     use(c, itunes.block());
     use(c, itunes.author());
     use(c, itunes.keywords());
-    c.typedDurations += itunes.duration().has_value();
+    c.durations += itunes.duration().has_value();
 
     const Varnel::PodcastItem podcast = item.podcast();
     for (const Varnel::PodcastTranscript &t : podcast.transcripts()) {
@@ -298,7 +215,7 @@ void readTypedItem(Census &c, const Varnel::Item &item)
     readValues(c, podcast.values());
     for (const Varnel::PodcastTxt &t : podcast.txts())
         use(c, t.text());
-    c.typedTranscripts += !podcast.transcripts().isEmpty();
+    c.transcripts += !podcast.transcripts().isEmpty();
 
     const Varnel::MediaItem media = item.media();
     // Lists are walked through const copies: a loop over a temporary QList would detach it.
@@ -314,7 +231,7 @@ void readTypedItem(Census &c, const Varnel::Item &item)
     readMediaDetails(c, media.details());
 }
 
-void readTypedFeed(Census &c, const Varnel::Feed &feed)
+void readTypedChannel(TypedCensus &c, const Varnel::Feed &feed)
 {
     const Varnel::ItunesFeed itunes = feed.itunes();
     use(c, itunes.author());
@@ -340,31 +257,16 @@ void readTypedFeed(Census &c, const Varnel::Feed &feed)
     readMediaDetails(c, feed.media());
 }
 
-// With @p typed, also every iTunes, Podcasting 2.0 and Media RSS value of the feed and
-// of each item, read right after the item's other fields.
-void readFeed(Census &c, const Varnel::Feed &feed, bool typed = false)
+// The full read with every typed value as well, each item's read right after its other
+// fields, as a podcast client reads an episode.
+void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed)
 {
-    use(c, !feed.specificDocument().isNull());
-    const QList<Varnel::ItemPtr> items = feed.items();
-    for (const Varnel::CategoryPtr &cat : feed.categories())
-        readCategory(c, cat);
-    use(c, feed.title());
-    use(c, feed.link());
-    use(c, feed.description());
-    readImage(c, feed.image());
-    readImage(c, feed.icon());
-    for (const Varnel::PersonPtr &p : feed.authors())
-        readPerson(c, p);
-    use(c, feed.language());
-    use(c, feed.copyright());
-    readProperties(c, feed.additionalProperties());
-    if (typed)
-        readTypedFeed(c, feed);
-    for (const Varnel::ItemPtr &item : items) {
-        readItem(c, *item);
-        if (typed)
-            readTypedItem(c, *item);
-    }
+    VarnelFuzz::FeedWalker walker(VarnelFuzz::FeedWalker::Fields);
+    walker.setItemReader([&t](const Varnel::ItemPtr &item) { readTypedItem(t, *item); });
+    g_sink = g_sink + walker.walk(feed);
+    c = walker.census();
+    readTypedChannel(t, *feed);
+    g_sink = g_sink + t.checksum;
 }
 
 enum class Job { Floor, Parse, FullRead, TypedRead };
@@ -388,13 +290,21 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
     }
     case Job::Parse:
         return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
-    case Job::FullRead:
+    case Job::FullRead: {
+        const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
+        if (!feed)
+            return false;
+        Census local;
+        readFeed(census ? *census : local, feed);
+        return true;
+    }
     case Job::TypedRead: {
         const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
         if (!feed)
             return false;
         Census local;
-        readFeed(census ? *census : local, *feed, job == Job::TypedRead);
+        TypedCensus typed;
+        readTypedFeed(census ? *census : local, typed, feed);
         return true;
     }
     }
@@ -555,7 +465,7 @@ QString checkFeed(FeedFormat format, const QByteArray &bytes, int items)
     if (visitor.format != feedFormatName(format))
         return QStringLiteral("parsed as \"%1\"").arg(visitor.format);
     Census census;
-    readFeed(census, *feed);
+    readFeed(census, feed);
     if (census.items != items)
         return QStringLiteral("%1 items read of %2").arg(census.items).arg(items);
     return QString();
@@ -880,9 +790,12 @@ bool parseOptions(const QStringList &args, Options *o)
 int runTypedComparison(int items, int rounds)
 {
     const QByteArray bytes = generatePodcastFeed(items);
+    const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
     Census check;
-    if (!runJob(Job::TypedRead, bytes, &check) || check.items != items || check.typedDurations != items
-        || check.typedTranscripts != items) {
+    TypedCensus typed;
+    if (feed)
+        readTypedFeed(check, typed, feed);
+    if (!feed || check.items != items || typed.durations != items || typed.transcripts != items) {
         std::fprintf(stderr, "varnel-bench: the %d-episode podcast was not read as generated\n", items);
         return 1;
     }

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "vxcharsets.h"
+#include "vxcharsets_p.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -14,7 +14,10 @@
 #include <QDomDocument>
 #include <QStringDecoder>
 
+#include "feedsniff_p.h"
 #include "nestingscan_p.h"
+#include "repairdecision_p.h"
+#include "repairlog_p.h"
 #include "xmlrepairer_p.h"
 
 using namespace Varnel;

@@ -7,7 +7,11 @@
 #
 # Each target works on its own corpus copy in build-fuzz/corpus-work/<target>, seeded
 # from fuzz/corpus/<target>; what the fuzzer finds there is kept for the next run.
-# fuzz_parse also reads the test fixtures and the example feeds, in place. Crash inputs
+# fuzz_parse also reads the test fixtures and the example feeds, in place, and fuzz_repair
+# the repair fixtures. The parse, repair and discovery targets also get a few large
+# generated documents (build-fuzz/corpus-large/<target>, made afresh each run), because
+# libFuzzer only grows inputs once coverage stalls and would otherwise try nothing past a
+# few kilobytes, where the buffer edges and quadratic paths of big feeds are. Crash inputs
 # land in build-fuzz/artifacts/<target>/, logs in build-fuzz/logs/<target>.log.
 # Installs nothing: run scripts/install-deps.sh first. FUZZ_JOBS limits the number of
 # targets run at once (default: the number of cores).
@@ -27,7 +31,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # FUZZ_BUILD_DIR and FUZZ_BUILD_TYPE let the test command reuse its sanitizer build.
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 build_type=${FUZZ_BUILD_TYPE:-RelWithDebInfo}
-all_targets=(fuzz_parse fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair)
+all_targets=(fuzz_parse fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_chapters)
 if [ $# -gt 0 ]; then
     targets=("$@")
     for t in "${targets[@]}"; do
@@ -40,9 +44,8 @@ fi
 # Per target: the longest input worth mutating, and the dictionary.
 max_len() {
     case $1 in
-        fuzz_parse | fuzz_repair) echo 32768 ;;
-        fuzz_discovery) echo 16384 ;;
-        fuzz_text | fuzz_entities) echo 4096 ;;
+        fuzz_parse | fuzz_repair | fuzz_discovery) echo 262144 ;;
+        fuzz_text | fuzz_entities | fuzz_chapters) echo 4096 ;;
         fuzz_person) echo 512 ;;
         fuzz_dates) echo 128 ;;
     esac
@@ -61,15 +64,52 @@ extra_corpora() {
             [ -d "$dir" ] && echo "$dir"
         done
     fi
+    [ "$1" = fuzz_repair ] && echo "$root/tests/repair/data"
+    [ -d "$build/corpus-large/$1" ] && echo "$build/corpus-large/$1"
     return 0
+}
+
+# Large seeds: generated feeds of 60-250 KB for the parse target, the same made ill-formed
+# (bare ampersands, HTML entities, a cut end) for the repair target, and a long HTML page
+# whose feed link comes last for discovery.
+make_large_seeds() {
+    local gen="$build/bench/varnel-feedgen"
+    local out="$build/corpus-large"
+    rm -rf "$out"
+    mkdir -p "$out/fuzz_parse" "$out/fuzz_repair" "$out/fuzz_discovery"
+    local format items
+    for format in rss2 atom rdf jsonfeed; do
+        for items in 20 80; do
+            "$gen" "$format" "$items" "$out/fuzz_parse/large-$format-$items"
+        done
+    done
+    for format in rss2 atom rdf; do
+        sed -e 's/&amp;/\&/g' -e 's/<description>/<description>\&nbsp;<p>/' "$out/fuzz_parse/large-$format-80" \
+            >"$out/fuzz_repair/large-broken-$format"
+        truncate -s 200000 "$out/fuzz_repair/large-broken-$format"
+    done
+    {
+        echo '<!DOCTYPE html><html><head><title>A long page</title></head><body>'
+        local i
+        for ((i = 0; i < 2000; ++i)); do
+            echo "<p class=\"post\">Paragraph $i with <a href=\"/post/$i.html\">a link</a> and <b>markup</b>.</p>"
+        done
+        echo '<link rel="alternate" type="application/rss+xml" href="/feed.xml"></body></html>'
+    } >"$out/fuzz_discovery/large-page.html"
 }
 
 echo "=== build ($build)"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVARNEL_FUZZ=ON \
     -DCMAKE_BUILD_TYPE="$build_type" -DVARNEL_SANITIZE=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" varnel-feedgen
+make_large_seeds
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+# ASan holds freed memory back to catch late uses of it. With inputs of hundreds of
+# kilobytes its default 256 MB quarantine let the resident size of the big targets grow
+# through a run (fuzz_parse past 800 MB in four minutes), toward the RSS limit. With 64 MB,
+# which catches a use only a little less late, the repair and discovery targets hold
+# steady and fuzz_parse grows slowly as its corpus does (under 600 MB after ten minutes).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=64}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
 

@@ -5,14 +5,14 @@
 #include "core/global.h"
 #include "core/parsercollectionimpl.h"
 
-#include "atom/atommapper.h"
+#include "atom/atommapper_p.h"
 #include "atom/parser.h"
-#include "jsonfeed/jsonfeedmapper.h"
+#include "jsonfeed/jsonfeedmapper_p.h"
 #include "jsonfeed/parser.h"
-#include "rdf/parser.h"
-#include "rdf/rdfmapper.h"
+#include "rdf/parser_p.h"
+#include "rdf/rdfmapper_p.h"
 #include "rss2/parser.h"
-#include "rss2/rss2mapper.h"
+#include "rss2/rss2mapper_p.h"
 
 #include <QCoreApplication>
 

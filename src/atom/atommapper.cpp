@@ -1,6 +1,6 @@
-#include "atommapper.h"
+#include "atommapper_p.h"
 
-#include "feedatomimpl.h"
+#include "feedatomimpl_p.h"
 #include "feeddocument.h"
 
 namespace Varnel {

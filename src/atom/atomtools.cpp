@@ -3,7 +3,7 @@
 #include "constants.h"
 
 #include "../core/datetools.h"
-#include "../core/elementwrapper.h"
+#include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 
@@ -46,7 +46,7 @@ QString extractAtomText(const ElementWrapper &parent, const QString &localName)
     case TextType::Xhtml:
         return ElementWrapper::childNodesAsXML(el).trimmed();
     case TextType::Html:
-        return el.isNull() ? QString() : el.text().trimmed();
+        return el.isNull() ? QString() : Varnel::impl::htmlText(el).trimmed();
     case TextType::Text:
         break;
     }

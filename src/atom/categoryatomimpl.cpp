@@ -1,4 +1,4 @@
-#include "categoryatomimpl.h"
+#include "categoryatomimpl_p.h"
 
 namespace Varnel {
 

@@ -2,6 +2,7 @@
 
 #include "atomtools_p.h"
 
+#include "../core/elementwrapper_p.h"
 #include "../core/tools.h"
 
 #include <QDomElement>
@@ -88,7 +89,7 @@ QString Content::asString() const
     case XML:
         return childNodesAsXML().trimmed();
     case EscapedHTML:
-        return text().trimmed();
+        return Varnel::impl::htmlText(element()).trimmed();
     case PlainText:
         return plainTextToHtml(text()).trimmed();
     case Binary:

@@ -1,4 +1,4 @@
-#include "enclosureatomimpl.h"
+#include "enclosureatomimpl_p.h"
 
 namespace Varnel {
 

@@ -1,10 +1,10 @@
-#include "feedatomimpl.h"
+#include "feedatomimpl_p.h"
 
-#include "categoryatomimpl.h"
+#include "categoryatomimpl_p.h"
 #include "constants.h"
 #include "feeddocument.h"
-#include "imageatomimpl.h"
-#include "itematomimpl.h"
+#include "imageatomimpl_p.h"
+#include "itematomimpl_p.h"
 #include "mappinghelpers_p.h"
 
 #include "../core/modulefields_p.h"
@@ -13,7 +13,7 @@ namespace Varnel {
 
 FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
     : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(m_doc->element()))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*m_doc)))
 {
 }
 

@@ -1,4 +1,4 @@
-#include "imageatomimpl.h"
+#include "imageatomimpl_p.h"
 
 namespace Varnel {
 

@@ -1,9 +1,9 @@
-#include "itematomimpl.h"
+#include "itematomimpl_p.h"
 
 #include "atomtools_p.h"
-#include "categoryatomimpl.h"
+#include "categoryatomimpl_p.h"
 #include "constants.h"
-#include "enclosureatomimpl.h"
+#include "enclosureatomimpl_p.h"
 #include "mappinghelpers_p.h"
 
 #include "../core/md5_p.h"
@@ -21,7 +21,7 @@ ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
 
 ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed)
     : m_entry(entry)
-    , m_typed(entry.element(), feed)
+    , m_typed(entry, feed)
 {
 }
 

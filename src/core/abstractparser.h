@@ -22,7 +22,7 @@ public:
     /** Parses @p source into this format's document; check isValid() of the result. */
     virtual SpecificDocumentPtr parse(const DocumentSource &source) const = 0;
 
-    /** The format name: "rss2", "atom" or "rdf" for the built-in parsers. */
+    /** The format name: "rss2", "atom", "rdf" or "jsonfeed" for the built-in parsers. */
     virtual QString format() const = 0;
 };
 

@@ -14,27 +14,31 @@ class Category;
 typedef QSharedPointer<Category> CategoryPtr;
 
 /**
- * A category (tag) of a feed or item: RSS 2 category elements and Atom category
- * elements. RSS 1.0 feeds have no categories in this model.
+ * A category (tag) of a feed or item: an RSS 2 or Atom category element, a module's
+ * itunes:category, dc:subject or media:category, or a JSON Feed tag.
  */
 class VARNEL_EXPORT Category
 {
 public:
     virtual ~Category();
 
-    /** True for an absent category. */
+    /** True for an absent category (for a JSON Feed tag: an empty one). */
     virtual bool isNull() const = 0;
 
     /**
      * The category itself; empty when not set. RSS 2: the element text, whitespace
-     * simplified; Atom: the term attribute.
+     * simplified; Atom: the term attribute; itunes:category: its text attribute;
+     * dc:subject and media:category: the text, whitespace simplified; JSON Feed: the tag.
      */
     virtual QString term() const = 0;
 
-    /** The categorisation scheme; empty when not set. RSS 2: domain; Atom: scheme. */
+    /**
+     * The categorisation scheme; empty when not set. RSS 2: domain; Atom and
+     * media:category: scheme; others: always empty.
+     */
     virtual QString scheme() const = 0;
 
-    /** A human-readable label; empty when not set. Atom: label; RSS 2: always empty. */
+    /** A human-readable label; empty when not set. Atom: label; others: always empty. */
     virtual QString label() const = 0;
 
     /** A text dump of the category, for diagnostics. */

@@ -15,14 +15,30 @@ uint timeValue(qint64 secs)
     return secs >= 0 && secs <= qint64(0xffffffffu) ? uint(secs) : 0;
 }
 
-uint toEpoch(QDateTime dt, bool dateOnly)
+// Every ISO 8601 time is written after a T (or a blank) and holds a colon or is longer
+// than any date: without those the text is a date alone.
+bool isDateOnlyIso(const QString &str)
+{
+    const QStringView trimmed = QStringView(str).trimmed();
+    if (trimmed.size() > 10)
+        return false;
+    for (const QChar c : trimmed) {
+        if (c == u'T' || c == u't' || c == u':')
+            return false;
+    }
+    return true;
+}
+
+// @p isoText: the ISO 8601 text @p dt was read from, null for a text whose midnight is
+// always written out.
+uint toEpoch(QDateTime dt, const QString *isoText)
 {
     if (!dt.isValid())
         return 0;
     // A bare date names a calendar day, not an instant in the reader's time zone: pin it
     // to noon UTC so the day survives any offset. A midnight the text writes out is an
     // instant like any other time.
-    if (dateOnly && dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime) {
+    if (isoText && dt.time() == QTime(0, 0) && dt.timeSpec() == Qt::LocalTime && isDateOnlyIso(*isoText)) {
         dt.setTimeZone(QTimeZone::utc());
         dt.setTime(QTime(12, 0));
     }
@@ -332,6 +348,9 @@ bool readOffset(Scanner &in, int *offset)
 // 12 beside either; true and nothing taken when neither is there.
 bool readMeridiem(Scanner &in, CivilTime &t)
 {
+    const char16_t first = in.peek() | 0x20;
+    if (first != u'a' && first != u'p')
+        return true;
     bool pm = false;
     if (in.takeWord(QLatin1StringView("pm")) || in.takeWord(QLatin1StringView("p.m.")))
         pm = true;
@@ -350,23 +369,24 @@ bool readMeridiem(Scanner &in, CivilTime &t)
 // for a name not in the table.
 bool zoneOffsetOf(QStringView name, int *offset)
 {
+    // Set up once, lengths and all: no strlen() over the table for every name looked up.
     static const struct
     {
-        const char *name;
+        QStringView name;
         int minutes;
     } namedZones[] = {
-        {"UT", 0},       {"UTC", 0},      {"GMT", 0},      {"EST", -300},   {"EDT", -240},   {"CST", -360},
-        {"CDT", -300},   {"MST", -420},   {"MDT", -360},   {"PST", -480},   {"PDT", -420},   {"AKST", -540},
-        {"AKDT", -480},  {"HST", -600},   {"AST", -240},   {"ADT", -180},   {"NST", -210},   {"NDT", -150},
-        {"BRT", -180},   {"ART", -180},   {"WET", 0},      {"WEST", 60},    {"BST", 60},     {"IST", 330},
-        {"CET", 60},     {"CEST", 120},   {"MET", 60},     {"MEST", 120},   {"MEZ", 60},     {"MESZ", 120},
-        {"EET", 120},    {"EEST", 180},   {"MSK", 180},    {"SAST", 120},   {"WAT", 60},     {"EAT", 180},
-        {"PKT", 300},    {"ICT", 420},    {"WIB", 420},    {"SGT", 480},    {"HKT", 480},    {"PHT", 480},
-        {"AWST", 480},   {"JST", 540},    {"KST", 540},    {"ACST", 570},   {"ACDT", 630},   {"AEST", 600},
-        {"AEDT", 660},   {"NZST", 720},   {"NZDT", 780},
+        {u"UT", 0}, {u"UTC", 0}, {u"GMT", 0}, {u"EST", -300}, {u"EDT", -240}, {u"CST", -360},
+        {u"CDT", -300}, {u"MST", -420}, {u"MDT", -360}, {u"PST", -480}, {u"PDT", -420}, {u"AKST", -540},
+        {u"AKDT", -480}, {u"HST", -600}, {u"AST", -240}, {u"ADT", -180}, {u"NST", -210}, {u"NDT", -150},
+        {u"BRT", -180}, {u"ART", -180}, {u"WET", 0}, {u"WEST", 60}, {u"BST", 60}, {u"IST", 330},
+        {u"CET", 60}, {u"CEST", 120}, {u"MET", 60}, {u"MEST", 120}, {u"MEZ", 60}, {u"MESZ", 120},
+        {u"EET", 120}, {u"EEST", 180}, {u"MSK", 180}, {u"SAST", 120}, {u"WAT", 60}, {u"EAT", 180},
+        {u"PKT", 300}, {u"ICT", 420}, {u"WIB", 420}, {u"SGT", 480}, {u"HKT", 480}, {u"PHT", 480},
+        {u"AWST", 480}, {u"JST", 540}, {u"KST", 540}, {u"ACST", 570}, {u"ACDT", 630}, {u"AEST", 600},
+        {u"AEDT", 660}, {u"NZST", 720}, {u"NZDT", 780},
     };
     for (const auto &zone : namedZones) {
-        if (QLatin1StringView(zone.name).compare(name, Qt::CaseInsensitive) == 0) {
+        if (zone.name.size() == name.size() && zone.name.compare(name, Qt::CaseInsensitive) == 0) {
             *offset = zone.minutes * 60;
             return true;
         }
@@ -521,7 +541,7 @@ Q_NEVER_INLINE uint readLenientIsoDate(QStringView text)
     if (zoned)
         return timeValue(secondsAt(t, offset));
     // No zone: the reader's local time, under the same rules as the QDateTime reading.
-    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)), false);
+    return toEpoch(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)), nullptr);
 }
 
 } // namespace
@@ -531,12 +551,7 @@ uint parseISODate(const QString &str)
     qint64 secs = 0;
     if (readCommonIsoDate(str, &secs))
         return timeValue(secs);
-    // Every ISO 8601 time is written after a T (or a blank) and holds a colon or is
-    // longer than any date: without those the text is a date alone.
-    const QStringView trimmed = QStringView(str).trimmed();
-    const bool dateOnly = trimmed.size() <= 10 && !trimmed.contains(u'T') && !trimmed.contains(u't')
-        && !trimmed.contains(u':');
-    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate), dateOnly);
+    const uint t = toEpoch(QDateTime::fromString(str, Qt::ISODate), &str);
     return t != 0 ? t : readLenientIsoDate(str);
 }
 
@@ -550,7 +565,7 @@ uint parseRFCDate(const QString &str)
         dt = QDateTime::fromString(str.left(str.size() - 4), Qt::RFC2822Date);
     // QDateTime reads a 2-digit year as that year of the first century, which is out of
     // range and so 0 here: the lenient reader then reads it as RFC 2822 says.
-    const uint t = toEpoch(dt, false);
+    const uint t = toEpoch(dt, nullptr);
     return t != 0 ? t : readLenientRfcDate(str);
 }
 

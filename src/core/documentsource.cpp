@@ -1,10 +1,16 @@
 #include "documentsource.h"
+#include "documentsource_p.h"
 
-#include "nestingscan_p.h"
-#include "xmlrepairer_p.h"
+#include "valuerepair_p.h"
+#include "input/decoding_p.h"
+#include "input/feedsniff_p.h"
+#include "input/nestingscan_p.h"
+#include "input/repairdecision_p.h"
+#include "input/xmlrepairer_p.h"
 
 #include <QDebug>
 #include <QDomDocument>
+#include <QJsonDocument>
 
 namespace Varnel {
 
@@ -23,6 +29,8 @@ public:
     QByteArray array;
     QString url;
     QDomDocument domDoc;
+    QJsonObject json;
+    bool jsonParsed = false;
     QList<XmlRepair> repairs;
     QString errorMessage;
     int errorLine = 0;
@@ -140,8 +148,13 @@ QDomDocument DocumentSource::asDomDocument() const
         return d->domDoc;
     }
 
-    XmlParse strict = parseXml(d->array);
     const bool lenient = d->mode == Lenient;
+    // A declared charset is read through the library's one label table, as a served one
+    // is: the XML parser gets UTF-8 whenever the bytes are valid in the declared charset.
+    // A Strict source reads the bytes exactly as XML says.
+    impl::RepairLog decodingLog;
+    const QByteArray forParser = lenient ? impl::bytesForParser(d->array, decodingLog) : d->array;
+    XmlParse strict = parseXml(forParser);
     // Well-formed bytes are read as they are, unless they are a feed whose DOM silently
     // lost part of them (entities a DOCTYPE does not declare) or Atom without its
     // namespace. Ill-formed ones get one repair pass, but only when they look like a
@@ -157,17 +170,35 @@ QDomDocument DocumentSource::asDomDocument() const
         if (!second.doc.isNull()) {
             d->domDoc = second.doc;
             d->repairs = repaired.repairs;
+            if (impl::mayHoldRepairableValues(repaired.bytes))
+                d->repairs += impl::repairTextValues(d->domDoc, impl::readAsWindows1252(d->repairs));
             return d->domDoc;
         }
     }
 
-    if (strict.doc.isNull())
+    if (strict.doc.isNull()) {
         qWarning() << strict.message << "on line" << strict.line;
+    } else {
+        d->repairs = decodingLog.takeRecords();
+        if (lenient && impl::mayHoldRepairableValues(forParser))
+            d->repairs += impl::repairTextValues(strict.doc, impl::readAsWindows1252(d->repairs));
+    }
     d->domDoc = strict.doc;
     d->errorMessage = strict.message;
     d->errorLine = strict.line;
     d->errorColumn = strict.column;
     return d->domDoc;
+}
+
+QJsonObject impl::DocumentSourceJson::object(const DocumentSource &source)
+{
+    DocumentSource::Private &d = *source.d;
+    if (!d.jsonParsed) {
+        d.jsonParsed = true;
+        if (impl::looksLikeJsonObject(d.array))
+            d.json = QJsonDocument::fromJson(d.array).object();
+    }
+    return d.json;
 }
 
 DocumentSource::Mode DocumentSource::mode() const

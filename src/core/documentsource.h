@@ -14,6 +14,10 @@ class QDomDocument;
 
 namespace Varnel {
 
+namespace impl {
+class DocumentSourceJson;
+}
+
 /**
  * The bytes of one feed document together with the URL they came from.
  *
@@ -95,6 +99,7 @@ public:
     int errorColumn() const;
 
 private:
+    friend class impl::DocumentSourceJson;
     class Private;
     QSharedPointer<Private> d;
 };

@@ -114,9 +114,10 @@ struct Attribute
 class Writer
 {
 public:
-    Writer(QString &out, int indent)
+    Writer(QString &out, int indent, const QString &undeclared = QString())
         : m_out(out)
         , m_indent(indent)
+        , m_undeclared(undeclared)
     {
     }
 
@@ -133,6 +134,8 @@ private:
 
     QString &m_out;
     const int m_indent;
+    // A default namespace written without its declaration; null for none.
+    const QString m_undeclared;
 };
 
 void Writer::node(const QDomNode &n, int depth, const ExtraAttribute *extra)
@@ -204,7 +207,7 @@ void Writer::element(const QDomElement &e, int depth, const ExtraAttribute *extr
         qualifiedName = prefix + QLatin1Char(':') + qualifiedName;
     m_out += QLatin1Char('<');
     m_out += qualifiedName;
-    if (!uri.isNull()) {
+    if (!uri.isNull() && !(prefix.isEmpty() && !m_undeclared.isNull() && uri == m_undeclared)) {
         m_out += prefix.isEmpty() ? QLatin1String(" xmlns") : QLatin1String(" xmlns:");
         m_out += prefix;
         appendNamespaceValue(m_out, uri);
@@ -282,6 +285,22 @@ void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttrib
     Writer writer(out, indent);
     // save() starts one level in, which indents the outermost element by one step.
     writer.node(node, 1, node.isElement() ? extra : nullptr);
+}
+
+void writeHtmlChildren(QString &out, const QDomElement &container)
+{
+    // The default namespace in scope is that of the nearest element written without a
+    // prefix: the feed's own, for a prefixed container such as content:encoded too.
+    QDomElement scope = container;
+    while (!scope.isNull() && !scope.prefix().isEmpty())
+        scope = scope.parentNode().toElement();
+    Writer writer(out, -1, scope.isNull() ? QString() : scope.namespaceURI());
+    for (QDomNode child = container.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText() || child.isCDATASection())
+            out += child.nodeValue();
+        else
+            writer.node(child, 1, nullptr);
+    }
 }
 
 QString nodeMarkup(const QDomNode &node, int indent)

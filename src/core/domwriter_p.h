@@ -7,8 +7,11 @@
 // derived from the markup, such as an item's "hash:" id, would differ between runs. Not
 // installed.
 
+#include "autotestexport_p.h"
+
 #include <QString>
 
+class QDomElement;
 class QDomNode;
 
 namespace Varnel {
@@ -36,10 +39,18 @@ struct ExtraAttribute
  * element had it; the DOM is never changed. Documents, document types, entities,
  * notations and stand-alone attributes are written by Qt as they are.
  */
-void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+
+/**
+ * Appends the child nodes of @p container as HTML source: its own text and CDATA as they
+ * stand (they hold HTML already), its child elements as compact markup with nothing
+ * added between them, and no declaration of the default namespace in scope at @p container
+ * on elements in it without a prefix (the feed's namespace is no part of the HTML).
+ */
+void writeHtmlChildren(QString &out, const QDomElement &container);
 
 /** writeNode() into a new string. */
-QString nodeMarkup(const QDomNode &node, int indent);
+VARNEL_AUTOTEST_EXPORT QString nodeMarkup(const QDomNode &node, int indent);
 
 } // namespace impl
 } // namespace Varnel

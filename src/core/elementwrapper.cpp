@@ -25,6 +25,15 @@ QString impl::elementText(const QDomElement &element)
     return element.text();
 }
 
+QString impl::htmlText(const QDomElement &element)
+{
+    if (element.firstChildElement().isNull())
+        return elementText(element);
+    QString html;
+    writeHtmlChildren(html, element);
+    return html;
+}
+
 class ElementWrapper::Private
 {
 public:

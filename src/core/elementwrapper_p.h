@@ -39,6 +39,14 @@ inline quint64 childNameKey(QStringView localName, QStringView namespaceURI)
  */
 QString elementText(const QDomElement &element);
 
+/**
+ * The value of @p element when it holds HTML: elementText() when it has no child
+ * elements; otherwise its child nodes in order, its own text as it stands and the child
+ * elements as markup (see writeHtmlChildren()), so that publishers who put the HTML of a
+ * description in unescaped keep their paragraphs and links.
+ */
+QString htmlText(const QDomElement &element);
+
 /** One child element with its names as the DOM reports them. */
 struct ChildElement
 {

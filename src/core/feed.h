@@ -24,9 +24,12 @@ namespace Varnel {
  * A parsed feed in format-neutral form. Accessors compute their values from the
  * document on each call and never return null pointers.
  *
- * The notes on each accessor name what it reads in RSS 0.9x/2.0 ("RSS 2"), Atom and
- * RSS 0.9/1.0 ("RSS 1.0") feeds. A feed, its items and the document behind them are
- * not synchronised: use them from one thread at a time.
+ * The note on each accessor says what the value means, what "not set" looks like, and
+ * what it is read from first in RSS 0.9x/2.0 ("RSS 2"), RSS 0.9/1.0 ("RSS 1.0"), Atom
+ * and JSON Feed feeds; "then ..." marks a fallback. Where a format falls back on further
+ * elements (mostly extension modules), the guide's table "Where each field comes from"
+ * lists the whole chain. A feed, its items and the document behind them are not
+ * synchronised: use them from one thread at a time.
  */
 class VARNEL_EXPORT Feed
 {
@@ -34,73 +37,89 @@ public:
     virtual ~Feed();
 
     /**
-     * The format's own document (RSS2::Document, Atom::FeedDocument or RDF::Document);
-     * reach it with a DocumentVisitor.
+     * The format's own document (RSS2::Document, RDF::Document, Atom::FeedDocument or
+     * JSONFeed::Document); reach it with a DocumentVisitor. Never null.
      */
     virtual SpecificDocumentPtr specificDocument() const = 0;
 
     /**
      * The items in document order; new objects on each call. Empty when none.
-     * RSS 2: item; Atom: entry; RSS 1.0: the items of the channel.
+     * RSS 2: item; RSS 1.0: the items of the channel; Atom: entry; JSON Feed: the
+     * objects of items.
      */
     virtual QList<ItemPtr> items() const = 0;
 
-    /** The feed's categories; empty when none. RSS 2: category; Atom: category; RSS 1.0: always empty. */
+    /**
+     * The feed's categories (tags); empty when none. RSS 2: category, then module
+     * categories (itunes:category first); RSS 1.0: dc:subject; Atom: category, then module
+     * categories as for RSS 2; JSON Feed: always empty.
+     */
     virtual QList<CategoryPtr> categories() const = 0;
 
     /**
-     * The feed's title; empty when not set. RSS 2: title (trimmed, as written); Atom: the
-     * title text construct as HTML; RSS 1.0: title as HTML.
+     * The feed's title; empty when not set. RSS 2: title, trimmed but otherwise as
+     * written (not HTML); RSS 1.0: title as HTML; Atom: the title text construct as HTML;
+     * JSON Feed: title, escaped to HTML.
      */
     virtual QString title() const = 0;
 
     /**
-     * The feed's web site; empty when not set. RSS 2: link; Atom: href of the first link
-     * whose rel is "alternate" (or absent); RSS 1.0: link.
+     * The URL of the feed's web site; empty when not set. RSS 2: link; RSS 1.0: link;
+     * Atom: href of the first link whose rel is "alternate" (or absent), resolved against
+     * xml:base; JSON Feed: home_page_url.
      */
     virtual QString link() const = 0;
 
     /**
-     * The feed's description as HTML; empty when not set. RSS 2: description; Atom:
-     * subtitle; RSS 1.0: description.
+     * The feed's description as HTML; empty when not set. RSS 2: description; RSS 1.0:
+     * description; Atom: subtitle; JSON Feed: description, escaped to HTML.
      */
     virtual QString description() const = 0;
 
     /**
      * The feed's image (logo); an image whose isNull() is true when not set. RSS 2:
-     * image; Atom: logo (a URL only, see Atom::FeedDocument::logo()); RSS 1.0: image.
+     * image, then itunes:image or media:thumbnail when it has no url; RSS 1.0: image;
+     * Atom: logo, then itunes:image or media:thumbnail; JSON Feed: icon. Images other than
+     * the RSS ones are a URL only.
      */
     virtual ImagePtr image() const = 0;
 
     /**
-     * The feed's icon; an image whose isNull() is true when not set. Atom: icon (a URL
-     * only); RSS 2 and RSS 1.0: always a null image.
+     * The feed's small icon; an image whose isNull() is true when not set. Atom: icon;
+     * JSON Feed: favicon (a URL only, both); RSS 2 and RSS 1.0: always a null image.
      */
     virtual ImagePtr icon() const = 0;
 
     /**
-     * The feed's authors; empty when not set. RSS 2: always empty (managingEditor and
-     * webMaster are not mapped); Atom: the authors, then the contributors; RSS 1.0:
-     * dc:creator, then dc:contributor, each read with personFromString().
+     * The feed's authors; empty when not set. RSS 2: every dc:creator, then itunes:author,
+     * itunes:owner and last managingEditor (webMaster is never read); RSS 1.0: every
+     * dc:creator and dc:contributor; Atom: every author and contributor, then the modules
+     * as for RSS 2 without managingEditor; JSON Feed: authors, then author. Persons written
+     * as text are read with personFromString(), and those that come out null are left out.
      */
     virtual QList<PersonPtr> authors() const = 0;
 
     /**
-     * The feed's language; empty when not set. RSS 2: language, else dc:language; Atom:
-     * the xml:lang in scope on the feed element; RSS 1.0: dc:language.
+     * The feed's language as the feed writes it (a tag such as "en-GB", usually); empty
+     * when not set. RSS 2: language, then dc:language, then xml:lang; RSS 1.0:
+     * dc:language, then the xml:lang of the channel; Atom: the xml:lang in scope on the
+     * feed element; JSON Feed: language.
      */
     virtual QString language() const = 0;
 
     /**
-     * The copyright statement; empty when not set. RSS 2: copyright, else dc:rights;
-     * Atom: the rights text construct as HTML; RSS 1.0: dc:rights.
+     * The copyright statement; empty when not set. RSS 2: copyright, then dc:rights;
+     * RSS 1.0: dc:rights; Atom: the rights text construct as HTML; JSON Feed: always
+     * empty.
      */
     virtual QString copyright() const = 0;
 
     /**
      * Elements the format classes do not interpret, keyed by namespace URI immediately
-     * followed by local name; empty when there are none. RSS 2 and Atom: the document's
-     * unhandled child elements; RSS 1.0: always empty.
+     * followed by local name; empty when there are none. RSS 2 and Atom: the channel's or
+     * feed's unhandled child elements (extension elements that fill a field above stay
+     * here too); RSS 1.0: always empty; JSON Feed: one element per extension member (a
+     * name starting with "_"), in JSONFeed::jsonFeedExtensionNamespace().
      */
     virtual QMultiMap<QString, QDomElement> additionalProperties() const = 0;
 

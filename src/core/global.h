@@ -29,7 +29,8 @@ enum ErrorCode {
 
 /**
  * Parses @p src with the process-wide parser collection. @p formatHint ("rss2", "atom",
- * "rdf") is tried first when it names a registered format that accepts the source.
+ * "rdf" or "jsonfeed") is tried first when it names a registered format that accepts the
+ * source; a hint that does not fit is ignored.
  * Returns a null FeedPtr on failure; parserCollection()->lastError() tells why (it is
  * kept per thread). Any number of threads may parse at once, each its own source. Must
  * not be called after the application object is destroyed.
@@ -45,7 +46,7 @@ VARNEL_EXPORT FeedPtr parse(const DocumentSource &src, const QString &formatHint
 
 /**
  * The process-wide parser collection, created on first use (safely from any thread) with
- * the RSS 2, Atom and RDF parsers registered in that order. Deleted when the application
+ * the RSS 2, Atom, RDF and JSON Feed parsers registered in that order. Deleted when the application
  * object runs its post routines; from then on this returns a null pointer.
  */
 VARNEL_EXPORT ParserCollection<Feed> *parserCollection();

@@ -1,5 +1,7 @@
 // The iTunes podcast children of a channel and an item as typed values.
 #include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
 #include "valuerules_p.h"
 
 namespace Varnel {
@@ -57,10 +59,10 @@ bool readShared(const QDomElement &child, const QString &name, Values &values)
             values.setImage(imageOf(child));
     } else if (name == QLatin1String("explicit")) {
         if (!values.isExplicit())
-            values.setExplicit(readExplicit(child.text()));
+            values.setExplicit(readExplicit(elementText(child)));
     } else if (name == QLatin1String("block")) {
         if (!values.block())
-            values.setBlock(readYesNo(child.text()));
+            values.setBlock(readYesNo(elementText(child)));
     } else if (name == QLatin1String("title")) {
         if (values.title().isEmpty())
             values.setTitle(trimmedText(child));
@@ -71,7 +73,7 @@ bool readShared(const QDomElement &child, const QString &name, Values &values)
         if (values.summary().isEmpty())
             values.setSummary(trimmedText(child));
     } else if (name == QLatin1String("keywords")) {
-        values.setKeywords(values.keywords() + splitList(child.text()));
+        values.setKeywords(values.keywords() + splitList(elementText(child)));
     } else {
         return false;
     }
@@ -98,10 +100,10 @@ void readItunesChannelChild(const QDomElement &child, ItunesFeed &values)
         }
     } else if (name == QLatin1String("type")) {
         if (values.type().isEmpty())
-            values.setType(oneOf(child.text(), {"episodic", "serial"}));
+            values.setType(oneOf(elementText(child), {"episodic", "serial"}));
     } else if (name == QLatin1String("complete")) {
         if (!values.complete())
-            values.setComplete(readYesNo(child.text()));
+            values.setComplete(readYesNo(elementText(child)));
     } else if (name == QLatin1String("new-feed-url")) {
         if (values.newFeedUrl().isEmpty())
             values.setNewFeedUrl(resolvedUrl(child, trimmedText(child)));
@@ -115,16 +117,16 @@ void readItunesItemChild(const QDomElement &child, ItunesItem &values)
         return;
     if (name == QLatin1String("duration")) {
         if (!values.duration())
-            values.setDuration(readDuration(child.text()));
+            values.setDuration(readDuration(elementText(child)));
     } else if (name == QLatin1String("episode")) {
         if (!values.episode())
-            values.setEpisode(readCount(child.text()));
+            values.setEpisode(readCount(elementText(child)));
     } else if (name == QLatin1String("season")) {
         if (!values.season())
-            values.setSeason(readCount(child.text()));
+            values.setSeason(readCount(elementText(child)));
     } else if (name == QLatin1String("episodeType")) {
         if (values.episodeType().isEmpty())
-            values.setEpisodeType(oneOf(child.text(), {"full", "trailer", "bonus"}));
+            values.setEpisodeType(oneOf(elementText(child), {"full", "trailer", "bonus"}));
     }
 }
 

@@ -1,6 +1,8 @@
 // The Media RSS elements of a channel, an item, a group and a content as typed values,
 // and the rule by which the deeper level's element wins.
 #include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
 #include "valuerules_p.h"
 
 namespace Varnel {
@@ -71,7 +73,7 @@ MediaCommunity communityOf(const QDomElement &element)
         else if (name == QStringLiteral("statistics") && community.statistics().isNull())
             community.setStatistics(statisticsOf(child));
         else if (name == QStringLiteral("tags") && community.tags().isEmpty())
-            community.setTags(tagsOf(child.text()));
+            community.setTags(tagsOf(elementText(child)));
     }
     return community;
 }
@@ -108,7 +110,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             d.setDescription(textOf(child));
     } else if (name == QStringLiteral("keywords")) {
         if (d.keywords().isEmpty())
-            d.setKeywords(splitList(child.text()));
+            d.setKeywords(splitList(elementText(child)));
     } else if (name == QStringLiteral("thumbnail")) {
         const AttributeList ca(child);
         MediaThumbnail thumbnail;
@@ -116,7 +118,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         thumbnail.setWidth(readCount(ca.text(QStringLiteral("width"))));
         thumbnail.setHeight(readCount(ca.text(QStringLiteral("height"))));
         thumbnail.setTime(readDuration(ca.text(QStringLiteral("time"))));
-        appendTo(d, &MediaDetails::thumbnails, &MediaDetails::setThumbnails, thumbnail);
+        appendTo(d, &MediaDetails::thumbnails, &MediaDetails::setThumbnails, std::move(thumbnail));
     } else if (name == QStringLiteral("player")) {
         const AttributeList ca(child);
         if (d.player().isNull()) {
@@ -132,20 +134,20 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         credit.setName(trimmedText(child));
         credit.setRole(ca.text(QStringLiteral("role")));
         credit.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:ebu")));
-        appendTo(d, &MediaDetails::credits, &MediaDetails::setCredits, credit);
+        appendTo(d, &MediaDetails::credits, &MediaDetails::setCredits, std::move(credit));
     } else if (name == QStringLiteral("rating")) {
         const AttributeList ca(child);
         MediaRating rating;
         rating.setValue(trimmedText(child));
         rating.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:simple")));
-        appendTo(d, &MediaDetails::ratings, &MediaDetails::setRatings, rating);
+        appendTo(d, &MediaDetails::ratings, &MediaDetails::setRatings, std::move(rating));
     } else if (name == QStringLiteral("restriction")) {
         const AttributeList ca(child);
         MediaRestriction restriction;
         restriction.setRelationship(ca.text(QStringLiteral("relationship")));
         restriction.setType(ca.text(QStringLiteral("type")));
-        restriction.setValues(child.text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        appendTo(d, &MediaDetails::restrictions, &MediaDetails::setRestrictions, restriction);
+        restriction.setValues(elementText(child).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        appendTo(d, &MediaDetails::restrictions, &MediaDetails::setRestrictions, std::move(restriction));
     } else if (name == QStringLiteral("copyright")) {
         const AttributeList ca(child);
         if (d.copyright().isNull()) {
@@ -161,13 +163,13 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         category.setScheme(
             ca.textOr(QStringLiteral("scheme"), QStringLiteral("http://search.yahoo.com/mrss/category_schema")));
         category.setLabel(ca.text(QStringLiteral("label")));
-        appendTo(d, &MediaDetails::categories, &MediaDetails::setCategories, category);
+        appendTo(d, &MediaDetails::categories, &MediaDetails::setCategories, std::move(category));
     } else if (name == QStringLiteral("hash")) {
         const AttributeList ca(child);
         MediaHash hash;
         hash.setValue(trimmedText(child));
         hash.setAlgo(ca.textOr(QStringLiteral("algo"), QStringLiteral("md5")));
-        appendTo(d, &MediaDetails::hashes, &MediaDetails::setHashes, hash);
+        appendTo(d, &MediaDetails::hashes, &MediaDetails::setHashes, std::move(hash));
     } else if (name == QStringLiteral("embed")) {
         if (d.embed().isNull())
             d.setEmbed(embedOf(child));
@@ -189,31 +191,32 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
     return true;
 }
 
-MediaContent contentOf(const QDomElement &element)
+// Fills @p content, a new entry of its list: a media content is over a kilobyte, and
+// filled where it stays it is not moved there.
+void readContent(const QDomElement &element, MediaContent &content)
 {
     const AttributeList ea(element);
-    MediaContent content;
+    // The common attributes first: once those written are found, the rest are not looked up.
     content.setUrl(ea.url(QStringLiteral("url")));
-    content.setFileSize(readBigCount(ea.text(QStringLiteral("fileSize"))));
     content.setType(ea.text(QStringLiteral("type")));
     content.setMedium(ea.text(QStringLiteral("medium")));
+    content.setFileSize(readBigCount(ea.text(QStringLiteral("fileSize"))));
+    content.setDuration(readDecimal(ea.text(QStringLiteral("duration"))));
+    content.setWidth(readCount(ea.text(QStringLiteral("width"))));
+    content.setHeight(readCount(ea.text(QStringLiteral("height"))));
+    content.setBitrate(readDecimal(ea.text(QStringLiteral("bitrate"))));
+    content.setLang(ea.text(QStringLiteral("lang")));
     content.setDefault(readTrueFalse(ea.text(QStringLiteral("isDefault"))));
     content.setExpression(ea.text(QStringLiteral("expression")));
-    content.setBitrate(readDecimal(ea.text(QStringLiteral("bitrate"))));
     content.setFramerate(readDecimal(ea.text(QStringLiteral("framerate"))));
     content.setSamplingrate(readDecimal(ea.text(QStringLiteral("samplingrate"))));
     content.setChannels(readCount(ea.text(QStringLiteral("channels"))));
-    content.setDuration(readDecimal(ea.text(QStringLiteral("duration"))));
-    content.setHeight(readCount(ea.text(QStringLiteral("height"))));
-    content.setWidth(readCount(ea.text(QStringLiteral("width"))));
-    content.setLang(ea.text(QStringLiteral("lang")));
     MediaDetails details;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (typedNamespaceOf(child.namespaceURI()) == TypedNamespace::Media)
             readDetail(child, child.localName(), details);
     }
     content.setDetails(details);
-    return content;
 }
 
 MediaGroup groupOf(const QDomElement &element)
@@ -226,7 +229,7 @@ MediaGroup groupOf(const QDomElement &element)
             continue;
         const QString name = child.localName();
         if (name == QStringLiteral("content"))
-            contents.append(contentOf(child));
+            readContent(child, contents.emplaceBack());
         else
             readDetail(child, name, details);
     }
@@ -243,8 +246,12 @@ void readMediaChild(const QDomElement &child, MediaDetails &details, QList<Media
     const QString name = child.localName();
     if (readDetail(child, name, details))
         return;
-    if (contents && name == QStringLiteral("content"))
-        contents->append(contentOf(child));
+    if (contents && name == QStringLiteral("content")) {
+        // With room at the end the new entry is made in place rather than made and moved.
+        if (contents->size() == contents->capacity())
+            contents->reserve(contents->size() * 2 + 1);
+        readContent(child, contents->emplaceBack());
+    }
     else if (groups && name == QStringLiteral("group"))
         groups->append(groupOf(child));
 }

@@ -7,7 +7,9 @@ namespace {
 template<typename T>
 T pick(const T &inner, const T &outer)
 {
-    return inner.isNull() ? outer : inner;
+    // isNull() makes a default value to compare with; one kept for the purpose will do.
+    static const T empty;
+    return inner == empty ? outer : inner;
 }
 
 template<typename T>

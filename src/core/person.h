@@ -15,7 +15,8 @@ typedef QSharedPointer<Person> PersonPtr;
 
 /**
  * An author or contributor of a feed or item. Atom persons come from their name, uri and
- * email children; RSS 2 and RSS 1.0 persons are read from text with personFromString().
+ * email children, JSON Feed authors from name and url, and itunes:owner from its name
+ * and email; all other persons are read from text with personFromString().
  */
 class VARNEL_EXPORT Person
 {
@@ -25,13 +26,19 @@ public:
     /** True for an absent person. */
     virtual bool isNull() const = 0;
 
-    /** The person's name; empty when not set. */
+    /** The person's name; empty when not set. Atom and JSON Feed: name. */
     virtual QString name() const = 0;
 
-    /** A URI for the person; empty when not set. Atom: uri; RSS 2 and RSS 1.0: always empty. */
+    /**
+     * A URI for the person; empty when not set. Atom: uri, resolved against xml:base;
+     * JSON Feed: url unless it is a mailto: URL; others: always empty.
+     */
     virtual QString uri() const = 0;
 
-    /** The e-mail address; empty when not set. */
+    /**
+     * The e-mail address; empty when not set. Atom: email; JSON Feed: a mailto: url,
+     * without its scheme.
+     */
     virtual QString email() const = 0;
 
     /** A text dump of the person, for diagnostics. */

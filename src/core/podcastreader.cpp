@@ -1,5 +1,7 @@
 // The Podcasting 2.0 children of a channel and an item as typed values.
 #include "typedreaders_p.h"
+
+#include "elementwrapper_p.h"
 #include "valuerules_p.h"
 
 #include "datetools.h"
@@ -143,7 +145,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
     const QString name = e.localName();
     if (name == QStringLiteral("locked")) {
         if (!v.locked()) {
-            v.setLocked(readYesNo(e.text()));
+            v.setLocked(readYesNo(elementText(e)));
             v.setLockedOwner(a.text(QStringLiteral("owner")));
         }
     } else if (name == QStringLiteral("funding")) {
@@ -163,7 +165,7 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
         trailer.setLength(readBigCount(a.text(QStringLiteral("length"))));
         trailer.setType(a.text(QStringLiteral("type")));
         trailer.setSeason(readCount(a.text(QStringLiteral("season"))));
-        appendTo(v, &PodcastFeed::trailers, &PodcastFeed::setTrailers, trailer);
+        appendTo(v, &PodcastFeed::trailers, &PodcastFeed::setTrailers, std::move(trailer));
     } else if (name == QStringLiteral("license")) {
         if (v.license().isNull())
             v.setLicense(licenseOf(e));
@@ -193,9 +195,9 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
         }
     } else if (name == QStringLiteral("block")) {
         PodcastBlock block;
-        block.setBlocked(readYesNo(e.text()));
+        block.setBlocked(readYesNo(elementText(e)));
         block.setId(a.text(QStringLiteral("id")));
-        appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, block);
+        appendTo(v, &PodcastFeed::blocks, &PodcastFeed::setBlocks, std::move(block));
     } else if (name == QStringLiteral("podping")) {
         if (!v.hasPodping()) {
             v.setHasPodping(true);
@@ -216,7 +218,7 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
         transcript.setType(a.text(QStringLiteral("type")));
         transcript.setLanguage(a.text(QStringLiteral("language")));
         transcript.setRel(a.text(QStringLiteral("rel")));
-        appendTo(v, &PodcastItem::transcripts, &PodcastItem::setTranscripts, transcript);
+        appendTo(v, &PodcastItem::transcripts, &PodcastItem::setTranscripts, std::move(transcript));
     } else if (name == QStringLiteral("chapters")) {
         if (v.chapters().isNull()) {
             PodcastChapters chapters;
@@ -229,19 +231,19 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
         soundbite.setStartTime(readDecimal(a.text(QStringLiteral("startTime"))));
         soundbite.setDuration(readDecimal(a.text(QStringLiteral("duration"))));
         soundbite.setTitle(trimmedText(e));
-        appendTo(v, &PodcastItem::soundbites, &PodcastItem::setSoundbites, soundbite);
+        appendTo(v, &PodcastItem::soundbites, &PodcastItem::setSoundbites, std::move(soundbite));
     } else if (name == QStringLiteral("person")) {
         appendTo(v, &PodcastItem::persons, &PodcastItem::setPersons, personOf(e));
     } else if (name == QStringLiteral("location")) {
         appendTo(v, &PodcastItem::locations, &PodcastItem::setLocations, locationOf(e));
     } else if (name == QStringLiteral("season")) {
         if (!v.season()) {
-            v.setSeason(readCount(e.text()));
+            v.setSeason(readCount(elementText(e)));
             v.setSeasonName(a.text(QStringLiteral("name")));
         }
     } else if (name == QStringLiteral("episode")) {
         if (!v.episode()) {
-            v.setEpisode(readDecimal(e.text()));
+            v.setEpisode(readDecimal(elementText(e)));
             v.setEpisodeDisplay(a.text(QStringLiteral("display")));
         }
     } else if (name == QStringLiteral("license")) {
@@ -276,7 +278,7 @@ void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
             }
         }
         alternate.setSources(sources);
-        appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, alternate);
+        appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, std::move(alternate));
     } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastItem::values, &PodcastItem::setValues, valueOf(e));
     } else if (name == QStringLiteral("txt")) {

@@ -16,7 +16,8 @@ typedef QSharedPointer<SpecificDocument> SpecificDocumentPtr;
 
 /**
  * A document in one format's own model (RSS2::Document, RDF::Document,
- * Atom::FeedDocument, Atom::EntryDocument). Reach the concrete type with a DocumentVisitor.
+ * Atom::FeedDocument, Atom::EntryDocument, JSONFeed::Document). Reach the concrete type
+ * with a DocumentVisitor.
  */
 class VARNEL_EXPORT SpecificDocument
 {

@@ -14,8 +14,8 @@ class SpecificItem;
 typedef QSharedPointer<SpecificItem> SpecificItemPtr;
 
 /**
- * An item in one format's own model (RSS2::Item, RDF::Item, Atom::Entry). Reach the
- * concrete type with a SpecificItemVisitor.
+ * An item in one format's own model (RSS2::Item, RDF::Item, Atom::Entry,
+ * JSONFeed::Item). Reach the concrete type with a SpecificItemVisitor.
  */
 class VARNEL_EXPORT SpecificItem
 {

@@ -3,7 +3,7 @@
 #include "personimpl.h"
 #include "tools_p.h"
 
-#include <vxcharsets.h>
+#include <vxcharsets_p.h>
 
 #include <QRegularExpression>
 
@@ -107,6 +107,9 @@ QString htmlToPlainText(const QString &html)
 
 bool stringContainsMarkup(const QString &str)
 {
+    // Most plain texts hold neither character: no expression to run then.
+    if (!str.contains(QLatin1Char('&')) && !str.contains(QLatin1Char('<')))
+        return false;
     static const QRegularExpression entity(QStringLiteral("&[a-zA-Z0-9#]+;"));
     if (str.contains(entity))
         return true;

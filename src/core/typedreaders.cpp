@@ -1,7 +1,11 @@
 #include "typedreaders_p.h"
 
+#include "elementwrapper_p.h"
+
 #include "elementwrapper.h"
 #include "namespaces.h"
+
+#include <QDomNamedNodeMap>
 
 namespace Varnel {
 namespace impl {
@@ -38,6 +42,14 @@ bool hasScheme(const QString &url)
     return false;
 }
 
+// One wrapper of no element for all who have none: a null wrapper is never changed, so
+// sharing it across feeds and threads is safe.
+const ElementWrapper &nullWrapper()
+{
+    static const ElementWrapper wrapper;
+    return wrapper;
+}
+
 } // namespace
 
 TypedNamespace typedNamespaceOf(const QString &uri)
@@ -45,8 +57,15 @@ TypedNamespace typedNamespaceOf(const QString &uri)
     if (uri.isEmpty())
         return TypedNamespace::Other;
     const TypedNamespaceNames &n = names();
-    // The usual spellings first: they need no table.
-    const QString &known = (uri == n.itunes || uri == n.media || uri == n.podcast) ? uri : knownNamespace(uri);
+    // The usual spellings first: their lengths differ, so one comparison tells, and they
+    // need no table. This runs for every child of every item.
+    if (uri.size() == n.itunes.size() && uri == n.itunes)
+        return TypedNamespace::Itunes;
+    if (uri.size() == n.media.size() && uri == n.media)
+        return TypedNamespace::Media;
+    if (uri.size() == n.podcast.size() && uri == n.podcast)
+        return TypedNamespace::Podcast;
+    const QString known = knownNamespace(uri);
     if (known == n.itunes)
         return TypedNamespace::Itunes;
     if (known == n.media)
@@ -56,11 +75,12 @@ TypedNamespace typedNamespaceOf(const QString &uri)
     return TypedNamespace::Other;
 }
 
-ChannelTypedValues readChannelTypedValues(const QDomElement &channel)
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children)
 {
     ChannelTypedValues values;
-    for (QDomElement child = channel.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        switch (typedNamespaceOf(child.namespaceURI())) {
+    for (const ChildElement &entry : children) {
+        const QDomElement &child = entry.element;
+        switch (typedNamespaceOf(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
             readItunesChannelChild(child, values.itunes);
             break;
@@ -78,14 +98,15 @@ ChannelTypedValues readChannelTypedValues(const QDomElement &channel)
     return values;
 }
 
-ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails &channelMedia)
+ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia)
 {
     ItemTypedValues values;
     QList<MediaContent> contents;
     QList<MediaGroup> groups;
     MediaDetails details;
-    for (QDomElement child = item.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        switch (typedNamespaceOf(child.namespaceURI())) {
+    for (const ChildElement &entry : children) {
+        const QDomElement &child = entry.element;
+        switch (typedNamespaceOf(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
             readItunesItemChild(child, values.itunes);
             break;
@@ -106,6 +127,28 @@ ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails 
     return values;
 }
 
+AttributeList::AttributeList(const QDomElement &element)
+    : m_element(element)
+    , m_unfound(element.attributes().length())
+{
+}
+
+QString AttributeList::text(const QString &name) const
+{
+    if (m_unfound <= 0)
+        return QString();
+    QString value = m_element.attribute(name);
+    // An attribute written empty may read as a null string too; then it is not counted,
+    // which only means the remaining lookups all ask the DOM.
+    if (!value.isNull())
+        --m_unfound;
+    // Nearly every attribute is written without surrounding blanks: the string then is
+    // the DOM's own, not a trimmed copy.
+    if (value.isEmpty() || (!value.at(0).isSpace() && !value.at(value.size() - 1).isSpace()))
+        return value;
+    return value.trimmed();
+}
+
 QString AttributeList::url(const QString &name) const
 {
     return resolvedUrl(m_element, text(name));
@@ -119,7 +162,7 @@ QString AttributeList::textOr(const QString &name, const QString &fallback) cons
 
 QString trimmedText(const QDomElement &element)
 {
-    return element.text().trimmed();
+    return elementText(element).trimmed();
 }
 
 QString trimmedAttribute(const QDomElement &element, const QString &name)
@@ -146,25 +189,32 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
 
 const ChannelTypedValues &TypedChannelCache::values() const
 {
-    std::call_once(m_once, [this] {
-        m_values = std::make_unique<ChannelTypedValues>(readChannelTypedValues(m_channel));
-    });
+    if (!m_values)
+        m_values = std::make_unique<ChannelTypedValues>(readChannelTypedValues(ElementWrapperChildren::of(m_channel)));
     return *m_values;
 }
 
-TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
+TypedItemCache::TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel)
     : m_item(item)
+    , m_channel(channel)
+{
+}
+
+TypedItemCache::TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel)
+    : m_item(item.isNull() ? nullWrapper() : ElementWrapper(item))
     , m_channel(channel)
 {
 }
 
 const ItemTypedValues &TypedItemCache::values() const
 {
-    std::call_once(m_once, [this] {
+    if (!m_values) {
         if (!m_channel)
-            m_channel = QSharedPointer<const TypedChannelCache>::create(m_item.parentNode().toElement());
-        m_values = std::make_unique<ItemTypedValues>(readItemTypedValues(m_item, m_channel->values().media));
-    });
+            m_channel = QSharedPointer<const TypedChannelCache>::create(
+                ElementWrapper(m_item.element().parentNode().toElement()));
+        m_values = std::make_unique<ItemTypedValues>(
+            readItemTypedValues(ElementWrapperChildren::of(m_item), m_channel->values().media));
+    }
     return *m_values;
 }
 

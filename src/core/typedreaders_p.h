@@ -5,6 +5,8 @@
 // channel (or Atom feed) and of an item (or entry) into their typed values, and the cache
 // that lets a feed and its items read them once. Not installed.
 
+#include "elementwrapper.h"
+#include "elementwrapper_p.h"
 #include "itunes.h"
 #include "mediarss.h"
 #include "podcast.h"
@@ -13,7 +15,7 @@
 #include <QSharedPointer>
 
 #include <memory>
-#include <mutex>
+#include <utility>
 
 namespace Varnel {
 namespace impl {
@@ -40,14 +42,14 @@ struct ItemTypedValues
     PodcastItem podcast;
 };
 
-/** The typed values of @p channel's children, in one pass over them. */
-ChannelTypedValues readChannelTypedValues(const QDomElement &channel);
+/** The typed values of a channel's @p children, in one pass over them. */
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children);
 
 /**
- * The typed values of @p item's children, in one pass over them; @p channelMedia is what
- * the media contents inherit last.
+ * The typed values of an item's @p children, in one pass over them; @p channelMedia is
+ * what the media contents inherit last.
  */
-ItemTypedValues readItemTypedValues(const QDomElement &item, const MediaDetails &channelMedia);
+ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia);
 
 /** Adds @p child, an itunes: element of a channel, to @p values. */
 void readItunesChannelChild(const QDomElement &child, ItunesFeed &values);
@@ -76,11 +78,11 @@ void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
 class AttributeList
 {
 public:
-    /** The attributes of @p element. */
-    explicit AttributeList(const QDomElement &element) : m_element(element) {}
+    /** The attributes of @p element, which must outlive the list. */
+    explicit AttributeList(const QDomElement &element);
 
     /** The value of the attribute @p name, trimmed; empty when absent. */
-    QString text(const QString &name) const { return m_element.attribute(name).trimmed(); }
+    QString text(const QString &name) const;
 
     /** The value of the attribute @p name resolved as a URL (see resolvedUrl()). */
     QString url(const QString &name) const;
@@ -89,7 +91,13 @@ public:
     QString textOr(const QString &name, const QString &fallback) const;
 
 private:
-    QDomElement m_element;
+    // A reference: a handle of its own would cost two atomic reference counts for
+    // every element read.
+    const QDomElement &m_element;
+    // The attributes not yet found. The readers ask for every attribute a tag defines,
+    // most of them absent, and each lookup costs a hash of the name: once all that are
+    // there have been found, the rest are known to be absent.
+    mutable int m_unfound;
 };
 
 /** The text of @p element, trimmed; empty for a null element. */
@@ -111,30 +119,31 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
  */
 template<typename Values, typename T>
 void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
-              const T &value)
+              T value)
 {
     QList<T> list = (values.*get)();
     (values.*set)(QList<T>());
-    list.append(value);
+    list.append(std::move(value));
     (values.*set)(list);
 }
 
 /**
- * The channel's typed values, read when first asked for and then kept; safe to ask from
- * several threads at once. The feed hands the same one to all its items.
+ * The channel's typed values, read when first asked for and then kept. The feed hands the
+ * same one to all its items. Like the rest of a feed, for one thread at a time.
  */
 class TypedChannelCache
 {
 public:
     /** A cache for @p channel. */
-    explicit TypedChannelCache(const QDomElement &channel) : m_channel(channel) {}
+    explicit TypedChannelCache(const ElementWrapper &channel) : m_channel(channel) {}
 
     /** The values, read on the first call. */
     const ChannelTypedValues &values() const;
 
 private:
-    QDomElement m_channel;
-    mutable std::once_flag m_once;
+    // A wrapper, so that the readers walk the child index it shares with the format's
+    // own wrapper instead of the DOM once more.
+    ElementWrapper m_channel;
     // On the heap, made by the first call: an item that is never asked carries a pointer,
     // not a kilobyte of empty values.
     mutable std::unique_ptr<ChannelTypedValues> m_values;
@@ -148,15 +157,20 @@ public:
      * A cache for @p item whose media inherit from @p channel; without one, the item's
      * parent element is read as the channel.
      */
+    TypedItemCache(const ElementWrapper &item, const QSharedPointer<const TypedChannelCache> &channel);
+
+    /**
+     * The same for a bare @p item element (RSS 1.0 keeps no wrapper); a null element,
+     * the common case there, costs no wrapper of its own.
+     */
     TypedItemCache(const QDomElement &item, const QSharedPointer<const TypedChannelCache> &channel);
 
     /** The values, read on the first call. */
     const ItemTypedValues &values() const;
 
 private:
-    QDomElement m_item;
+    ElementWrapper m_item;
     mutable QSharedPointer<const TypedChannelCache> m_channel;
-    mutable std::once_flag m_once;
     mutable std::unique_ptr<ItemTypedValues> m_values;
 };
 

@@ -46,6 +46,10 @@ KindTexts kindTexts(XmlRepair::Kind kind)
                 "bytes not valid %1 replaced by U+FFFD"};
     case XmlRepair::MalformedAttribute:
         return {"malformed attribute repaired", "malformed attribute %1 repaired"};
+    case XmlRepair::DoubleEncodedUtf8:
+        return {"doubly encoded UTF-8 decoded", "doubly encoded UTF-8 %1 decoded"};
+    case XmlRepair::C1ControlCharacter:
+        return {"C1 control character read as windows-1252", "C1 control character %1 read as windows-1252"};
     }
     return {"unknown repair", nullptr};
 }

@@ -31,7 +31,9 @@ public:
         MissingAtomNamespace,   ///< a feed root without a namespace, read as Atom (detail "Atom 1.0" or "Atom 0.3")
         EncodingDeclarationIgnored, ///< a declared encoding (detail) unknown or contradicted by the bytes, read as UTF-8
         UndecodableBytes,       ///< bytes not valid in the declared encoding (detail), replaced by U+FFFD
-        MalformedAttribute      ///< an attribute (detail: its name) without quotes, value or a name, or repeated; repaired
+        MalformedAttribute,     ///< an attribute (detail: its name) without quotes, value or a name, or repeated; repaired
+        DoubleEncodedUtf8,      ///< a value whose UTF-8 was encoded twice (detail: the first sequence, "Ã©"), decoded once more
+        C1ControlCharacter      ///< a C1 control character in a value (detail "U+0092"), read as its windows-1252 character
     };
     XmlRepair();
     /** A repair of @p kind at @p line (1-based; 0 when not tied to a line) about @p detail. */

@@ -1,4 +1,4 @@
-#include "categoryjsonfeedimpl.h"
+#include "categoryjsonfeedimpl_p.h"
 
 namespace Varnel {
 

@@ -1,4 +1,4 @@
-#include "enclosurejsonfeedimpl.h"
+#include "enclosurejsonfeedimpl_p.h"
 
 #include <limits>
 

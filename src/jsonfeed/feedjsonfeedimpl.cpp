@@ -1,8 +1,8 @@
-#include "feedjsonfeedimpl.h"
+#include "feedjsonfeedimpl_p.h"
 
 #include "document.h"
-#include "imagejsonfeedimpl.h"
-#include "itemjsonfeedimpl.h"
+#include "imagejsonfeedimpl_p.h"
+#include "itemjsonfeedimpl_p.h"
 #include "jsonfeedtools_p.h"
 #include "mappinghelpers_p.h"
 

@@ -1,4 +1,4 @@
-#include "imagejsonfeedimpl.h"
+#include "imagejsonfeedimpl_p.h"
 
 namespace Varnel {
 

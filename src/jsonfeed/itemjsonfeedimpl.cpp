@@ -1,7 +1,7 @@
-#include "itemjsonfeedimpl.h"
+#include "itemjsonfeedimpl_p.h"
 
-#include "categoryjsonfeedimpl.h"
-#include "enclosurejsonfeedimpl.h"
+#include "categoryjsonfeedimpl_p.h"
+#include "enclosurejsonfeedimpl_p.h"
 #include "jsonfeedtools_p.h"
 #include "mappinghelpers_p.h"
 

@@ -1,7 +1,7 @@
-#include "jsonfeedmapper.h"
+#include "jsonfeedmapper_p.h"
 
 #include "document.h"
-#include "feedjsonfeedimpl.h"
+#include "feedjsonfeedimpl_p.h"
 
 namespace Varnel {
 

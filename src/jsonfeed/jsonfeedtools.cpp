@@ -3,6 +3,7 @@
 #include "constants.h"
 
 #include "../core/datetools.h"
+#include "../core/documentsource_p.h"
 
 #include <QDomDocument>
 #include <QJsonArray>
@@ -268,27 +269,10 @@ bool isKnownVersion(const QString &version)
     return v == QLatin1String("jsonfeed.org/version/1") || v == QLatin1String("jsonfeed.org/version/1.1");
 }
 
-bool startsLikeObject(const QByteArray &bytes)
+QJsonObject readFeedObject(const DocumentSource &source)
 {
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
-    if (end - p >= 3 && uchar(p[0]) == 0xef && uchar(p[1]) == 0xbb && uchar(p[2]) == 0xbf)
-        p += 3;
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
-        ++p;
-    return p < end && *p == '{';
-}
-
-QJsonObject readFeedObject(const QByteArray &bytes)
-{
-    if (!startsLikeObject(bytes))
-        return QJsonObject();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (!doc.isObject())
-        return QJsonObject();
-    QJsonObject root = doc.object();
-    if (!isKnownVersion(stringMember(root, QLatin1String("version"))))
+    const QJsonObject root = Varnel::impl::DocumentSourceJson::object(source);
+    if (root.isEmpty() || !isKnownVersion(stringMember(root, QLatin1String("version"))))
         return QJsonObject();
     return root;
 }

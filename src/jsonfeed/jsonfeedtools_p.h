@@ -6,6 +6,7 @@
 // and an empty value otherwise: real feeds put numbers where strings belong and strings
 // where arrays belong, and such a member is better read as absent than as garbage.
 
+#include "../core/documentsource.h"
 #include "../core/dumphelpers_p.h"
 
 #include <QByteArray>
@@ -66,14 +67,11 @@ QMultiMap<QString, QDomElement> extensionElements(QDomDocument &document, const 
 bool isKnownVersion(const QString &version);
 
 /**
- * The root object of @p bytes when they are a JSON Feed: a JSON object with a known
- * version. Empty otherwise. Bytes whose first character (after an optional UTF-8 byte
- * order mark and blanks) is not '{' are turned down without being parsed.
+ * The root object of @p source when it is a JSON Feed: a JSON object with a known
+ * version. Empty otherwise. The JSON is parsed once per source (and its copies); bytes
+ * that do not begin as a JSON object are turned down without being parsed.
  */
-QJsonObject readFeedObject(const QByteArray &bytes);
-
-/** The same first-character test readFeedObject() starts with. */
-bool startsLikeObject(const QByteArray &bytes);
+QJsonObject readFeedObject(const DocumentSource &source);
 
 /** Appends "label" + value + "#\n" when @p value is not empty. */
 using Varnel::impl::appendField;

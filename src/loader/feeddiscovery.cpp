@@ -1,4 +1,4 @@
-#include "feeddiscovery.h"
+#include "feeddiscovery_p.h"
 
 #include "../core/linkresolver_p.h"
 

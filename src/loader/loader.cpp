@@ -1,7 +1,7 @@
 #include "loader.h"
 
 #include "dataretriever.h"
-#include "feeddiscovery.h"
+#include "feeddiscovery_p.h"
 
 #include "../core/documentsource.h"
 #include "../core/parseoutcome.h"

@@ -1,4 +1,4 @@
-#include "contentvocab.h"
+#include "contentvocab_p.h"
 #include "vocabinstance_p.h"
 
 #include "../core/namespaces.h"

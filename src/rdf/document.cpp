@@ -6,7 +6,7 @@
 #include "item.h"
 #include "model.h"
 #include "model_p.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 #include "sequence.h"
 #include "textinput.h"
 #include "varnelinfo.h"

@@ -1,6 +1,6 @@
 #include "dublincore.h"
 
-#include "dublincorevocab.h"
+#include "dublincorevocab_p.h"
 #include "helpers_p.h"
 
 #include "../core/datetools.h"

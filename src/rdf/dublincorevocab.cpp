@@ -1,4 +1,4 @@
-#include "dublincorevocab.h"
+#include "dublincorevocab_p.h"
 #include "vocabinstance_p.h"
 
 #include "../core/namespaces.h"

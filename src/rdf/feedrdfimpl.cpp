@@ -1,12 +1,12 @@
-#include "feedrdfimpl.h"
+#include "feedrdfimpl_p.h"
 
 #include "document.h"
 #include "dublincore.h"
 #include "image.h"
-#include "imagerdfimpl.h"
+#include "imagerdfimpl_p.h"
 #include "item.h"
-#include "itemrdfimpl.h"
 #include "helpers_p.h"
+#include "itemrdfimpl_p.h"
 #include "personsrdf_p.h"
 
 #include "../core/modulefields_p.h"
@@ -15,7 +15,7 @@ namespace Varnel {
 
 FeedRDFImpl::FeedRDFImpl(const QSharedPointer<RDF::Document> &doc)
     : m_doc(doc)
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(RDF::impl::typedSourceOf(doc->resource())))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(ElementWrapper(RDF::impl::typedSourceOf(doc->resource()))))
 {
 }
 

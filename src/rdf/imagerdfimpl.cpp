@@ -1,4 +1,4 @@
-#include "imagerdfimpl.h"
+#include "imagerdfimpl_p.h"
 
 namespace Varnel {
 

@@ -1,10 +1,10 @@
 #include "item.h"
 
-#include "contentvocab.h"
+#include "contentvocab_p.h"
 #include "document.h"
 #include "dublincore.h"
 #include "helpers_p.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 
 #include "../core/specificitemvisitor.h"
 #include "../core/tools.h"
@@ -41,7 +41,9 @@ QString Item::title() const
     bool containsMarkup = false;
     m_doc->itemTitleFormat(&containsMarkup);
     // RSS 1.0 has no CDATA detection: the graph keeps no trace of how the text was written.
-    return normalize(rawTitle(), false, containsMarkup);
+    // A value holding markup or an entity reference is HTML whatever the first items say.
+    const QString raw = rawTitle();
+    return normalize(raw, false, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::rawDescription() const
@@ -55,7 +57,8 @@ QString Item::description() const
         return rawDescription();
     bool containsMarkup = false;
     m_doc->itemDescriptionFormat(&containsMarkup);
-    return normalize(rawDescription(), false, containsMarkup);
+    const QString raw = rawDescription();
+    return normalize(raw, false, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::link() const

@@ -1,7 +1,7 @@
-#include "itemrdfimpl.h"
+#include "itemrdfimpl_p.h"
 
 #include "dublincore.h"
-#include "dublincorevocab.h"
+#include "dublincorevocab_p.h"
 #include "helpers_p.h"
 #include "personsrdf_p.h"
 #include "property.h"

@@ -2,7 +2,7 @@
 #include "model_p.h"
 
 #include "node_p.h"
-#include "rdfvocab.h"
+#include "rdfvocab_p.h"
 #include "resource_p.h"
 #include "sequence_p.h"
 

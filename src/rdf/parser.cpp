@@ -1,19 +1,21 @@
-#include "parser.h"
+#include "parser_p.h"
 
+#include "contentvocab_p.h"
 #include "document.h"
 #include "helpers_p.h"
 #include "literal.h"
 #include "model.h"
 #include "model_p.h"
 #include "property.h"
-#include "rdfvocab.h"
+#include "rdfvocab_p.h"
 #include "resource.h"
 #include "rss09vocab.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 #include "sequence.h"
 #include "statement.h"
 
 #include "../core/documentsource.h"
+#include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
 
 #include <QDomDocument>
@@ -163,7 +165,20 @@ struct Reader
         , rdfType(RDFVocab::self()->type())
         , rdfLi(RDFVocab::self()->li())
         , rdfSeq(RDFVocab::self()->seq())
+        , htmlValues{RSSVocab::self()->title(), RSSVocab::self()->description(), ContentVocab::self()->encoded(),
+                     RSS09Vocab::self()->title(), RSS09Vocab::self()->description()}
     {
+    }
+
+    // Whether @p predicate is a text publishers write HTML into, their markup sometimes
+    // unescaped.
+    bool holdsHtml(const PropertyPtr &predicate) const
+    {
+        for (const PropertyPtr &p : htmlValues) {
+            if (*p == *predicate)
+                return true;
+        }
+        return false;
     }
 
     PropertyPtr predicate(const QString &ns, const QString &local)
@@ -197,6 +212,8 @@ struct Reader
     PropertyPtr rdfType;
     PropertyPtr rdfLi;
     ResourcePtr rdfSeq;
+    QList<PropertyPtr> htmlValues;
+    QString rdfNamespace = RDFVocab::self()->namespaceURI();
     NameCache<PropertyPtr> predicates;
     NameCache<ResourcePtr> types;
     quint64 adoptions = 0;
@@ -251,6 +268,10 @@ bool isTypedNamespace(const QString &ns)
     static const QString itunes = itunesNamespace();
     static const QString media = mediaNamespace();
     static const QString podcast = podcastNamespace();
+    // Their lengths differ from those of the vocabularies an RSS 1.0 feed mostly uses.
+    const qsizetype size = ns.size();
+    if (size != itunes.size() && size != media.size() && size != podcast.size())
+        return false;
     return ns == itunes || ns == media || ns == podcast;
 }
 
@@ -293,7 +314,7 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element, bool *typed
 
         const QDomElement child = frame.child.toElement();
         const QString ns = knownNamespace(child.namespaceURI());
-        if (stack.size() == 1 && isTypedNamespace(ns))
+        if (stack.size() == 1 && !*typedChildren && isTypedNamespace(ns))
             *typedChildren = true;
         const QString local = child.localName();
         PropertyPtr predicate = reader.predicate(ns, local);
@@ -315,7 +336,14 @@ ResourcePtr readResource(Reader &reader, const QDomElement &element, bool *typed
             text = first.nodeValue();
         } else {
             last = child.lastChildElement();
-            if (last.isNull()) {
+            // A title, description or encoded content with child elements is HTML written
+            // in unescaped, not a nested description: its children are kept as markup.
+            if (!last.isNull() && reader.holdsHtml(predicate)
+                && !child.hasAttributeNS(reader.rdfNamespace, QStringLiteral("parseType"))) {
+                last = QDomElement();
+                text = Varnel::impl::htmlText(child);
+                reader.numbering.skipChildren(child);
+            } else if (last.isNull()) {
                 text = child.text();
                 reader.numbering.skipChildren(child);
             } else {

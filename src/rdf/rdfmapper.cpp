@@ -1,7 +1,7 @@
-#include "rdfmapper.h"
+#include "rdfmapper_p.h"
 
 #include "document.h"
-#include "feedrdfimpl.h"
+#include "feedrdfimpl_p.h"
 
 namespace Varnel {
 

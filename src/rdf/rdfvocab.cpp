@@ -1,4 +1,4 @@
-#include "rdfvocab.h"
+#include "rdfvocab_p.h"
 #include "vocabinstance_p.h"
 
 

@@ -1,4 +1,4 @@
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 #include "vocabinstance_p.h"
 
 

@@ -1,7 +1,7 @@
 #include "textinput.h"
 
 #include "helpers_p.h"
-#include "rssvocab.h"
+#include "rssvocab_p.h"
 
 namespace Varnel {
 namespace RDF {

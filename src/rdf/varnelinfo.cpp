@@ -1,7 +1,7 @@
 #include "varnelinfo.h"
 
 #include "helpers_p.h"
-#include "varnelvocab.h"
+#include "varnelvocab_p.h"
 
 #include "../core/datetools.h"
 

@@ -1,4 +1,4 @@
-#include "varnelvocab.h"
+#include "varnelvocab_p.h"
 #include "vocabinstance_p.h"
 
 

@@ -27,8 +27,8 @@ QString Category::domain() const
 QString Category::debugInfo() const
 {
     QString info = impl::dumpBegin("Category");
-    impl::appendField(info, "category: #", category());
-    impl::appendField(info, "domain: #", domain());
+    impl::appendPresentField(info, "category: #", category());
+    impl::appendPresentField(info, "domain: #", domain());
     info += impl::dumpEnd("Category");
     return info;
 }

@@ -1,4 +1,4 @@
-#include "categoryrss2impl.h"
+#include "categoryrss2impl_p.h"
 
 namespace Varnel {
 

@@ -45,13 +45,13 @@ QString Cloud::protocol() const
 QString Cloud::debugInfo() const
 {
     QString info = impl::dumpBegin("Cloud");
-    impl::appendField(info, "domain: #", domain());
+    impl::appendPresentField(info, "domain: #", domain());
     const int p = port();
     if (p != -1)
         impl::appendNumber(info, "port: #", p);
-    impl::appendField(info, "path: #", path());
-    impl::appendField(info, "registerProcedure: #", registerProcedure());
-    impl::appendField(info, "protocol: #", protocol());
+    impl::appendPresentField(info, "path: #", path());
+    impl::appendPresentField(info, "registerProcedure: #", registerProcedure());
+    impl::appendPresentField(info, "protocol: #", protocol());
     info += impl::dumpEnd("Cloud");
     return info;
 }

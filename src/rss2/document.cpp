@@ -168,7 +168,7 @@ QString Document::link() const
 
 QString Document::description() const
 {
-    return normalize(impl::plainText(*this, QStringLiteral("description")));
+    return normalize(impl::plainHtmlText(*this, QStringLiteral("description")));
 }
 
 QString Document::language() const
@@ -284,15 +284,15 @@ QString Document::itemLinkBase() const
 QString Document::debugInfo() const
 {
     QString info = impl::dumpBegin("Document");
-    impl::appendField(info, "title: #", title());
-    impl::appendField(info, "description: #", description());
-    impl::appendField(info, "link: #", link());
-    impl::appendField(info, "language: #", language());
-    impl::appendField(info, "copyright: #", copyright());
-    impl::appendField(info, "managingEditor: #", managingEditor());
-    impl::appendField(info, "webMaster: #", webMaster());
-    impl::appendField(info, "pubDate: #", dateTimeToString(pubDate()));
-    impl::appendField(info, "lastBuildDate: #", dateTimeToString(lastBuildDate()));
+    impl::appendPresentField(info, "title: #", title());
+    impl::appendPresentField(info, "description: #", description());
+    impl::appendPresentField(info, "link: #", link());
+    impl::appendPresentField(info, "language: #", language());
+    impl::appendPresentField(info, "copyright: #", copyright());
+    impl::appendPresentField(info, "managingEditor: #", managingEditor());
+    impl::appendPresentField(info, "webMaster: #", webMaster());
+    impl::appendPresentField(info, "pubDate: #", dateTimeToString(pubDate()));
+    impl::appendPresentField(info, "lastBuildDate: #", dateTimeToString(lastBuildDate()));
 
     const TextInput input = textInput();
     if (!input.isNull())

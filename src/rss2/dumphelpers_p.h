@@ -17,9 +17,10 @@ using Varnel::impl::dumpEnd;
 
 /**
  * Appends "label" + value + "#\n" unless @p value is a null string. An element that is
- * present but empty still gets its line, which tells it apart from a missing one.
+ * present but empty still gets its line, which tells it apart from a missing one (the
+ * core's appendField() skips empty values too).
  */
-inline void appendField(QString &out, const char *label, const QString &value)
+inline void appendPresentField(QString &out, const char *label, const QString &value)
 {
     if (value.isNull())
         return;

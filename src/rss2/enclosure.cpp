@@ -35,8 +35,8 @@ QString Enclosure::type() const
 QString Enclosure::debugInfo() const
 {
     QString info = impl::dumpBegin("Enclosure");
-    impl::appendField(info, "url: #", url());
-    impl::appendField(info, "type: #", type());
+    impl::appendPresentField(info, "url: #", url());
+    impl::appendPresentField(info, "type: #", type());
     // -1 is what some feeds write for "unknown size"; a missing length reads as 0 and
     // is still printed.
     const int len = length();

@@ -1,4 +1,4 @@
-#include "enclosurerss2impl.h"
+#include "enclosurerss2impl_p.h"
 
 #include "../core/namespaces.h"
 

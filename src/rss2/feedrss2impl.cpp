@@ -1,10 +1,10 @@
-#include "feedrss2impl.h"
+#include "feedrss2impl_p.h"
 
-#include "categoryrss2impl.h"
+#include "categoryrss2impl_p.h"
 #include "document.h"
-#include "imagerss2impl.h"
+#include "imagerss2impl_p.h"
 #include "item.h"
-#include "itemrss2impl.h"
+#include "itemrss2impl_p.h"
 #include "handlednames_p.h"
 
 #include "category.h"
@@ -17,7 +17,7 @@ namespace Varnel {
 
 FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
     : m_doc(doc)
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(doc->element()))
+    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*doc)))
 {
 }
 

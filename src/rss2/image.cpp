@@ -69,10 +69,10 @@ uint Image::height() const
 QString Image::debugInfo() const
 {
     QString info = impl::dumpBegin("Image");
-    impl::appendField(info, "title: #", title());
-    impl::appendField(info, "link: #", link());
-    impl::appendField(info, "description: #", description());
-    impl::appendField(info, "url: #", url());
+    impl::appendPresentField(info, "title: #", title());
+    impl::appendPresentField(info, "link: #", link());
+    impl::appendPresentField(info, "description: #", description());
+    impl::appendPresentField(info, "url: #", url());
     impl::appendNumber(info, "width: #", width());
     impl::appendNumber(info, "height: #", height());
     info += impl::dumpEnd("Image");

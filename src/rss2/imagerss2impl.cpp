@@ -1,4 +1,4 @@
-#include "imagerss2impl.h"
+#include "imagerss2impl_p.h"
 
 namespace Varnel {
 

@@ -87,7 +87,7 @@ bool Item::accept(SpecificItemVisitor *visitor)
 
 QString Item::rawTitle() const
 {
-    return impl::plainText(*this, QStringLiteral("title"));
+    return impl::plainHtmlText(*this, QStringLiteral("title"));
 }
 
 QString Item::title() const
@@ -97,7 +97,8 @@ QString Item::title() const
     bool isCDATA = false;
     bool containsMarkup = false;
     d->document->itemTitleFormat(&isCDATA, &containsMarkup);
-    return normalize(rawTitle(), isCDATA, containsMarkup);
+    const QString raw = rawTitle();
+    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::link() const
@@ -119,7 +120,7 @@ QString Item::link() const
 
 QString Item::rawDescription() const
 {
-    return impl::plainText(*this, QStringLiteral("description"));
+    return impl::plainHtmlText(*this, QStringLiteral("description"));
 }
 
 QString Item::description() const
@@ -129,7 +130,11 @@ QString Item::description() const
     bool isCDATA = false;
     bool containsMarkup = false;
     d->document->itemDescriptionFormat(&isCDATA, &containsMarkup);
-    return normalize(rawDescription(), isCDATA, containsMarkup);
+    // The channel's first items decide how its texts are written, but a value that holds
+    // markup or an entity reference itself is HTML whatever they say: escaping it again
+    // would show its tags and entities as text.
+    const QString raw = rawDescription();
+    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
 }
 
 QString Item::content() const
@@ -139,7 +144,7 @@ QString Item::content() const
 
     const QDomElement encoded = firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded"));
     if (!encoded.isNull())
-        return Varnel::impl::elementText(encoded).trimmed();
+        return Varnel::impl::htmlText(encoded).trimmed();
 
     const QString xhtml = xhtmlNamespace();
     const QDomElement body = firstElementByTagNameNS(xhtml, QStringLiteral("body"));
@@ -229,14 +234,14 @@ QList<QDomElement> Item::unhandledElements() const
 QString Item::debugInfo() const
 {
     QString info = impl::dumpBegin("Item");
-    impl::appendField(info, "title: #", title());
-    impl::appendField(info, "link: #", link());
-    impl::appendField(info, "description: #", description());
-    impl::appendField(info, "content: #", content());
-    impl::appendField(info, "author: #", author());
-    impl::appendField(info, "comments: #", comments());
-    impl::appendField(info, "pubDate: #", dateTimeToString(pubDate()));
-    impl::appendField(info, "guid: #", guid());
+    impl::appendPresentField(info, "title: #", title());
+    impl::appendPresentField(info, "link: #", link());
+    impl::appendPresentField(info, "description: #", description());
+    impl::appendPresentField(info, "content: #", content());
+    impl::appendPresentField(info, "author: #", author());
+    impl::appendPresentField(info, "comments: #", comments());
+    impl::appendPresentField(info, "pubDate: #", dateTimeToString(pubDate()));
+    impl::appendPresentField(info, "guid: #", guid());
     if (guidIsPermaLink())
         info += QLatin1String("guid is PL: #true#\n");
 

@@ -42,7 +42,10 @@ public:
     /** Calls visitor->visitRSS2Item(this) and returns its result. */
     bool accept(SpecificItemVisitor *visitor) override;
 
-    /** The trimmed text of title, as written; a null string when absent. */
+    /**
+     * The trimmed text of title, as written, child elements written as markup; a null
+     * string when absent.
+     */
     QString rawTitle() const;
 
     /**
@@ -58,7 +61,10 @@ public:
      */
     QString link() const;
 
-    /** The trimmed text of description, as written; a null string when absent. */
+    /**
+     * The trimmed text of description, as written, child elements written as markup; a
+     * null string when absent.
+     */
     QString rawDescription() const;
 
     /**

@@ -1,7 +1,7 @@
-#include "itemrss2impl.h"
+#include "itemrss2impl_p.h"
 
-#include "categoryrss2impl.h"
-#include "enclosurerss2impl.h"
+#include "categoryrss2impl_p.h"
+#include "enclosurerss2impl_p.h"
 #include "handlednames_p.h"
 #include "plainnames_p.h"
 
@@ -35,7 +35,7 @@ ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
 
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
     : m_item(item)
-    , m_typed(item.element(), channel)
+    , m_typed(item, channel)
 {
 }
 

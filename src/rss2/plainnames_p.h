@@ -92,6 +92,18 @@ inline QString plainText(const ElementWrapper &parent, const QString &name)
     return Varnel::impl::elementText(e).trimmed();
 }
 
+/**
+ * The trimmed htmlText() of plainChild(), for the elements that may hold HTML; a null
+ * string when there is no such child.
+ */
+inline QString plainHtmlText(const ElementWrapper &parent, const QString &name)
+{
+    const QDomElement e = plainChild(parent, name);
+    if (e.isNull())
+        return QString();
+    return Varnel::impl::htmlText(e).trimmed();
+}
+
 } // namespace impl
 } // namespace RSS2
 } // namespace Varnel

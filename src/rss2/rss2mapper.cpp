@@ -1,7 +1,7 @@
-#include "rss2mapper.h"
+#include "rss2mapper_p.h"
 
 #include "document.h"
-#include "feedrss2impl.h"
+#include "feedrss2impl_p.h"
 
 namespace Varnel {
 

@@ -25,8 +25,8 @@ QString Source::url() const
 QString Source::debugInfo() const
 {
     QString info = impl::dumpBegin("Source");
-    impl::appendField(info, "source: #", source());
-    impl::appendField(info, "url: #", url());
+    impl::appendPresentField(info, "source: #", source());
+    impl::appendPresentField(info, "url: #", url());
     info += impl::dumpEnd("Source");
     return info;
 }

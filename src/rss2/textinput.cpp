@@ -36,10 +36,10 @@ QString TextInput::link() const
 QString TextInput::debugInfo() const
 {
     QString info = impl::dumpBegin("TextInput");
-    impl::appendField(info, "title: #", title());
-    impl::appendField(info, "link: #", link());
-    impl::appendField(info, "description: #", description());
-    impl::appendField(info, "name: #", name());
+    impl::appendPresentField(info, "title: #", title());
+    impl::appendPresentField(info, "link: #", link());
+    impl::appendPresentField(info, "description: #", description());
+    impl::appendPresentField(info, "name: #", name());
     info += impl::dumpEnd("TextInput");
     return info;
 }

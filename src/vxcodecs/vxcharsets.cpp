@@ -1,4 +1,4 @@
-#include "vxcharsets.h"
+#include "vxcharsets_p.h"
 
 #include "entitytable_p.h"
 

@@ -132,6 +132,13 @@ void TestAtomConstructs::contentAsString_data()
     QTest::newRow("binary has no string")
         << QStringLiteral("<content %1 type=\"image/png\">iVBORw0K</content>").arg(ns)
         << Atom::Content::Binary << QString();
+    // HTML written in unescaped: the children as markup, without the Atom namespace.
+    QTest::newRow("html with element children")
+        << QStringLiteral("<content %1 type=\"html\">&lt;i&gt;i&lt;/i&gt; <p>one</p><p>two <a href=\"x\">l</a></p></content>").arg(ns)
+        << Atom::Content::EscapedHTML << QStringLiteral("<i>i</i> <p>one</p><p>two <a href=\"x\">l</a></p>");
+    QTest::newRow("text/html with element children")
+        << QStringLiteral("<content %1 type=\"text/html\"><p>one</p></content>").arg(ns)
+        << Atom::Content::EscapedHTML << QStringLiteral("<p>one</p>");
     // A base in scope must not turn the missing src into an out-of-line reference.
     QTest::newRow("plain text under xml:base")
         << QStringLiteral("<content %1 xml:base=\"http://example.org/\">a &lt; b</content>").arg(ns)
@@ -200,8 +207,9 @@ void TestAtomConstructs::contentSource_data()
     QTest::addColumn<Atom::Content::Format>("format");
 
     const QString base = QStringLiteral("xml:base=\"http://example.org/films/\" ");
-    // Only a missing attribute means inline content; a present one is a reference even
-    // when empty, and an empty reference names the base itself.
+    // A missing attribute means inline content, whatever base is in scope. A present one
+    // is resolved even when empty: under a base it then names the base itself, an
+    // out-of-line reference; with no base it stays empty, and the content is inline.
     QTest::newRow("absent, no base") << QString() << QString() << true << Atom::Content::PlainText;
     QTest::newRow("absent, base") << base << QString() << true << Atom::Content::PlainText;
     QTest::newRow("empty, no base") << QStringLiteral("src=\"\"") << QStringLiteral("") << true
@@ -280,12 +288,17 @@ void TestAtomConstructs::textConstruct_data()
                                           << QStringLiteral("&lt;b&gt;x");
     QTest::newRow("unknown type in cdata is text") << QStringLiteral("<title type=\"x\"><![CDATA[a &amp; <b>]]></title>")
                                                    << QStringLiteral("a &amp; &lt;b&gt;");
+    QTest::newRow("html with element children")
+        << QStringLiteral("<title type=\"html\">A &amp;amp; <em>B</em><b>C</b></title>") << QStringLiteral("A &amp; <em>B</em><b>C</b>");
+    QTest::newRow("text/html with element children")
+        << QStringLiteral("<title type=\"text/html\"><p>one</p><p>two</p></title>") << QStringLiteral("<p>one</p><p>two</p>");
     QTest::newRow("missing") << QStringLiteral("<subtitle>x</subtitle>") << QString();
     QTest::newRow("title in another namespace is not read")
         << QStringLiteral("<dc:title xmlns:dc=\"http://purl.org/dc/elements/1.1/\">x</dc:title>") << QString();
     QTest::newRow("first title wins") << QStringLiteral("<title>one</title><title>two</title>") << QStringLiteral("one");
     // Entities survive inside CDATA; they are resolved before escaping only when the
-    // CDATA section is the very first child.
+    // CDATA section opens the construct. Blanks before it do not count: the DOM drops
+    // them, so the section is still the first child. A word before it does count.
     QTest::newRow("cdata first") << QStringLiteral("<title><![CDATA[Tom &amp; Jerry <3]]></title>")
                                  << QStringLiteral("Tom &amp; Jerry &lt;3");
     QTest::newRow("whitespace before cdata is dropped") << QStringLiteral("<title>\n   <![CDATA[&eacute;t&eacute;]]></title>")

@@ -326,6 +326,10 @@ void TestAtomParser::atom03ContentModes_data()
     // base64 text is decoded by the conversion.
     QTest::newRow("escaped html") << "type=\"text/html\" mode=\"escaped\"" << "&lt;p&gt;a &amp;amp; b&lt;/p&gt;"
                                   << Atom::Content::EscapedHTML << "<p>a &amp; b</p>" << QByteArray();
+    // Escaped HTML that came with its elements unescaped keeps them as markup.
+    QTest::newRow("escaped html with element children")
+        << "type=\"text/html\" mode=\"escaped\"" << "&lt;i&gt;i&lt;/i&gt;<p>one</p><p>two</p>"
+        << Atom::Content::EscapedHTML << "<i>i</i><p>one</p><p>two</p>" << QByteArray();
     QTest::newRow("base64 gif") << "type=\"image/gif\" mode=\"base64\""
                                 << "\n  R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\n"
                                 << Atom::Content::Binary << QString()

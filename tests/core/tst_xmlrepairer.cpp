@@ -1,3 +1,6 @@
+#include "feedsniff_p.h"
+#include "repairdecision_p.h"
+#include "repairlog_p.h"
 #include "xmlrepairer_p.h"
 
 #include <QDomDocument>
@@ -407,6 +410,23 @@ void TestXmlRepairer::encodings_data()
     QTest::newRow("one-stray-byte-in-utf8")
             << QByteArray("<rss><channel><title>\xC3\xA9t\xE9 \xE2\x80\x94</title></channel></rss>")
             << QStringLiteral("\u00E9t\u00E9 \u2014") << QStringList{"bytes not valid UTF-8 read as windows-1252 (line 1)"};
+    // A document is read as UTF-8 with stray bytes, or as windows-1252 throughout, by which
+    // its high bytes mostly are: E9 A0 BB is valid UTF-8 (U+983B), but among windows-1252
+    // bytes it is "é »".
+    QTest::newRow("windows-1252-throughout-no-declaration")
+            << QByteArray("<rss><channel>\n<title>caf\xE9 \xE9\xA0\xBB na\xEFve</title></channel></rss>")
+            << QStringLiteral("caf\u00E9 \u00E9\u00A0\u00BB na\u00EFve")
+            << QStringList{"bytes not valid UTF-8 read as windows-1252 (line 2)"};
+    QTest::newRow("windows-1252-throughout-declared-utf8")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rss><channel><title>\x93" "caf\xE9\x94 \xC3\xA9</title></channel></rss>")
+            << QStringLiteral("\u201Ccaf\u00E9\u201D \u00C3\u00A9")
+            << QStringList{"bytes not valid UTF-8 read as windows-1252 (line 1)"};
+    QTest::newRow("as-many-valid-as-invalid-stays-utf8")
+            << QByteArray("<rss><channel><title>\xE9\xA0\xBB \xE9</title></channel></rss>")
+            << QStringLiteral("\u983B \u00E9") << QStringList{"bytes not valid UTF-8 read as windows-1252 (line 1)"};
+    QTest::newRow("utf8-bom-stays-utf8")
+            << QByteArray("\xEF\xBB\xBF<rss><channel><title>\xE9 \xE9\xA0\xBB \xEF!</title></channel></rss>")
+            << QStringLiteral("\u00E9 \u983B \u00EF!") << QStringList{"bytes not valid UTF-8 read as windows-1252 (line 1)"};
     QTest::newRow("utf8-cut-at-end")
             << QByteArray("<rss><channel><title>T</title><description>caf\xC3")
             << "T"
@@ -532,6 +552,16 @@ void TestXmlRepairer::reportsAreBounded()
     QCOMPARE(repaired.repairs.at(1).description(), QStringLiteral("bare & escaped (line 2)"));
     QCOMPARE(repaired.repairs.at(2).description(), QStringLiteral("undeclared prefix x0 declared (line 2)"));
     QCOMPARE(repaired.repairs.at(3).description(), QStringLiteral("undeclared prefix x1 declared (line 3)"));
+
+    // 256 undeclared prefixes are declared on the root; a tag using one more stays text.
+    const QDomNodeList items = doc.elementsByTagName(QStringLiteral("item"));
+    const QDomElement lastDeclared = items.at(255).firstChildElement(QStringLiteral("title")).firstChildElement();
+    QCOMPARE(lastDeclared.prefix(), QStringLiteral("x255"));
+    QCOMPARE(lastDeclared.localName(), QStringLiteral("t"));
+    QVERIFY(!lastDeclared.namespaceURI().isEmpty());
+    const QDomElement firstUndeclared = items.at(256).firstChildElement(QStringLiteral("title"));
+    QVERIFY(firstUndeclared.firstChildElement().isNull());
+    QCOMPARE(firstUndeclared.text(), QStringLiteral("a\u00A0b & <x256:t>c"));
 }
 
 void TestXmlRepairer::descriptions_data()

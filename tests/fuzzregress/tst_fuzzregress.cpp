@@ -1,6 +1,6 @@
 // Inputs that once made a fuzz target fail - a crash, a sanitizer report or a leak -
-// replayed through the same calls. Each must now come through cleanly: a feed, or a null
-// feed with one of the failure codes. They are most telling in the sanitizer build,
+// replayed through the same calls. Each must now come through cleanly, with the outcome
+// pinned per row: the error code, and for a feed its item count and title. They are most telling in the sanitizer build,
 // where a stray read fails the test at once and a leak fails it at exit.
 
 #include <varnel/core/documentsource.h>
@@ -51,45 +51,54 @@ private Q_SLOTS:
 void TestFuzzRegress::parseSurvives_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<QString>("title");
 
     // An rdf:Seq listing itself, directly or through a nested sequence: the sequence
     // kept itself alive through its own item list, so the whole graph leaked.
     QTest::newRow("rdf-seq-contains-itself")
         << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                      "<rdf:Seq rdf:about=\"s\"><rdf:li rdf:resource=\"s\"/></rdf:Seq></rdf:RDF>");
+                      "<rdf:Seq rdf:about=\"s\"><rdf:li rdf:resource=\"s\"/></rdf:Seq></rdf:RDF>")
+        << int(InvalidDocument) << 0 << QString();
     QTest::newRow("rdf-seqs-contain-each-other")
         << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
                       "<rdf:Seq rdf:about=\"a\"><rdf:li><rdf:Seq rdf:about=\"b\">"
-                      "<rdf:li rdf:resource=\"a\"/></rdf:Seq></rdf:li></rdf:Seq></rdf:RDF>");
+                      "<rdf:li rdf:resource=\"a\"/></rdf:Seq></rdf:li></rdf:Seq></rdf:RDF>")
+        << int(InvalidDocument) << 0 << QString();
     QTest::newRow("rss10-channel-seq-contains-itself")
         << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
                       "xmlns=\"http://purl.org/rss/1.0/\"><channel rdf:about=\"c\"><title>t</title>"
                       "<items><rdf:Seq rdf:about=\"s\"><rdf:li rdf:resource=\"s\"/>"
                       "<rdf:li rdf:resource=\"i\"/></rdf:Seq></items></channel>"
-                      "<item rdf:about=\"i\"><title>i</title></item></rdf:RDF>");
+                      "<item rdf:about=\"i\"><title>i</title></item></rdf:RDF>")
+        << int(NoError) << 1 << QStringLiteral("t");
     // The sequence takes over the channel's URI, so its member "c" is the sequence.
     QTest::newRow("rdf-seq-takes-over-channel-uri")
         << QByteArray("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
                       "xmlns=\"http://purl.org/rss/1.0/\"><rdf:Description rdf:about=\"c\">"
                       "<rdf:type rdf:resource=\"http://purl.org/rss/1.0/channel\"/><title>t</title>"
                       "<items rdf:resource=\"c\"/></rdf:Description>"
-                      "<rdf:Seq rdf:about=\"c\"><rdf:li rdf:resource=\"c\"/></rdf:Seq></rdf:RDF>");
+                      "<rdf:Seq rdf:about=\"c\"><rdf:li rdf:resource=\"c\"/></rdf:Seq></rdf:RDF>")
+        << int(NoError) << 0 << QStringLiteral("t");
 }
 
 void TestFuzzRegress::parseSurvives()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    QFETCH(int, itemCount);
+    QFETCH(QString, title);
 
     const FeedPtr feed = parse(DocumentSource(bytes, QStringLiteral("http://example.org/feed.xml")));
-    const int error = parserCollection()->lastError();
-    if (feed) {
-        QCOMPARE(error, int(NoError));
-        VarnelFuzz::FeedWalker walker;
-        QVERIFY(walker.walk(feed) > 0);
-    } else {
-        QVERIFY2(error == NotXml || error == NoParserAccepted || error == InvalidDocument,
-                 qPrintable(QStringLiteral("error code %1").arg(error)));
-    }
+    QCOMPARE(int(parserCollection()->lastError()), error);
+    QCOMPARE(bool(feed), error == NoError);
+    if (!feed)
+        return;
+    VarnelFuzz::FeedWalker walker;
+    walker.walk(feed);
+    QCOMPARE(int(feed->items().size()), itemCount);
+    QCOMPARE(feed->title(), title);
 }
 
 void TestFuzzRegress::loaderWithMemberBytes_data()

@@ -35,16 +35,6 @@ QByteArray nestedArrays(int depth)
         + QByteArray(depth, ']') + "}";
 }
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The DOM's warning is expected for the rows here that are neither XML nor JSON (empty,
-// blank, plain text); JSON is never read as XML and warns of nothing.
-void dropWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtWarningMsg && g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 class FormatVisitor : public DocumentVisitor
 {
 public:
@@ -63,8 +53,8 @@ class TestJSONFeedParser : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(dropWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    // Any warning not announced by the test with ignoreMessage() fails it.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".?"))); }
 
     void outcomes_data();
     void outcomes();
@@ -81,38 +71,40 @@ void TestJSONFeedParser::outcomes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("items");
+    // The DOM's warning about bytes that are neither XML nor JSON; JSON warns of nothing.
+    QTest::addColumn<QString>("warning");
 
     const int none = -1;
-    QTest::newRow("1.1") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.1","items":[{}]})") << int(NoError) << 1;
-    QTest::newRow("1.0") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[]})") << int(NoError) << 0;
-    QTest::newRow("final slash") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.1/"})") << int(NoError) << 0;
-    QTest::newRow("http") << QByteArray(R"({"version":"http://jsonfeed.org/version/1"})") << int(NoError) << 0;
-    QTest::newRow("bom and blanks") << QByteArray("\xef\xbb\xbf \r\n\t{\"version\":\"https://jsonfeed.org/version/1\"}") << int(NoError) << 0;
-    QTest::newRow("items not an array") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":"many"})") << int(NoError) << 0;
-    QTest::newRow("version after items") << QByteArray(R"({"items":[{"id":"a"}],"version":"https://jsonfeed.org/version/1"})") << int(NoError) << 1;
+    QTest::newRow("1.1") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.1","items":[{}]})") << int(NoError) << 1 << QString();
+    QTest::newRow("1.0") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[]})") << int(NoError) << 0 << QString();
+    QTest::newRow("final slash") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.1/"})") << int(NoError) << 0 << QString();
+    QTest::newRow("http") << QByteArray(R"({"version":"http://jsonfeed.org/version/1"})") << int(NoError) << 0 << QString();
+    QTest::newRow("bom and blanks") << QByteArray("\xef\xbb\xbf \r\n\t{\"version\":\"https://jsonfeed.org/version/1\"}") << int(NoError) << 0 << QString();
+    QTest::newRow("items not an array") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":"many"})") << int(NoError) << 0 << QString();
+    QTest::newRow("version after items") << QByteArray(R"({"items":[{"id":"a"}],"version":"https://jsonfeed.org/version/1"})") << int(NoError) << 1 << QString();
 
     // JSON that is no JSON Feed is, like any other bytes that are not XML, NotXml.
-    QTest::newRow("empty") << QByteArray() << int(NotXml) << none;
-    QTest::newRow("blanks") << QByteArray("  \n ") << int(NotXml) << none;
-    QTest::newRow("empty object") << QByteArray("{}") << int(NotXml) << none;
-    QTest::newRow("no version") << QByteArray(R"({"title":"x","items":[]})") << int(NotXml) << none;
-    QTest::newRow("version 2") << QByteArray(R"({"version":"https://jsonfeed.org/version/2"})") << int(NotXml) << none;
-    QTest::newRow("version 1.10") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.10"})") << int(NotXml) << none;
-    QTest::newRow("version with blank") << QByteArray(R"({"version":" https://jsonfeed.org/version/1"})") << int(NotXml) << none;
-    QTest::newRow("version a number") << QByteArray(R"({"version":1.1})") << int(NotXml) << none;
-    QTest::newRow("version other site") << QByteArray(R"({"version":"https://example.org/version/1"})") << int(NotXml) << none;
-    QTest::newRow("array root") << QByteArray(R"([{"version":"https://jsonfeed.org/version/1"}])") << int(NotXml) << none;
-    QTest::newRow("truncated") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[{"id":"1")") << int(NotXml) << none;
-    QTest::newRow("trailing garbage") << QByteArray(R"({"version":"https://jsonfeed.org/version/1"} x)") << int(NotXml) << none;
-    QTest::newRow("single quotes") << QByteArray("{'version':'https://jsonfeed.org/version/1'}") << int(NotXml) << none;
+    QTest::newRow("empty") << QByteArray() << int(NotXml) << none << QStringLiteral("\"Premature end of document.\" on line 1");
+    QTest::newRow("blanks") << QByteArray("  \n ") << int(NotXml) << none << QStringLiteral("\"Premature end of document.\" on line 2");
+    QTest::newRow("empty object") << QByteArray("{}") << int(NotXml) << none << QString();
+    QTest::newRow("no version") << QByteArray(R"({"title":"x","items":[]})") << int(NotXml) << none << QString();
+    QTest::newRow("version 2") << QByteArray(R"({"version":"https://jsonfeed.org/version/2"})") << int(NotXml) << none << QString();
+    QTest::newRow("version 1.10") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.10"})") << int(NotXml) << none << QString();
+    QTest::newRow("version with blank") << QByteArray(R"({"version":" https://jsonfeed.org/version/1"})") << int(NotXml) << none << QString();
+    QTest::newRow("version a number") << QByteArray(R"({"version":1.1})") << int(NotXml) << none << QString();
+    QTest::newRow("version other site") << QByteArray(R"({"version":"https://example.org/version/1"})") << int(NotXml) << none << QString();
+    QTest::newRow("array root") << QByteArray(R"([{"version":"https://jsonfeed.org/version/1"}])") << int(NotXml) << none << QString();
+    QTest::newRow("truncated") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[{"id":"1")") << int(NotXml) << none << QString();
+    QTest::newRow("trailing garbage") << QByteArray(R"({"version":"https://jsonfeed.org/version/1"} x)") << int(NotXml) << none << QString();
+    QTest::newRow("single quotes") << QByteArray("{'version':'https://jsonfeed.org/version/1'}") << int(NotXml) << none << QString();
     static const char utf16[] = "{\0\"\0v\0\"\0:\0\"\0\"\0}\0";
-    QTest::newRow("utf-16") << QByteArray(utf16, sizeof(utf16) - 1) << int(NotXml) << none;
-    QTest::newRow("100000 nested arrays") << nestedArrays(100000) << int(NotXml) << none;
-    QTest::newRow("plain text") << QByteArray("version https://jsonfeed.org/version/1") << int(NotXml) << none;
+    QTest::newRow("utf-16") << QByteArray(utf16, sizeof(utf16) - 1) << int(NotXml) << none << QString();
+    QTest::newRow("100000 nested arrays") << nestedArrays(100000) << int(NotXml) << none << QString();
+    QTest::newRow("plain text") << QByteArray("version https://jsonfeed.org/version/1") << int(NotXml) << none << QStringLiteral("\"Start tag expected.\" on line 1");
 
     // XML keeps its outcomes, even when its text looks like a JSON Feed.
-    QTest::newRow("xml non-feed") << QByteArray(R"(<html><body>{"version":"https://jsonfeed.org/version/1"}</body></html>)") << int(NoParserAccepted) << none;
-    QTest::newRow("rss 2") << QByteArray("<rss version=\"2.0\"><channel><title>t</title><item><title>i</title></item></channel></rss>") << int(NoError) << 1;
+    QTest::newRow("xml non-feed") << QByteArray(R"(<html><body>{"version":"https://jsonfeed.org/version/1"}</body></html>)") << int(NoParserAccepted) << none << QString();
+    QTest::newRow("rss 2") << QByteArray("<rss version=\"2.0\"><channel><title>t</title><item><title>i</title></item></channel></rss>") << int(NoError) << 1 << QString();
 }
 
 void TestJSONFeedParser::outcomes()
@@ -120,7 +112,10 @@ void TestJSONFeedParser::outcomes()
     QFETCH(QByteArray, bytes);
     QFETCH(int, error);
     QFETCH(int, items);
+    QFETCH(QString, warning);
 
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     ParseOutcome outcome;
     const FeedPtr feed = parserCollection()->parse(DocumentSource(bytes, QString()), QString(), &outcome);
     QCOMPARE(int(outcome.error()), error);
@@ -213,8 +208,15 @@ void TestJSONFeedParser::deepNestingInsideAcceptedFeed()
     for (QDomElement e = properties.first(); !e.isNull(); e = e.firstChildElement())
         ++levels;
     QCOMPARE(levels, depth);
-    QVERIFY(!feed->debugInfo().isEmpty());
-    QVERIFY(!feed->specificDocument()->debugInfo().isEmpty());
+    QCOMPARE(feed->debugInfo(), QStringLiteral("# Feed begin ######################\n"
+                                               "# Item begin ######################\n"
+                                               "id: #x#\n"
+                                               "# Item end ########################\n"
+                                               "# Feed end ########################\n"));
+    // The format's own dump writes the deep member out whole, as JSON.
+    const QString deep = QString(depth, QLatin1Char('[')) + QString(depth, QLatin1Char(']'));
+    QVERIFY(feed->specificDocument()->debugInfo().contains(
+        QStringLiteral("\nextensions: #{\"_deep\":") + deep + QStringLiteral("}#\n")));
 }
 
 void TestJSONFeedParser::threadsParseAtOnce()

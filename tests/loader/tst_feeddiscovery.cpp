@@ -1,4 +1,4 @@
-#include <varnel/loader/feeddiscovery.h>
+#include "feeddiscovery_p.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -393,21 +393,35 @@ void TstHttpRetriever::limits()
 
 void TstHttpRetriever::cutChunkedBody()
 {
-    // Qt 6.4 resends a request whose connection closed before the body's end, and now and
-    // then takes a resent chunked body that is cut off again for complete. What holds
-    // either way: one report, and never more than one copy of what the server sent.
-    QNetworkAccessManager network;
-    HttpRetriever retriever(&network);
-    const Fetch f = fetch(retriever, m_server->url(QStringLiteral("/short-chunked")));
-    QVERIFY(f.reported);
-    if (f.success) {
-        QCOMPARE(f.data, feedXml.left(100));
-    } else {
+    // A chunked body cut before its last chunk is a failed fetch. Qt 6.4 resends a request
+    // whose connection closed early and now and then takes the resent body, cut again, for
+    // complete: there each such fetch is marked as an expected failure and tried again,
+    // and one of a few tries must still fail as it should, which a retriever that passed
+    // cut bodies on never does.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    const int tries = 5;
+#else
+    const int tries = 1;
+#endif
+    for (int attempt = 1; attempt <= tries; ++attempt) {
+        QNetworkAccessManager network;
+        HttpRetriever retriever(&network);
+        const Fetch f = fetch(retriever, m_server->url(QStringLiteral("/short-chunked")));
+        QVERIFY(f.reported);
+        QVERIFY(retriever.bytesReceived() <= 100);
+        if (f.success && attempt < tries) {
+            QEXPECT_FAIL("", "Qt 6.4 now and then takes a resent, cut chunked body for complete", Continue);
+            QVERIFY(!f.success);
+            // Even then, never more than one copy of what the server sent.
+            QCOMPARE(f.data, feedXml.left(100));
+            continue;
+        }
+        QVERIFY(!f.success);
         QVERIFY(f.data.isEmpty());
         QCOMPARE(retriever.outcome(), HttpRetriever::NetworkError);
         QCOMPARE(retriever.errorCode(), -int(QNetworkReply::RemoteHostClosedError));
+        return;
     }
-    QVERIFY(retriever.bytesReceived() <= 100);
 }
 
 void TstHttpRetriever::redirects_data()

@@ -98,7 +98,13 @@ void TstResponseCharset::toUtf8_data()
     QTest::newRow("UTF-32 without BOM, big-endian")
         << QByteArray("application/rss+xml; charset=utf-32") << utf32(cafe, false) << cafeUtf8 << true;
     QTest::newRow("unknown charset: the document decides")
-        << QByteArray("application/rss+xml; charset=koi8-r") << cafeLatin1 << cafeLatin1 << false;
+        << QByteArray("application/rss+xml; charset=x-no-such-charset") << cafeLatin1 << cafeLatin1 << false;
+    // Every label of the library's table is decoded, not only the Unicode and Latin ones.
+    QTest::newRow("KOI8-R") << QByteArray("application/rss+xml; charset=koi8-r") << cafeLatin1
+                            << QStringLiteral("<t>Caf\u0418</t>").toUtf8() << true;
+    QTest::newRow("ISO-8859-9 is windows-1254")
+        << QByteArray("application/rss+xml; charset=iso-8859-9") << QByteArray("<t>\x93\xFD</t>")
+        << QStringLiteral("<t>\u201C\u0131</t>").toUtf8() << true;
     QTest::newRow("no charset: the document decides")
         << QByteArray("application/rss+xml") << cafeLatin1 << cafeLatin1 << false;
     QTest::newRow("HTML page keeps its bytes")

@@ -78,6 +78,10 @@ private Q_SLOTS:
     void dublinCore();
     void markupProbe_data();
     void markupProbe();
+    void laterValueWithMarkupIsHtml_data();
+    void laterValueWithMarkupIsHtml();
+    void htmlWithElementChildren_data();
+    void htmlWithElementChildren();
     void documentParts();
     void defaultsAndVisitors();
 };
@@ -298,6 +302,79 @@ void TestDocument::markupProbe()
         doc.itemDescriptionFormat(&flag);
     QCOMPARE(flag, isMarkup);
     doc.itemTitleFormat(nullptr);
+}
+
+void TestDocument::laterValueWithMarkupIsHtml_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("eleventh");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("title-tag") << QByteArray("title") << QByteArray("A &lt;b&gt;bold&lt;/b&gt; move")
+                               << "A <b>bold</b> move";
+    QTest::newRow("description-entity") << QByteArray("description") << QByteArray("Say &amp;quot;hi&amp;quot;")
+                                        << "Say &quot;hi&quot;";
+    QTest::newRow("description-plain") << QByteArray("description") << QByteArray("a &lt; b") << "a &lt; b";
+}
+
+void TestDocument::laterValueWithMarkupIsHtml()
+{
+    // The first ten texts are plain, so the feed's texts are escaped; a later one holding
+    // markup itself is shown as the HTML it is.
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, eleventh);
+    QFETCH(QString, shown);
+    QList<QByteArray> texts(12, QByteArray("Fish &amp; chips"));
+    texts[10] = eleventh;
+    const QList<RDF::Item> items = withItems(texts, field).items();
+    QCOMPARE(items.size(), texts.size());
+    const auto shownOf = [&field](const RDF::Item &item) { return field == "title" ? item.title() : item.description(); };
+    QCOMPARE(shownOf(items.first()), QStringLiteral("Fish &amp; chips"));
+    QCOMPARE(shownOf(items.at(10)), shown);
+}
+
+void TestDocument::htmlWithElementChildren_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    const auto item = [](const QByteArray &content) {
+        return rss10("<channel rdf:about=\"urn:c\"><title>C</title></channel><item rdf:about=\"urn:i\">" + content
+                     + "</item>");
+    };
+    QTest::newRow("paragraphs") << item("<description><p>one</p><p>two</p></description>") << "description"
+                                << "<p>one</p><p>two</p>";
+    QTest::newRow("escaped markup and a link")
+        << item("<description>&lt;b&gt;x&lt;/b&gt; <a href=\"http://example.org/\">y</a></description>")
+        << "description" << "<b>x</b> <a href=\"http://example.org/\">y</a>";
+    QTest::newRow("title") << item("<title>A <em>B</em></title>") << "title" << "A <em>B</em>";
+    // The children of content:encoded are in the feed's default namespace, no part of the HTML.
+    QTest::newRow("content encoded") << item("<content:encoded><p>x</p></content:encoded>") << "content"
+                                     << "<p>x</p>";
+    QTest::newRow("own namespace kept")
+        << item("<description><svg xmlns=\"http://www.w3.org/2000/svg\"/></description>") << "description"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    QTest::newRow("rss 0.9") << rss09("<channel><title>Old</title><link>http://old.example/</link></channel>"
+                                     "<item><title>A <b>B</b></title><link>http://example.org/</link></item>")
+                             << "title" << "A <b>B</b>";
+}
+
+void TestDocument::htmlWithElementChildren()
+{
+    // Publishers who write the HTML of a text unescaped keep its markup, not a nested
+    // description that leaves the text empty.
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const RDF::Document doc = parseDocument(xml);
+    const QList<RDF::Item> items = doc.items();
+    QCOMPARE(items.size(), 1);
+    const RDF::Item &item = items.first();
+    const QString actual = field == QLatin1String("title") ? item.title()
+        : field == QLatin1String("description")            ? item.description()
+                                                           : item.encodedContent();
+    QCOMPARE(actual, value);
 }
 
 void TestDocument::documentParts()

@@ -1,10 +1,10 @@
-// The vocabularies other than RSS09Vocab are internal and hidden in the shared library;
-// this test compiles them in.
-#include "contentvocab.h"
-#include "dublincorevocab.h"
-#include "rdfvocab.h"
-#include "rssvocab.h"
-#include "varnelvocab.h"
+// The vocabularies other than RSS09Vocab are internal; the library exports them for its
+// own tests.
+#include "contentvocab_p.h"
+#include "dublincorevocab_p.h"
+#include "rdfvocab_p.h"
+#include "rssvocab_p.h"
+#include "varnelvocab_p.h"
 
 #include <varnel/rdf/model.h>
 #include <varnel/rdf/rss09vocab.h>

@@ -43,6 +43,8 @@ QString field(const FeedPtr &feed, const QString &path)
         return item->id();
     if (name == QLatin1String("author"))
         return item->authors().isEmpty() ? QString() : item->authors().first()->name();
+    if (name == QLatin1String("category"))
+        return item->categories().isEmpty() ? QString() : item->categories().first()->term();
     return QStringLiteral("<bad field>");
 }
 
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void staysNotXml_data();
     void staysNotXml();
     void wellFormedUnchanged();
+    void valuesRepaired_data();
+    void valuesRepaired();
 };
 
 void TestRepair::initTestCase()
@@ -113,7 +117,7 @@ void TestRepair::repaired_data()
         << rss("<title>a&nbsp;b</title>") << "rss2" << "title" << QStringLiteral("a\u00a0b") << Kinds{XmlRepair::UndeclaredEntity};
     QTest::newRow("rss2-eacute-in-item")
         << rss("<title>Blog</title><item><title>Caf&eacute; &rsquo;s</title></item>") << "rss2" << "item0.title"
-        << QStringLiteral("Caf\u00e9 \u2019s") << Kinds{XmlRepair::UndeclaredEntity};
+        << QStringLiteral("Caf\u00e9 \u2019s") << Kinds{XmlRepair::UndeclaredEntity, XmlRepair::UndeclaredEntity};
     QTest::newRow("rss2-netscape-doctype-entity")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS 0.91//EN\" "
                       "\"http://my.netscape.com/publish/formats/rss-0.91.dtd\">\n<rss version=\"0.91\"><channel>"
@@ -139,20 +143,21 @@ void TestRepair::repaired_data()
         << "Ann" << Kinds{XmlRepair::UndeclaredPrefix};
     QTest::newRow("rss2-truncated-download")
         << rss("<title>Blog</title>" + item + "<item><title>Two</title><link>http://exa").chopped(24) << "rss2"
-        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("rss2-unescaped-html-in-description")
         << rss("<title>Blog</title><item><title>T</title><description><p>para<br>line</description></item>") << "rss2"
-        << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("rss2-unterminated-cdata")
         << QByteArray("<rss version=\"2.0\"><channel><title>Blog</title><item><title>T</title><description><![CDATA[cut off")
-        << "rss2" << "item0.title" << "T" << Kinds{XmlRepair::UnterminatedSection};
+        << "rss2" << "item0.title" << "T"
+        << Kinds{XmlRepair::UnterminatedSection, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
 
     QTest::newRow("atom-nbsp-and-blank-line")
         << "\n" + atom("<title>Log&nbsp;book</title><id>urn:x</id>") << "atom" << "title" << QStringLiteral("Log\u00a0book")
         << Kinds{XmlRepair::LeadingContent, XmlRepair::UndeclaredEntity};
     QTest::newRow("atom-truncated")
         << atom("<title>Log</title><entry><title>E1</title><id>urn:e1</id></entry><entry><title>E2").chopped(12) << "atom"
-        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement};
+        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("atom-without-namespace")
         << QByteArray("<?xml version=\"1.0\"?><feed><title>Plain</title><entry><title>E</title><id>urn:e</id></entry></feed>")
         << "atom" << "item0.title" << "E" << Kinds{XmlRepair::MissingAtomNamespace};
@@ -162,7 +167,7 @@ void TestRepair::repaired_data()
         << "rdf" << "item0.title" << QStringLiteral("Caf\u00e9") << Kinds{XmlRepair::UndeclaredEntity};
     QTest::newRow("rdf-truncated")
         << rdf("<item rdf:about=\"http://example.org/1\"><title>First</title><link>http://example.org/1</link></item><item rdf:ab").chopped(14)
-        << "rdf" << "item0.title" << "First" << Kinds{XmlRepair::UnclosedElement};
+        << "rdf" << "item0.title" << "First" << Kinds{XmlRepair::MalformedAttribute, XmlRepair::UnclosedElement};
 }
 
 void TestRepair::repaired()
@@ -187,8 +192,9 @@ void TestRepair::repaired()
         descriptions.append(repair.description());
         QVERIFY(!repair.description().isEmpty());
     }
-    for (const int kind : std::as_const(kinds))
-        QVERIFY2(reported.contains(kind), qPrintable(QStringLiteral("kind %1 not in: %2").arg(kind).arg(descriptions.join(QLatin1String("; ")))));
+    // Exactly these repairs, in the order they were made: one more is a change of the
+    // bytes that was not meant.
+    QVERIFY2(reported == kinds, qPrintable(QStringLiteral("reported: %1").arg(descriptions.join(QLatin1String("; ")))));
 
     // Strict: the same bytes give no feed, or (below) not this one.
     ParseOutcome strict;
@@ -241,6 +247,124 @@ void TestRepair::wellFormedUnchanged()
     QVERIFY(lenient && strict);
     QVERIFY(!lenientOutcome.wasRepaired());
     QCOMPARE(lenient->debugInfo(), strict->debugInfo());
+}
+
+void TestRepair::valuesRepaired_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("repairs"); // description of each, in order
+
+    // "marquées" encoded to UTF-8 twice: each é became the two characters of its bytes.
+    QTest::newRow("double-encoded-title")
+        << rss("<title>Blog</title>\n<item><title>marqu\xc3\x83\xc2\xa9" "es \xc3\x83\xc2\xa0 l\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9</title></item>")
+        << "item0.title" << QStringLiteral("marqu\u00e9es \u00e0 l\u00e9t\u00e9")
+        << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c3\u00a9 decoded (line 5)")};
+    QTest::newRow("double-encoded-three-bytes")
+        << rss("<title>it\xc3\xa2\xc2\x80\xc2\x99s</title>") << "title" << QStringLiteral("it\u2019s")
+        << QStringList{QStringLiteral("doubly encoded UTF-8 \u00e2\u0080\u0099 decoded (line 4)")};
+    // Characters beyond U+00FF written in a UTF-8 document are the publisher's own: only
+    // where the library read bytes as windows-1252 do its characters stand for bytes.
+    QTest::newRow("windows-1252-characters-in-utf-8-kept")
+        << rss("<title>it\xc3\xa2\xe2\x82\xac\xe2\x84\xa2s</title>") << "title"
+        << QStringLiteral("it\u00e2\u20ac\u2122s") << QStringList();
+    QTest::newRow("utf-8-declared-latin-1-read-as-windows-1252")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>it\xe2\x80\x99s</title></channel></rss>")
+        << "title" << QStringLiteral("it\u2019s")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)"),
+                       QStringLiteral("doubly encoded UTF-8 \u00e2\u20ac\u2122 decoded (line 2)")};
+    QTest::newRow("utf-8-declared-latin-1-beside-other-text")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>it\xe2\x80\x99s \xe9t\xe9</title></channel></rss>")
+        << "title" << QStringLiteral("it\u00e2\u20ac\u2122s \u00e9t\u00e9")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)")};
+    QTest::newRow("double-encoded-attribute")
+        << atom("<title>Log</title><entry><id>urn:e</id><category term=\"Vid\xc3\x83\xc2\xa9o\"/></entry>")
+        << "item0.category" << QStringLiteral("Vid\u00e9o")
+        << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c3\u00a9 decoded (line 3)")};
+    QTest::newRow("double-encoded-beside-a-repair")
+        << rss("<title>Fish & chips \xc3\x83\xc2\xa0 la carte</title>") << "title"
+        << QStringLiteral("Fish & chips \u00e0 la carte")
+        << QStringList{QStringLiteral("bare & escaped (line 4)"), QStringLiteral("doubly encoded UTF-8 \u00c3\u00a0 decoded (line 4)")};
+    QTest::newRow("c1-quote-and-dash")
+        << rss("<title>it\xc2\x92s \xc2\x97 now</title>") << "title" << QStringLiteral("it\u2019s \u2014 now")
+        << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    QTest::newRow("c1-by-reference") << rss("<title>it&#146;s &#x97; now</title>") << "title"
+                                     << QStringLiteral("it\u2019s \u2014 now")
+                                     << QStringList{QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    // In a document declared Latin-1 the decoding already reads the C1 bytes as
+    // windows-1252: the value repair finds nothing left to do.
+    QTest::newRow("c1-in-latin-1-document")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>caf\xe9\x92s</title></channel></rss>")
+        << "title" << QStringLiteral("caf\u00e9\u2019s")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)")};
+    QTest::newRow("double-encoded-in-latin-1-document")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>caf\xc3\xa9</title></channel></rss>")
+        << "title" << QStringLiteral("caf\u00e9") << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c3\u00a9 decoded (line 2)")};
+    // UTF-8 declared as Latin-1, whose letter beyond Latin-1 reads as a letter and a C1 control.
+    QTest::newRow("utf-8-declared-latin-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>\xc4\x8d" "esky</title></channel></rss>")
+        << "title" << QStringLiteral("\u010desky")
+        << QStringList{QStringLiteral("bytes not valid ISO-8859-1 read as windows-1252 (line 2)"),
+                       QStringLiteral("doubly encoded UTF-8 \u00c4\u008d decoded (line 2)")};
+    // The decoding comes first: what it gives may be a C1 character in turn.
+    QTest::newRow("c1-inside-double-encoding")
+        << rss("<title>it\xc3\x82\xc2\x92s</title>") << "title" << QStringLiteral("it\u2019s")
+        << QStringList{QStringLiteral("doubly encoded UTF-8 \u00c2\u0092 decoded (line 4)"),
+                       QStringLiteral("C1 control character U+0092 read as windows-1252 (line 4)")};
+    // A lone C1 byte is no UTF-8, so the value is not decoded; the C1 character still is.
+    QTest::newRow("c1-beside-double-encoding")
+        << rss("<title>caf\xc3\x83\xc2\xa9 \xc2\x96 bar</title>") << "title" << QStringLiteral("caf\u00c3\u00a9 \u2013 bar")
+        << QStringList{QStringLiteral("C1 control character U+0096 read as windows-1252 (line 4)")};
+
+    // Values that stay as they are, with nothing reported.
+    QTest::newRow("latin-1-text") << rss("<title>caf\xc3\xa9 cr\xc3\xa8me</title>") << "title"
+                                  << QStringLiteral("caf\u00e9 cr\u00e8me") << QStringList();
+    QTest::newRow("latin-1-looking-like-utf-8-beside-other-text")
+        << rss("<title>\xc3\x83\xc2\xa9 \xe2\x82\xac</title>") << "title" << QStringLiteral("\u00c3\u00a9 \u20ac")
+        << QStringList();
+    QTest::newRow("lead-without-continuation") << rss("<title>\xc3\x83 x</title>") << "title" << QStringLiteral("\u00c3 x")
+                                               << QStringList();
+    QTest::newRow("overlong-form") << rss("<title>\xc3\x80\xc2\xaf</title>") << "title" << QStringLiteral("\u00c0\u00af")
+                                   << QStringList();
+    QTest::newRow("c1-windows-1252-leaves-undefined") << rss("<title>a\xc2\x81" "b</title>") << "title"
+                                                      << QStringLiteral("a\u0081b") << QStringList();
+    QTest::newRow("ascii") << rss("<title>plain</title>") << "title" << "plain" << QStringList();
+}
+
+void TestRepair::valuesRepaired()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, path);
+    QFETCH(QString, value);
+    QFETCH(QStringList, repairs);
+
+    const DocumentSource source(bytes, QStringLiteral("http://example.org/feed"));
+    for (int round = 0; round < 2; ++round) {
+        // Parsing the same source again reads the repaired values and reports the same.
+        ParseOutcome outcome;
+        const FeedPtr feed = parse(source, QString(), &outcome);
+        QVERIFY2(feed, qPrintable(outcome.errorMessage()));
+        QCOMPARE(field(feed, path), value);
+        QStringList descriptions;
+        for (const XmlRepair &repair : outcome.repairs())
+            descriptions.append(repair.description());
+        QCOMPARE(descriptions, repairs);
+    }
+
+    // A Strict source reads the bytes as they are.
+    ParseOutcome strict;
+    const FeedPtr strictFeed = parse(DocumentSource(bytes, QString(), DocumentSource::Strict), QString(), &strict);
+    if (strictFeed) {
+        QVERIFY(!strict.wasRepaired());
+        if (repairs.isEmpty())
+            QCOMPARE(field(strictFeed, path), value);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRepair)

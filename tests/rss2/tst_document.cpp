@@ -505,17 +505,19 @@ void TestRss2Document::itemFormatComputedOncePerDocument()
     const QList<RSS2::Item> items = doc.items();
     QCOMPARE(items.first().title(), QStringLiteral("Plain")); // probes through the item
 
-    // Change the DOM so that a new probe would find a CDATA title with markup.
+    // Change the DOM so that a new probe would find a CDATA title (one without markup,
+    // which would be read as HTML whatever the probe says).
     QDomElement title = items.first().element().firstChildElement(QStringLiteral("title"));
-    title.replaceChild(title.ownerDocument().createCDATASection(QStringLiteral("<b>x</b>")), title.firstChild());
+    title.replaceChild(title.ownerDocument().createCDATASection(QStringLiteral("x & y\nz")), title.firstChild());
 
     bool cdata = false;
     bool markup = false;
     copy.itemTitleFormat(&cdata, &markup);
     QCOMPARE(cdata, false);
     QCOMPARE(markup, false);
-    // The escaped markup shows that the item applies the flags probed before the change.
-    QCOMPARE(items.first().title(), QStringLiteral("&lt;b&gt;x&lt;/b&gt;"));
+    // The line feed kept shows that the item applies the flags probed before the change
+    // (a CDATA probe would turn it into a break).
+    QCOMPARE(items.first().title(), QStringLiteral("x &amp; y\nz"));
 
     // A separately parsed document probes for itself.
     const RSS2::Document other = parseDocument(rss("<item><title><![CDATA[<b>x</b>]]></title></item>"));

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void titleAndDescriptionNormalisation();
     void itemWithoutDocumentKeepsRawText();
     void childElements();
+    void htmlWithElementChildren_data();
+    void htmlWithElementChildren();
     void unhandledElements_data();
     void unhandledElements();
     void imageSize_data();
@@ -279,14 +281,24 @@ void TestRss2Item::titleAndDescriptionNormalisation_data()
     QTest::newRow("cdata-flag-applies-to-plain-item")
         << QByteArray("<item><title><![CDATA[One]]></title></item><item><title>A\nB &amp; C</title></item>")
         << 1 << "A<br/>B &amp; C" << QString();
-    // An entity in the first ten titles would count as markup; beyond them it shows that
-    // CDATA text has its entities resolved before it is escaped again.
+    // An entity in the first ten titles would count as markup; beyond them a value holding
+    // an entity reference is still HTML itself, not escaped a second time.
     QByteArray eleven("<item><title><![CDATA[One]]></title></item>");
     for (int i = 2; i <= 10; ++i)
         eleven += "<item><title>Title " + QByteArray::number(i) + "</title></item>";
+    const QByteArray beyondProbe = eleven;
     eleven += "<item><title><![CDATA[R&amp;D\n&lt;3]]></title></item>";
-    QTest::newRow("cdata-entities-resolved-then-escaped-once") << eleven << 10 << "R&amp;D<br/>&lt;3"
-                                                               << QString();
+    QTest::newRow("cdata-entities-beyond-probe-are-html") << eleven << 10 << "R&amp;D\n&lt;3" << QString();
+    QTest::newRow("cdata-beyond-probe-resolved-then-escaped")
+        << beyondProbe + "<item><title><![CDATA[R & D\n<3]]></title></item>" << 10 << "R &amp; D<br/>&lt;3"
+        << QString();
+    QTest::newRow("escaped-entity-beyond-probe")
+        << beyondProbe + "<item><title>Say &amp;quot;hi&amp;quot;</title><description>&amp;amp; co</description></item>"
+        << 10 << "Say &quot;hi&quot;" << "&amp; co";
+    QTest::newRow("plain-item-of-a-plain-channel")
+        << QByteArray("<item><title>Plain</title><description>a &amp; b</description></item>"
+                      "<item><title>T</title><description>x &lt; y &amp; z</description></item>")
+        << 1 << "T" << "x &lt; y &amp; z";
     QTest::newRow("markup-flag-beats-cdata-flag")
         << QByteArray("<item><title><![CDATA[<i>One</i>]]></title></item><item><title>a\nb</title></item>")
         << 1 << "a\nb" << QString();
@@ -329,6 +341,68 @@ void TestRss2Item::itemWithoutDocumentKeepsRawText()
     QVERIFY(null.link().isNull());
     QVERIFY(null.guidIsPermaLink());
     QVERIFY(null.unhandledElements().isEmpty());
+}
+
+void TestRss2Item::htmlWithElementChildren_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    const auto item = [](const QByteArray &content) { return rss("<item>" + content + "</item>"); };
+    QTest::newRow("paragraphs") << item("<description><p>one</p><p>two</p></description>") << "description"
+                                << "<p>one</p><p>two</p>";
+    QTest::newRow("text around a link")
+        << item("<description> See <a href=\"http://example.org/x\" title=\"X\">this</a>, now. </description>")
+        << "description" << "See <a href=\"http://example.org/x\" title=\"X\">this</a>, now.";
+    // The text beside the children is HTML source already: its escaped markup is kept
+    // as markup, not escaped a second time.
+    QTest::newRow("escaped markup beside children")
+        << item("<description>&lt;b&gt;x&lt;/b&gt;<p>y &amp; z</p></description>") << "description"
+        << "<b>x</b><p>y &amp; z</p>";
+    QTest::newRow("nested and empty elements")
+        << item("<description><p>a<br/>b <em><strong>c</strong></em></p></description>") << "description"
+        << "<p>a<br/>b <em><strong>c</strong></em></p>";
+    QTest::newRow("cdata beside children") << item("<description><![CDATA[<i>i</i>]]><p>p</p></description>")
+                                           << "description" << "<i>i</i><p>p</p>";
+    QTest::newRow("title") << item("<title>A <em>B</em></title>") << "title" << "A <em>B</em>";
+    QTest::newRow("content encoded") << item("<content:encoded><p>x</p><p>y</p></content:encoded>") << "content"
+                                     << "<p>x</p><p>y</p>";
+    // The feed's own namespace is no part of the HTML.
+    QTest::newRow("in a default namespace")
+        << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\"><channel><item>"
+                      "<description><p>x</p></description></item></channel></rss>")
+        << "description" << "<p>x</p>";
+    QTest::newRow("content encoded in a default namespace")
+        << QByteArray("<rss xmlns=\"http://backend.userland.com/rss2\" xmlns:content=\"http://purl.org/rss/1.0/modules/content/\">"
+                      "<channel><item><content:encoded><p>x</p></content:encoded></item></channel></rss>")
+        << "content" << "<p>x</p>";
+    QTest::newRow("own namespace kept")
+        << item("<description><svg xmlns=\"http://www.w3.org/2000/svg\"/></description>") << "description"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    QTest::newRow("channel description") << rss("<description><p>C</p></description><item/>") << "channel"
+                                         << "<p>C</p>";
+}
+
+void TestRss2Item::htmlWithElementChildren()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    const RSS2::Document doc = parseDocument(xml);
+    QVERIFY(!doc.items().isEmpty());
+    const RSS2::Item item = doc.items().first();
+    QString actual;
+    if (field == QLatin1String("description"))
+        actual = item.description();
+    else if (field == QLatin1String("title"))
+        actual = item.title();
+    else if (field == QLatin1String("content"))
+        actual = item.content();
+    else
+        actual = doc.description();
+    QCOMPARE(actual, value);
 }
 
 void TestRss2Item::childElements()

@@ -436,34 +436,44 @@ void TestRss2Mapping::itemAdditionalProperties()
 void TestRss2Mapping::propertiesKeyEveryUnhandledElement_data()
 {
     QTest::addColumn<QByteArray>("itemContent");
+    // Each property as key=text, in the map's order: keys sorted, and among equal keys the
+    // element written last first.
+    QTest::addColumn<QStringList>("properties");
 
     QTest::newRow("mixed") << QByteArray("<category>a</category><wfw:commentRss>f</wfw:commentRss><guid>g</guid>"
                                          "<dc:creator>x</dc:creator><category>b</category><itunes:category/>"
-                                         "<enclosure url=\"u\"/><dc:date>2004-05-12</dc:date>");
+                                         "<enclosure url=\"u\"/><dc:date>2004-05-12</dc:date>")
+                           << QStringList{"category=b", "category=a", "enclosure=",
+                                          "http://purl.org/dc/elements/1.1/creator=x",
+                                          "http://wellformedweb.org/CommentAPI/commentRss=f",
+                                          "http://www.itunes.com/dtds/podcast-1.0.dtdcategory="};
     // Two namespaces of one length and one last character, and an element that takes the
     // default namespace of its own.
     QTest::newRow("look-alike-namespaces")
         << QByteArray("<a:t xmlns:a=\"urn:a:x\">1</a:t><b:t xmlns:b=\"urn:b:x\">2</b:t><t xmlns=\"urn:a:x\">3</t>"
-                      "<title>t</title><t>4</t><a:t xmlns:a=\"urn:a:x\">5</a:t>");
-    QTest::newRow("only-handled") << QByteArray("<title>t</title><link>l</link><dc:date>2004-05-12</dc:date>");
+                      "<title>t</title><t>4</t><a:t xmlns:a=\"urn:a:x\">5</a:t>")
+        << QStringList{"t=4", "urn:a:xt=5", "urn:a:xt=3", "urn:a:xt=1", "urn:b:xt=2"};
+    QTest::newRow("only-handled") << QByteArray("<title>t</title><link>l</link><dc:date>2004-05-12</dc:date>")
+                                  << QStringList();
 }
 
 void TestRss2Mapping::propertiesKeyEveryUnhandledElement()
 {
     QFETCH(QByteArray, itemContent);
+    QFETCH(QStringList, properties);
     const ItemPtr item = mappedItem(itemContent);
     QVERIFY(item);
 
-    // The map as it is defined: each unhandled element in document order under its
-    // namespace URI followed by its local name.
-    QMultiMap<QString, QDomElement> expected;
-    const QList<QDomElement> unhandled = Rss2Test::rss2Item(item).unhandledElements();
-    for (const QDomElement &e : unhandled)
-        expected.insert(e.namespaceURI() + e.localName(), e);
-
-    const QMultiMap<QString, QDomElement> properties = item->additionalProperties();
-    QCOMPARE(properties.keys(), expected.keys());
-    QCOMPARE(properties.values(), expected.values());
+    // Each unhandled element under its namespace URI followed by its local name, handed
+    // out as the item's own child element rather than a copy.
+    const QMultiMap<QString, QDomElement> map = item->additionalProperties();
+    const QDomElement itemElement = Rss2Test::rss2Item(item).element();
+    QStringList actual;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        QVERIFY(it.value().parentNode() == itemElement);
+        actual.append(it.key() + QLatin1Char('=') + it.value().text());
+    }
+    QCOMPARE(actual, properties);
 }
 
 void TestRss2Mapping::specificObjects()
@@ -702,6 +712,15 @@ void TestRss2Mapping::itemCategoriesListedOnce_data()
                                       << QStringList{"a", "A"};
     QTest::newRow("repeated subjects") << QByteArray("<dc:subject>C</dc:subject><dc:subject>C</dc:subject>")
                                        << QStringList{"C"};
+    // Beyond a few dozen the repeats are found another way: the result must be the same.
+    QByteArray many;
+    QStringList distinct;
+    for (int i = 0; i < 50; ++i) {
+        many += "<category>c" + QByteArray::number(i % 20) + "</category>";
+        if (i < 20)
+            distinct << QStringLiteral("c%1").arg(i);
+    }
+    QTest::newRow("many, repeated") << many << distinct;
 }
 
 void TestRss2Mapping::itemCategoriesListedOnce()

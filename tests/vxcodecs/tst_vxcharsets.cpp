@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "entitytable_p.h"
-#include "vxcharsets.h"
+#include "vxcharsets_p.h"
 
 class TestVxCharsets : public QObject
 {

@@ -1,0 +1,60 @@
+#ifndef VARNEL_ATOM_FEEDATOMIMPL_P_H
+#define VARNEL_ATOM_FEEDATOMIMPL_P_H
+
+// Internal: not exported, not installed.
+
+#include "../core/feed.h"
+#include "../core/typedreaders_p.h"
+
+#include <QSharedPointer>
+
+namespace Varnel {
+
+namespace Atom { class FeedDocument; }
+
+/** The abstract Feed on an Atom feed document. Every accessor reads the document again. */
+class FeedAtomImpl : public Feed
+{
+public:
+    /** Presents @p doc; a null pointer is replaced by an empty, invalid document. */
+    explicit FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc);
+
+    /** The held FeedDocument, the same object on every call. */
+    SpecificDocumentPtr specificDocument() const override;
+    /** One ItemAtomImpl per entry, each carrying the feed's authors. */
+    QList<ItemPtr> items() const override;
+    /** category; else itunes:category, else dc:subject, else media:category. */
+    QList<CategoryPtr> categories() const override;
+    /** The title text construct as HTML. */
+    QString title() const override;
+    /** The href of the first link whose rel is exactly "alternate" (or absent). */
+    QString link() const override;
+    /** The subtitle text construct as HTML. */
+    QString description() const override;
+    /** logo, else itunes:image href, else media:thumbnail url; null when none. */
+    ImagePtr image() const override;
+    /** icon; null when it is empty. */
+    ImagePtr icon() const override;
+    /** author and contributor, else dc:creator (every one), else itunes:author, else itunes:owner. */
+    QList<PersonPtr> authors() const override;
+    /** The xml:lang in scope at the feed element. */
+    QString language() const override;
+    /** The rights text construct as HTML. */
+    QString copyright() const override;
+    /** The feed's unhandled children keyed by namespace URI and local name. */
+    QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The itunes: children of the feed, read once. */
+    ItunesFeed itunes() const override;
+    /** The media: children of the feed, read once. */
+    MediaDetails media() const override;
+    /** The podcast: children of the feed, read once. */
+    PodcastFeed podcast() const override;
+
+private:
+    QSharedPointer<Atom::FeedDocument> m_doc;
+    QSharedPointer<const impl::TypedChannelCache> m_typed;
+};
+
+} // namespace Varnel
+
+#endif // VARNEL_ATOM_FEEDATOMIMPL_P_H
