@@ -1,6 +1,6 @@
 #include "opmlreader.h"
 
-#include "../core/xmlrepairer_p.h"
+#include "../core/input/xmlrepairer_p.h"
 
 #include <QXmlStreamReader>
 
