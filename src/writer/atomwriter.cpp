@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 namespace Varnel {
 namespace impl {
@@ -377,7 +378,10 @@ QByteArray writeAtom(const WriteContext &c)
                     w.attribute(QStringLiteral("type"), type, "enclosures.type", i);
                 if (length > 0)
                     out.attribute(QStringLiteral("fileSize"), QString::number(length));
-                if (duration != 0)
+                // Play times are read as whole numbers of the int range.
+                if (duration > uint(std::numeric_limits<int>::max()))
+                    c.report(WriteProblem::Dropped, QStringLiteral("enclosures.duration"), i, QStringLiteral("beyond what readers read"));
+                else if (duration != 0)
                     out.attribute(QStringLiteral("duration"), QString::number(duration));
                 out.end();
                 continue;

@@ -4,6 +4,8 @@
 
 #include "builtmodel_p.h"
 
+#include <limits>
+
 #include "../atom/constants.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
@@ -262,6 +264,11 @@ QByteArray writeRSS2(const WriteContext &c)
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("one duration per item"));
                 break;
             }
+        }
+        // Play times are read as whole numbers of the int range.
+        if (duration > uint(std::numeric_limits<int>::max())) {
+            c.report(WriteProblem::Dropped, QStringLiteral("enclosures.duration"), i, QStringLiteral("beyond what readers read"));
+            duration = 0;
         }
         if (duration != 0) {
             w.text(itunesNamespace(), QStringLiteral("duration"), QString::number(duration), "enclosures.duration", i);
