@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and fuzzing Varnel need,
-# skipping the ones already present; quick and silent but for one line when nothing is
-# missing. Uses sudo when not run as root. apt's own output goes to a log that is shown
-# only when a step fails.
+# Installs the Debian 12 packages Varnel needs, skipping the ones already present. Silent
+# on success; apt's output goes to a log that is shown only when a step fails. Uses sudo
+# when not run as root.
+#
+#   scripts/install-deps.sh [PROFILE]
+#
+# PROFILE says what for:
+#   sample  building the library and varnel-dump (compiler, CMake, Ninja, Qt)
+#   tests   that, plus pkg-config for the package check, clang with its sanitizer and
+#           libFuzzer runtime, and doxygen for the API reference: everything
+#           scripts/run-tests.sh needs
+#   all     that, plus valgrind for bench/callgrind-hotspots.sh (the default)
 set -euo pipefail
 
+profile=${1:-all}
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++
     qt6-base-dev          # Qt 6 Core, Xml, Network, Test
-    clang                 # the matching runtime (libFuzzer, sanitizers) is added below
-    doxygen
-    valgrind
 )
+case $profile in
+    sample) ;;
+    tests) packages+=(pkg-config clang doxygen) ;;   # clang's matching runtime is added below
+    all) packages+=(pkg-config clang doxygen valgrind) ;;
+    *)
+        echo "usage: $0 [sample|tests|all]" >&2
+        exit 2
+        ;;
+esac
 
 me=$(basename "$0")
 log=$(mktemp)
@@ -64,16 +79,13 @@ need_root() {
     fi
 }
 
-# One line per step; apt's output only when the step fails.
+# Nothing printed for a step that works; apt's output when it fails.
 step() {
     local what=$1
     shift
-    printf '%s: %s ... ' "$me" "$what"
-    if as_root "$@" >"$log" 2>&1; then
-        echo "done"
-    else
+    if ! as_root "$@" >"$log" 2>&1; then
         local rc=$?
-        echo "failed (exit $rc)"
+        echo "$me: $what failed (exit $rc):" >&2
         cat "$log" >&2
         exit "$rc"
     fi
@@ -92,10 +104,8 @@ install_missing() {
 # clang first: the runtime's name depends on the clang that gets installed.
 mapfile -t missing < <(missing_of "${packages[@]}")
 install_missing "${missing[@]}"
-runtime=$(clang_runtime)
-mapfile -t missing < <(missing_of "$runtime")
-install_missing "${missing[@]}"
-
-if [ "$updated" = no ]; then
-    echo "$me: all build dependencies are installed"
+if [ "$profile" != sample ]; then
+    runtime=$(clang_runtime)
+    mapfile -t missing < <(missing_of "$runtime")
+    install_missing "${missing[@]}"
 fi

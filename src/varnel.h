@@ -1,7 +1,8 @@
 #ifndef VARNEL_VARNEL_H
 #define VARNEL_VARNEL_H
 
-// Umbrella header: the whole public interface of the library.
+// Umbrella header: the whole public interface of the library, which reads RSS 0.9x/2.0,
+// RSS 0.9/1.0 (RDF), Atom 0.3/1.0 and JSON Feed 1.0/1.1 into one abstract model.
 
 #include "core/abstractparser.h"
 #include "core/category.h"
@@ -50,7 +51,9 @@
 #include "jsonfeed/item.h"
 #include "jsonfeed/parser.h"
 #include "loader/dataretriever.h"
+#include "loader/feedcandidate.h"
 #include "loader/loader.h"
+#include "loader/pollstate.h"
 #include "rdf/document.h"
 #include "rdf/dublincore.h"
 #include "rdf/image.h"

@@ -30,14 +30,13 @@ int main(int argc, char **argv)
     QObject::connect(loader, &Varnel::Loader::loadingComplete, &app,
                      [&out](Varnel::Loader *loader, Varnel::FeedPtr feed, Varnel::ErrorCode status) {
         if (status != Varnel::NoError) {
+            // The outcome says the cause in words: "retrieval failed: connection refused",
+            // "retrieval failed: HTTP 404", "not XML: line 3, column 7: ...".
             QTextStream err(stderr);
-            err << "loading failed: " << loader->outcome().errorMessage();
-            if (status == Varnel::RetrievalFailed)
-                err << " (" << Varnel::HttpRetriever::describeError(loader->retrieverError()) << ')';
-            err << '\n';
-            // A web page is not a feed, but it may name one.
-            if (!loader->discoveredFeedURL().isEmpty())
-                err << "the page links to the feed " << loader->discoveredFeedURL().toString() << '\n';
+            err << "loading failed: " << loader->outcome().errorMessage() << '\n';
+            // A web page is not a feed, but it may name some, best first.
+            for (const Varnel::FeedCandidate &candidate : loader->feedCandidates())
+                err << "the page names the feed " << candidate.url().toString() << " (" << candidate.title() << ")\n";
             QCoreApplication::exit(1);
             return;
         }

@@ -2,7 +2,8 @@
 //
 //     printfeed FILE
 //
-// Works for RSS 0.9x/2.0, RSS 0.9/1.0 and Atom alike: the abstract model hides the format.
+// Works for RSS 0.9x/2.0, RSS 0.9/1.0, Atom and JSON Feed alike: the abstract model hides
+// the format.
 #include <varnel/varnel.h>
 
 #include <QCoreApplication>

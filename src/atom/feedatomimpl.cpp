@@ -106,4 +106,14 @@ PodcastFeed FeedAtomImpl::podcast() const
     return m_typed->values().podcast;
 }
 
+QStringList FeedAtomImpl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedAtomImpl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
+}
+
 } // namespace Varnel

@@ -49,6 +49,10 @@ public:
     MediaDetails media() const override;
     /** The podcast: children of the feed, read once. */
     PodcastFeed podcast() const override;
+    /** Every link rel="hub" of the feed element (Atom 1.0). */
+    QStringList hubUrls() const override;
+    /** The feed element's first link rel="self" (Atom 1.0). */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<Atom::FeedDocument> m_doc;

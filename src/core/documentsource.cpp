@@ -1,6 +1,8 @@
 #include "documentsource.h"
 #include "documentsource_p.h"
 
+#include "jsonfeedversion_p.h"
+#include "logging_p.h"
 #include "valuerepair_p.h"
 #include "input/decoding_p.h"
 #include "input/feedsniff_p.h"
@@ -11,6 +13,8 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 
 namespace Varnel {
 
@@ -133,6 +137,22 @@ XmlParse parseXml(const QByteArray &bytes)
     return result;
 }
 
+// Why JSON gives no DOM, and whether it is a JSON Feed at all.
+QString jsonMessage(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("JSON, but not a JSON Feed: it does not parse (%1 at byte %2)")
+            .arg(error.errorString())
+            .arg(error.offset);
+    if (!json.isObject())
+        return QStringLiteral("JSON, but not a JSON Feed: the top level is no object");
+    if (impl::isJsonFeedVersion(json.object().value(QLatin1String("version")).toString()))
+        return QStringLiteral("a JSON Feed, not XML");
+    return QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+}
+
 } // namespace
 
 QDomDocument DocumentSource::asDomDocument() const
@@ -144,7 +164,11 @@ QDomDocument DocumentSource::asDomDocument() const
     // JSON (a JSON Feed, say) cannot be XML: no DOM is built for it, and it is no XML
     // failure worth a warning.
     if (impl::looksLikeJson(d->array)) {
-        d->errorMessage = QStringLiteral("the bytes are JSON");
+        d->errorMessage = jsonMessage(d->array);
+        return d->domDoc;
+    }
+    if (d->array.trimmed().isEmpty()) {
+        d->errorMessage = QStringLiteral("empty document");
         return d->domDoc;
     }
 
@@ -177,7 +201,7 @@ QDomDocument DocumentSource::asDomDocument() const
     }
 
     if (strict.doc.isNull()) {
-        qWarning() << strict.message << "on line" << strict.line;
+        qCDebug(impl::lcParse) << "not XML:" << strict.message << "on line" << strict.line;
     } else {
         d->repairs = decodingLog.takeRecords();
         if (lenient && impl::mayHoldRepairableValues(forParser))

@@ -22,6 +22,16 @@ PodcastFeed Feed::podcast() const
     return PodcastFeed();
 }
 
+QStringList Feed::hubUrls() const
+{
+    return QStringList();
+}
+
+QString Feed::selfUrl() const
+{
+    return QString();
+}
+
 QString Feed::debugInfo() const
 {
     QString info = impl::banner("Feed", true);

@@ -15,6 +15,8 @@
 #include <QDomElement>
 #include <QList>
 #include <QMultiMap>
+#include <QString>
+#include <QStringList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -122,6 +124,20 @@ public:
      * name starting with "_"), in JSONFeed::jsonFeedExtensionNamespace().
      */
     virtual QMultiMap<QString, QDomElement> additionalProperties() const = 0;
+
+    /**
+     * The WebSub hubs the feed names, in document order, resolved against the xml:base in
+     * scope (else as written); empty when none. RSS 2
+     * and Atom: the href of every atom:link with rel "hub"; JSON Feed: the url of every
+     * hubs entry; RSS 1.0: always empty.
+     */
+    virtual QStringList hubUrls() const;
+
+    /**
+     * The URL the feed gives for itself, resolved like hubUrls(); empty when not set. RSS 2 and Atom: the
+     * first atom:link with rel "self"; JSON Feed: feed_url; RSS 1.0: always empty.
+     */
+    virtual QString selfUrl() const;
 
     /** A text dump of the feed and everything in it, for diagnostics. */
     virtual QString debugInfo() const;

@@ -112,9 +112,10 @@ public:
     virtual QList<PersonPtr> authors() const = 0;
 
     /**
-     * The item's language as the feed writes it; empty when not set. RSS 2: always
-     * empty; RSS 1.0: dc:language; Atom: the xml:lang in scope on the entry (the feed's
-     * when the entry has none); JSON Feed: language, then the feed's.
+     * The item's language, else the feed's; empty when neither is set. RSS 2: the item's
+     * dc:language, then the channel's language(); RSS 1.0: dc:language, then the
+     * channel's; Atom: the xml:lang in scope on the entry (the feed's when the entry has
+     * none); JSON Feed: language, then the feed's.
      */
     virtual QString language() const = 0;
 

@@ -287,6 +287,21 @@ ImagePtr imageOf(const QString &url)
     return ImagePtr(new UrlImage(url));
 }
 
+QStringList atomLinkHrefs(const ElementWrapper &parent, const QString &rel)
+{
+    QStringList hrefs;
+    const QList<QDomElement> links = parent.elementsByTagNameNS(atomNamespace(), QStringLiteral("link"));
+    for (const QDomElement &link : links) {
+        // rel is compared as written, trimmed: "hub" and "self" are lower case everywhere.
+        if (link.attribute(QStringLiteral("rel")).trimmed() != rel)
+            continue;
+        const QString href = link.attribute(QStringLiteral("href")).trimmed();
+        if (!href.isEmpty())
+            hrefs.append(ElementWrapper(link).completeURI(href));
+    }
+    return hrefs;
+}
+
 uint dcTermsPublished(const ElementWrapper &parent)
 {
     static const char *const names[3] = {"issued", "created", "modified"};

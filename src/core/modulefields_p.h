@@ -70,6 +70,12 @@ QString moduleImage(const ElementWrapper &parent);
 /** An image with @p url alone (no title, link or size); null when @p url is empty. */
 ImagePtr imageOf(const QString &url);
 
+/**
+ * The href of every atom:link child of @p parent whose rel is @p rel, resolved against
+ * the xml:base in scope; links without an href are left out.
+ */
+QStringList atomLinkHrefs(const ElementWrapper &parent, const QString &rel);
+
 /** dcterms:issued, else dcterms:created, else dcterms:modified; 0 when none is a date. */
 uint dcTermsPublished(const ElementWrapper &parent);
 

@@ -56,6 +56,11 @@ QString podcastNamespace()
     return QStringLiteral("https://podcastindex.org/namespace/1.0");
 }
 
+QString atomNamespace()
+{
+    return QStringLiteral("http://www.w3.org/2005/Atom");
+}
+
 namespace {
 
 // The part of a namespace spelling that is compared: without the scheme when it is http or

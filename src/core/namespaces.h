@@ -34,6 +34,9 @@ VARNEL_EXPORT QString mediaNamespace();
 /** The Dublin Core terms namespace (dcterms:). */
 VARNEL_EXPORT QString dcTermsNamespace();
 
+/** The Atom 1.0 namespace, from which RSS 2 feeds borrow atom:link and atom:updated. */
+VARNEL_EXPORT QString atomNamespace();
+
 /**
  * The Podcasting 2.0 namespace (podcast:). Feeds also declare it with the address of its
  * documentation, which the library reads as the same namespace.

@@ -7,6 +7,7 @@
 #include "parseoutcome.h"
 #include "parsercollection.h"
 #include "specificdocument.h"
+#include "xmlrepair.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -49,8 +51,11 @@ public:
     QSharedPointer<T> parse(const DocumentSource &source, const QString &formatHint, ParseOutcome *outcome) override
     {
         ParseOutcome result;
-        const QSharedPointer<T> feed = doParse(source, formatHint, result);
-        result.setRepairs(source.repairs());
+        QSharedPointer<T> feed = doParse(source, formatHint, result);
+        QList<XmlRepair> repairs = source.repairs();
+        if (feed && !repairs.isEmpty())
+            leaveOutCutItem(source, formatHint, feed, result, repairs);
+        result.setRepairs(repairs);
         lastErrors().insert(m_id, result.error());
         if (outcome)
             *outcome = result;
@@ -112,13 +117,18 @@ private:
         if (dom.isNull()) {
             const int line = source.errorLine();
             const int column = source.errorColumn();
-            QString message = ParseOutcome::defaultMessage(NotXml);
-            if (line > 0)
-                message += QStringLiteral(": line %1").arg(line);
-            if (line > 0 && column > 0)
-                message += QStringLiteral(", column %1").arg(column);
-            if (!source.errorMessage().isEmpty())
-                message += QStringLiteral(": ") + source.errorMessage();
+            // A message without a position ("empty document", JSON that is no JSON Feed)
+            // says it all; an XML parser's message gets where the XML broke.
+            QString message = source.errorMessage();
+            if (line > 0 || message.isEmpty()) {
+                message = ParseOutcome::defaultMessage(NotXml);
+                if (line > 0)
+                    message += QStringLiteral(": line %1").arg(line);
+                if (line > 0 && column > 0)
+                    message += QStringLiteral(", column %1").arg(column);
+                if (!source.errorMessage().isEmpty())
+                    message += QStringLiteral(": ") + source.errorMessage();
+            }
             outcome.setError(NotXml, message, line, column);
         } else {
             outcome.setError(NoParserAccepted,
@@ -126,6 +136,69 @@ private:
                                  + QStringLiteral(" (root element <%1>)").arg(dom.documentElement().tagName()));
         }
         return QSharedPointer<T>();
+    }
+
+    // A document cut off inside an item is closed by the repair, and the item's partial
+    // text then gives a hash: id that the complete document will not give again: a reader
+    // would store the item twice. Such an item is removed from the document and the feed
+    // read again; an item with an id of its own is kept, since that id will match.
+    void leaveOutCutItem(const DocumentSource &source, const QString &formatHint, QSharedPointer<T> &feed,
+                         ParseOutcome &result, QList<XmlRepair> &repairs)
+    {
+        QDomElement root = source.asDomDocument().documentElement();
+        const auto localName = [](const QString &qualified) { return qualified.section(u':', -1); };
+        // The root closed by the repair means the input ended inside the document; the
+        // elements closed just before it, at the same place, were open there with it.
+        qsizetype rootRepair = -1;
+        for (qsizetype i = 0; i < repairs.size(); ++i) {
+            if (repairs.at(i).kind() == XmlRepair::UnclosedElement
+                && localName(repairs.at(i).detail().mid(1).chopped(1)) == localName(root.tagName()))
+                rootRepair = i;
+        }
+        if (rootRepair < 0)
+            return;
+        const int endLine = repairs.at(rootRepair).line();
+        int openBelowRoot = 0;
+        for (qsizetype i = rootRepair - 1; i >= 0 && repairs.at(i).kind() == XmlRepair::UnclosedElement
+                                           && repairs.at(i).line() == endLine; --i)
+            ++openBelowRoot;
+        // Those are the root's last child, its last child, and so on down.
+        QDomElement cut;
+        QDomElement e = root.lastChildElement();
+        for (int depth = 0; depth < openBelowRoot && !e.isNull() && cut.isNull(); ++depth, e = e.lastChildElement()) {
+            const QString name = localName(e.tagName());
+            if (name == QLatin1String("item") || name == QLatin1String("entry"))
+                cut = e;
+        }
+        if (cut.isNull())
+            return;
+        QStringList ids;
+        bool anyHash = false;
+        for (const auto &item : feed->items()) {
+            ids.append(item->id());
+            anyHash = anyHash || ids.last().startsWith(QLatin1String("hash:"));
+        }
+        if (!anyHash)
+            return;
+        QDomNode parent = cut.parentNode();
+        const QDomNode next = cut.nextSibling();
+        parent.removeChild(cut);
+        ParseOutcome second;
+        const QSharedPointer<T> shorter = doParse(source, formatHint, second);
+        // The one id that went must be a hash: an item with an id of its own stays.
+        QStringList missing = ids;
+        if (shorter) {
+            for (const auto &item : shorter->items())
+                missing.removeOne(item->id());
+        }
+        if (!shorter || second.error() != NoError || missing.size() != 1 || shorter->items().size() != ids.size() - 1
+            || !missing.first().startsWith(QLatin1String("hash:"))) {
+            parent.insertBefore(cut, next);
+            return;
+        }
+        feed = shorter;
+        result = second;
+        repairs.append(XmlRepair(XmlRepair::CutItemLeftOut, endLine, QLatin1Char('<') + cut.tagName() + QLatin1Char('>')));
     }
 
     QSharedPointer<T> parseWith(AbstractParser *parser, const QString &format, const DocumentSource &source,

@@ -50,6 +50,8 @@ KindTexts kindTexts(XmlRepair::Kind kind)
         return {"doubly encoded UTF-8 decoded", "doubly encoded UTF-8 %1 decoded"};
     case XmlRepair::C1ControlCharacter:
         return {"C1 control character read as windows-1252", "C1 control character %1 read as windows-1252"};
+    case XmlRepair::CutItemLeftOut:
+        return {"item cut off by the end of the document left out", "%1 cut off by the end of the document left out"};
     }
     return {"unknown repair", nullptr};
 }

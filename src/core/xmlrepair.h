@@ -33,7 +33,8 @@ public:
         UndecodableBytes,       ///< bytes not valid in the declared encoding (detail), replaced by U+FFFD
         MalformedAttribute,     ///< an attribute (detail: its name) without quotes, value or a name, or repeated; repaired
         DoubleEncodedUtf8,      ///< a value whose UTF-8 was encoded twice (detail: the first sequence, "Ã©"), decoded once more
-        C1ControlCharacter      ///< a C1 control character in a value (detail "U+0092"), read as its windows-1252 character
+        C1ControlCharacter,     ///< a C1 control character in a value (detail "U+0092"), read as its windows-1252 character
+        CutItemLeftOut          ///< an item (detail "<item>") cut off by the end of input, without an id of its own, left out
     };
     XmlRepair();
     /** A repair of @p kind at @p line (1-based; 0 when not tied to a line) about @p detail. */

@@ -80,4 +80,20 @@ QMultiMap<QString, QDomElement> FeedJSONFeedImpl::additionalProperties() const
     return JSONFeed::impl::extensionElements(m_extensionDocument, m_doc->extensions());
 }
 
+QStringList FeedJSONFeedImpl::hubUrls() const
+{
+    QStringList urls;
+    const QList<JSONFeed::Hub> hubs = m_doc->hubs();
+    for (const JSONFeed::Hub &hub : hubs) {
+        if (!hub.url().isEmpty())
+            urls.append(hub.url());
+    }
+    return urls;
+}
+
+QString FeedJSONFeedImpl::selfUrl() const
+{
+    return m_doc->feedUrl();
+}
+
 } // namespace Varnel

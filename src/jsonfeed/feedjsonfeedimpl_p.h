@@ -44,6 +44,10 @@ public:
     QString copyright() const override;
     /** The feed's extension members as DOM elements (see docs/guide.md). */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The url of every hubs entry that has one. */
+    QStringList hubUrls() const override;
+    /** feed_url. */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<JSONFeed::Document> m_doc;

@@ -1,5 +1,7 @@
 #include "jsonfeedtools_p.h"
 
+#include "../core/jsonfeedversion_p.h"
+
 #include "constants.h"
 
 #include "../core/datetools.h"
@@ -257,16 +259,7 @@ QMultiMap<QString, QDomElement> extensionElements(QDomDocument &doc, const QJson
 
 bool isKnownVersion(const QString &version)
 {
-    QStringView v(version);
-    if (v.startsWith(QLatin1String("https://")))
-        v = v.mid(8);
-    else if (v.startsWith(QLatin1String("http://")))
-        v = v.mid(7);
-    else
-        return false;
-    if (v.endsWith(QLatin1Char('/')))
-        v.chop(1);
-    return v == QLatin1String("jsonfeed.org/version/1") || v == QLatin1String("jsonfeed.org/version/1.1");
+    return Varnel::impl::isJsonFeedVersion(version);
 }
 
 QJsonObject readFeedObject(const DocumentSource &source)

@@ -9,4 +9,14 @@ DataRetriever::DataRetriever()
 
 DataRetriever::~DataRetriever() = default;
 
+QString DataRetriever::errorString() const
+{
+    return QString();
+}
+
+PollState DataRetriever::pollState() const
+{
+    return PollState();
+}
+
 } // namespace Varnel

@@ -2,9 +2,11 @@
 #define VARNEL_LOADER_DATARETRIEVER_H
 
 #include "../core/global.h"
+#include "pollstate.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class QUrl;
 
@@ -37,6 +39,20 @@ public:
      * or an errno value). The Loader hands it on unchanged as Loader::retrieverError().
      */
     virtual int errorCode() const = 0;
+
+    /**
+     * One line saying in words why the last fetch failed ("connection refused"); empty
+     * when it did not fail or the retriever cannot say. The Loader puts it into the
+     * message of its outcome. The default returns an empty string.
+     */
+    virtual QString errorString() const;
+
+    /**
+     * What the next poll needs from the last fetch: validators, the URL that answered,
+     * the redirects followed. The Loader hands it on as Loader::pollState(). The default
+     * returns a null state, which the Loader fills with the requested URL.
+     */
+    virtual PollState pollState() const;
 
     /** Stops the fetch. Afterwards, and from within, dataRetrieved() must not be emitted. */
     virtual void abort() = 0;

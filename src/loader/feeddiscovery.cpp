@@ -2,9 +2,11 @@
 
 #include "../core/linkresolver_p.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringDecoder>
 
 #include <optional>
 #include <vector>
@@ -292,10 +294,10 @@ bool isAttributeSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-// Whether the tag has a type attribute, and its value in @p type, lower case and without
-// parameters. Reads the attributes as a browser does, so a type= inside another
-// attribute's quoted value does not count.
-bool typeAttribute(QStringView tag, QString *type)
+// Whether the tag has the attribute @p wanted (any case), and its value, as written, in
+// @p value. Reads the attributes as a browser does, so a type= inside another attribute's
+// quoted value does not count.
+bool attributeValue(QStringView tag, QStringView wanted, QString *value)
 {
     const qsizetype n = tag.size();
     qsizetype i = 1;
@@ -312,7 +314,7 @@ bool typeAttribute(QStringView tag, QString *type)
         const QStringView name = tag.mid(nameStart, i - nameStart);
         while (i < n && isAttributeSpace(tag[i]))
             ++i;
-        QStringView value;
+        QStringView found;
         if (i < n && tag[i] == u'=') {
             ++i;
             while (i < n && isAttributeSpace(tag[i]))
@@ -322,22 +324,38 @@ bool typeAttribute(QStringView tag, QString *type)
                 const qsizetype valueStart = i;
                 while (i < n && tag[i] != quote)
                     ++i;
-                value = tag.mid(valueStart, i - valueStart);
+                found = tag.mid(valueStart, i - valueStart);
                 ++i;
             } else {
                 const qsizetype valueStart = i;
                 while (i < n && !isAttributeSpace(tag[i]) && tag[i] != u'>')
                     ++i;
-                value = tag.mid(valueStart, i - valueStart);
+                found = tag.mid(valueStart, i - valueStart);
             }
         }
-        if (name.compare(u"type", Qt::CaseInsensitive) == 0) {
-            const qsizetype semicolon = value.indexOf(u';');
-            *type = (semicolon < 0 ? value : value.left(semicolon)).trimmed().toString().toLower();
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            *value = found.toString();
             return true;
         }
     }
     return false;
+}
+
+// A media type as compared: lower case, without parameters.
+QString bareMediaType(const QString &type)
+{
+    const qsizetype semicolon = type.indexOf(u';');
+    return (semicolon < 0 ? type : type.left(semicolon)).trimmed().toLower();
+}
+
+// Whether the tag has a type attribute, and its value in @p type, lower case and without
+// parameters.
+bool typeAttribute(QStringView tag, QString *type)
+{
+    if (!attributeValue(tag, u"type", type))
+        return false;
+    *type = bareMediaType(*type);
+    return true;
 }
 
 bool isFeedType(const QString &type)
@@ -385,9 +403,35 @@ QStringList firstLinkMatch(FeedDiscovery::Expression which, QStringView tag, con
     return {};
 }
 
-// The first acceptable link, completed; an empty QUrl when there is none. An empty link
-// (an empty attribute value) still counts.
-QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
+// The URL relative links of the page resolve against: its first base element's href,
+// resolved against @p pageUrl, when that is a URL the page may lead to; else @p pageUrl.
+QUrl documentBase(const QList<QStringView> &spans, const QUrl &pageUrl)
+{
+    for (QStringView span : spans) {
+        if (!span.startsWith(u"<base", Qt::CaseInsensitive)
+            || (span.size() > 5 && !isAttributeSpace(span[5]) && span[5] != u'>' && span[5] != u'/'))
+            continue;
+        QString href;
+        if (!attributeValue(span, u"href", &href) || href.trimmed().isEmpty())
+            return pageUrl;
+        const QUrl base = impl::resolveLink(href.trimmed(), pageUrl);
+        return base.isValid() && !base.isRelative() && isAcceptable(base, pageUrl) ? base : pageUrl;
+    }
+    return pageUrl;
+}
+
+// Anchors are a weaker signal than link elements: only those to feed-like files on the
+// page's own host count.
+bool isFeedAnchor(const QString &href, const QString &pageHost)
+{
+    return (href.endsWith(QLatin1String(".rdf")) || href.endsWith(QLatin1String(".rss"))
+            || href.endsWith(QLatin1String(".xml")))
+           && QUrl(href, QUrl::TolerantMode).host(QUrl::FullyDecoded) == pageHost;
+}
+
+// The first acceptable link, completed against @p base; an empty QUrl when there is none.
+// An empty link (an empty attribute value) still counts.
+QUrl findLink(const QList<QStringView> &spans, const QUrl &base, const QUrl &pageUrl)
 {
     QList<QStringView> relSpans;
     QList<QStringView> anchorSpans;
@@ -398,8 +442,8 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
             anchorSpans.append(span);
     }
 
-    auto accepted = [&pageUrl](const QString &link, QUrl *url) {
-        *url = impl::resolveLink(link, pageUrl);
+    auto accepted = [&base, &pageUrl](const QString &link, QUrl *url) {
+        *url = impl::resolveLink(link, base);
         return isAcceptable(*url, pageUrl);
     };
 
@@ -447,17 +491,12 @@ QUrl findLink(const QList<QStringView> &spans, const QUrl &pageUrl)
         }
     }
 
-    // Anchors are a weaker signal, so only links to feed-like files on the page's own
-    // host are taken; when none qualifies there is no link.
+    // Anchors last; when none qualifies there is no link.
     const QString pageHost = pageUrl.host(QUrl::FullyDecoded);
     for (QStringView span : std::as_const(anchorSpans)) {
         const QStringList found = FeedDiscovery::matchesInTag(FeedDiscovery::Anchor, span);
         for (const QString &candidate : found) {
-            if (!candidate.endsWith(QLatin1String(".rdf")) && !candidate.endsWith(QLatin1String(".rss"))
-                && !candidate.endsWith(QLatin1String(".xml")))
-                continue;
-            if (QUrl(candidate, QUrl::TolerantMode).host(QUrl::FullyDecoded) == pageHost
-                && accepted(candidate, &url))
+            if (isFeedAnchor(candidate, pageHost) && accepted(candidate, &url))
                 return url;
         }
     }
@@ -512,7 +551,182 @@ QUrl discoverFeedUrl(const QByteArray &data, const QUrl &pageUrl)
 {
     const QString text = QString::fromLatin1(data.constData(), qstrnlen(data.constData(), data.size()))
                              .simplified();
-    return findLink(tagSpans(text), pageUrl);
+    const QList<QStringView> spans = tagSpans(text);
+    return findLink(spans, documentBase(spans, pageUrl), pageUrl);
+}
+
+namespace {
+
+// Decodes the few entities an attribute value of a real page holds.
+QString decodeEntities(QString text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+bool hasRelToken(const QString &rel, bool withFeed)
+{
+    const QStringList tokens = rel.toLower().split(u' ', Qt::SkipEmptyParts);
+    return tokens.contains(QLatin1String("alternate")) || tokens.contains(QLatin1String("service.feed"))
+           || (withFeed && tokens.contains(QLatin1String("feed")));
+}
+
+// The Link header's entries with rel alternate and a feed type, in order:
+// <url>; rel="alternate"; type="application/rss+xml"; title="News", ...
+QList<FeedCandidate> linkHeaderCandidates(const QByteArray &header, const QUrl &pageUrl)
+{
+    QList<FeedCandidate> found;
+    const QString text = QString::fromUtf8(header);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const qsizetype open = text.indexOf(u'<', i);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u'>', open + 1);
+        if (close < 0)
+            break;
+        const QString target = text.mid(open + 1, close - open - 1).trimmed();
+        // Parameters up to the next entry: a comma outside quotes.
+        QHash<QString, QString> params;
+        i = close + 1;
+        while (i < n && text[i] != u',') {
+            if (text[i] != u';') {
+                ++i;
+                continue;
+            }
+            ++i;
+            const qsizetype eq = text.indexOf(u'=', i);
+            const qsizetype stop = [&] {
+                for (qsizetype j = i; j < n; ++j) {
+                    if (text[j] == u';' || text[j] == u',')
+                        return j;
+                    if (text[j] == u'=')
+                        return j;
+                }
+                return n;
+            }();
+            if (eq < 0 || eq != stop) {
+                params.insert(text.mid(i, stop - i).trimmed().toLower(), QString());
+                i = stop;
+                continue;
+            }
+            const QString name = text.mid(i, eq - i).trimmed().toLower();
+            i = eq + 1;
+            while (i < n && text[i] == u' ')
+                ++i;
+            QString value;
+            if (i < n && text[i] == u'"') {
+                ++i;
+                while (i < n && text[i] != u'"') {
+                    if (text[i] == u'\\' && i + 1 < n)
+                        ++i;
+                    value += text[i++];
+                }
+                ++i;
+            } else {
+                const qsizetype from = i;
+                while (i < n && text[i] != u';' && text[i] != u',')
+                    ++i;
+                value = text.mid(from, i - from).trimmed();
+            }
+            if (!params.contains(name))
+                params.insert(name, value);
+        }
+        if (i < n)
+            ++i; // the comma
+        const QString type = bareMediaType(params.value(QStringLiteral("type")));
+        if (!hasRelToken(params.value(QStringLiteral("rel")), false) || !isFeedType(type))
+            continue;
+        const QUrl url = impl::resolveLink(target, pageUrl);
+        if (url.isValid() && isAcceptable(url, pageUrl))
+            found.append(FeedCandidate(url, type, params.value(QStringLiteral("title")), FeedCandidate::LinkHeader));
+    }
+    return found;
+}
+
+} // namespace
+
+QList<FeedCandidate> discoverFeedCandidates(const QByteArray &data, const QUrl &pageUrl, const QByteArray &linkHeader)
+{
+    QList<FeedCandidate> candidates;
+    auto add = [&candidates](const FeedCandidate &candidate) {
+        for (const FeedCandidate &known : std::as_const(candidates)) {
+            if (known.url() == candidate.url())
+                return;
+        }
+        candidates.append(candidate);
+    };
+
+    // The link elements, read as a browser reads attributes; the text is the page's
+    // UTF-8 when it is valid UTF-8, so that titles keep their characters.
+    const QByteArray bytes(data.constData(), qstrnlen(data.constData(), data.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    text = text.simplified();
+    const QList<QStringView> spans = tagSpans(text);
+    const QUrl base = documentBase(spans, pageUrl);
+    QList<FeedCandidate> links;     // alternates and feeds with a feed type
+    QList<FeedCandidate> alternates; // every alternate, to say what the first one is
+    for (QStringView span : spans) {
+        if (!span.startsWith(u"<link", Qt::CaseInsensitive) || span.size() < 6 || !isAttributeSpace(span[5]))
+            continue;
+        QString rel;
+        QString href;
+        if (!attributeValue(span, u"rel", &rel) || !hasRelToken(rel, true) || !attributeValue(span, u"href", &href))
+            continue;
+        QString type;
+        typeAttribute(span, &type);
+        QString title;
+        attributeValue(span, u"title", &title);
+        const QUrl url = impl::resolveLink(href.trimmed(), base);
+        if (!url.isValid() || !isAcceptable(url, pageUrl))
+            continue;
+        const FeedCandidate candidate(url, type, decodeEntities(title).trimmed(), FeedCandidate::LinkElement);
+        alternates.append(candidate);
+        if (isFeedType(type))
+            links.append(candidate);
+    }
+
+    // The link the long-standing heuristics choose stays first.
+    const QUrl first = discoverFeedUrl(data, pageUrl);
+    if (!first.isEmpty()) {
+        FeedCandidate known(first, QString(), QString(), FeedCandidate::Anchor);
+        for (const FeedCandidate &alternate : std::as_const(alternates)) {
+            if (alternate.url() == first) {
+                known = alternate;
+                break;
+            }
+        }
+        add(known);
+    }
+    for (const FeedCandidate &link : std::as_const(links))
+        add(link);
+    for (const FeedCandidate &link : linkHeaderCandidates(linkHeader, pageUrl))
+        add(link);
+
+    // Anchors last, on the same terms as the heuristics take them.
+    const QString latin1 = QString::fromLatin1(bytes).simplified();
+    const QString pageHost = pageUrl.host(QUrl::FullyDecoded);
+    for (QStringView span : tagSpans(latin1)) {
+        if (!span.contains(u"<A "))
+            continue;
+        for (const QString &found : FeedDiscovery::matchesInTag(FeedDiscovery::Anchor, span)) {
+            const QUrl url = impl::resolveLink(found, base);
+            if (isFeedAnchor(found, pageHost) && isAcceptable(url, pageUrl))
+                add(FeedCandidate(url, QString(), QString(), FeedCandidate::Anchor));
+        }
+    }
+    return candidates;
 }
 
 } // namespace Varnel

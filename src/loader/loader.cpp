@@ -4,14 +4,11 @@
 #include "feeddiscovery_p.h"
 
 #include "../core/documentsource.h"
+#include "../core/logging_p.h"
 #include "../core/parseoutcome.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QVariant>
-
-// The library's only logging category; debug output is off unless enabled.
-Q_LOGGING_CATEGORY(varnelLog, "vx.varnel", QtInfoMsg)
 
 namespace Varnel {
 
@@ -22,8 +19,10 @@ public:
     ErrorCode lastError = NoError;
     int retrieverError = 0;
     QUrl discoveredFeedURL;
+    QList<FeedCandidate> feedCandidates;
     QUrl url;
     ParseOutcome outcome;
+    PollState pollState;
     DocumentSource::Mode sourceMode = DocumentSource::Lenient;
     // Set once loadingComplete() has been emitted (or is being emitted): it is emitted
     // exactly once, and a reported Loader neither reports again nor loads again.
@@ -130,9 +129,19 @@ QUrl Loader::discoveredFeedURL() const
     return d->discoveredFeedURL;
 }
 
+QList<FeedCandidate> Loader::feedCandidates() const
+{
+    return d->feedCandidates;
+}
+
 ParseOutcome Loader::outcome() const
 {
     return d->outcome;
+}
+
+PollState Loader::pollState() const
+{
+    return d->pollState;
 }
 
 void Loader::setSourceMode(DocumentSource::Mode mode)
@@ -152,7 +161,13 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     // A retriever typically emits its own member: keep the bytes before deleting it.
     const QByteArray bytes = data;
     d->retrieverError = d->retriever->errorCode();
+    const QString retrieverMessage = d->retriever->errorString();
+    d->pollState = d->retriever->pollState();
+    if (d->pollState.isNull())
+        d->pollState = PollState(d->url);
     const bool notModified = !success && d->retriever->property("notModified").toBool();
+    // A retriever that saw an HTTP Link header offers it as the property "linkHeader".
+    const QByteArray linkHeader = d->retriever->property("linkHeader").toByteArray();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
     // touch nothing of itself after emitting.
     delete d->retriever;
@@ -167,9 +182,8 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
         status = d->outcome.error();
         if (status != NoError) {
             feed.reset();
-            const QUrl candidate = discoverFeedUrl(bytes, d->url);
-            if (!candidate.isEmpty())
-                d->discoveredFeedURL = candidate;
+            d->feedCandidates = discoverFeedCandidates(bytes, d->url, linkHeader);
+            d->discoveredFeedURL = d->feedCandidates.value(0).url();
         }
     } else if (notModified) {
         status = NotModified;
@@ -178,10 +192,12 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     } else {
         status = RetrievalFailed;
         d->outcome = ParseOutcome();
-        d->outcome.setError(RetrievalFailed, QStringLiteral("%1 (retriever error %2)")
-                                                 .arg(ParseOutcome::defaultMessage(RetrievalFailed))
-                                                 .arg(d->retrieverError));
-        qCDebug(varnelLog) << "Retriever error:" << d->retrieverError;
+        // The retriever's own words when it has them; its code otherwise.
+        const QString message = retrieverMessage.isEmpty()
+            ? QStringLiteral("%1 (retriever error %2)").arg(ParseOutcome::defaultMessage(RetrievalFailed)).arg(d->retrieverError)
+            : QStringLiteral("%1: %2").arg(ParseOutcome::defaultMessage(RetrievalFailed), retrieverMessage);
+        d->outcome.setError(RetrievalFailed, message);
+        qCDebug(impl::lcLoader) << "Retriever error:" << d->retrieverError;
     }
 
     report(feed, status);

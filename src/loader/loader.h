@@ -5,6 +5,10 @@
 #include "../core/feed.h"
 #include "../core/global.h"
 #include "../core/parseoutcome.h"
+#include "feedcandidate.h"
+#include "pollstate.h"
+
+#include <QList>
 
 #include <QMetaType>
 #include <QObject>
@@ -76,18 +80,39 @@ public:
 
     /**
      * The feed URL found in a fetched document that was not a feed (typically an HTML
-     * page); an empty QUrl when nothing was found or the document was a feed.
+     * page): the first of feedCandidates(); an empty QUrl when nothing was found or the
+     * document was a feed.
      */
     QUrl discoveredFeedURL() const;
 
     /**
+     * Every feed a fetched document that was not a feed announces, ranked, best first:
+     * the link discoveredFeedURL() names, then the page's link elements with rel
+     * "alternate" or "feed" and a feed type, then the HTTP Link header's (when the
+     * retriever offers one as the property "linkHeader"), then anchors to feed-like
+     * files on the page's host. Empty when the document was a feed or named none.
+     */
+    QList<FeedCandidate> feedCandidates() const;
+
+    /**
      * What the load came to, in detail: the status with a one-line message (for a parse
-     * failure the parser's, with the line and column of an XML error; "retrieval failed
-     * (retriever error 404)"; "loading aborted"), the format that read the feed, and the
-     * repairs made to a feed that was not well-formed. Like the other results, only
-     * available inside slots connected to loadingComplete(); copy it to keep it.
+     * failure the parser's, with the line and column of an XML error; for a failed fetch
+     * the retriever's words, "retrieval failed: connection refused", or its code when it
+     * has none, "retrieval failed (retriever error 404)"; "loading aborted"), the format
+     * that read the feed, and the repairs made to a feed that was not well-formed. Like
+     * the other results, only available inside slots connected to loadingComplete();
+     * copy it to keep it.
      */
     ParseOutcome outcome() const;
+
+    /**
+     * What the next poll of this feed needs, from the retriever: ETag, Last-Modified,
+     * the URL that answered, the HTTP status, and whether the feed moved permanently
+     * (store PollState::permanentUrl()) or only temporarily. Null until the retriever has
+     * reported; with a retriever that records nothing, a state holding the requested URL.
+     * Like the other results, read it in a slot connected to loadingComplete().
+     */
+    PollState pollState() const;
 
     /**
      * How the fetched bytes are read: DocumentSource::Lenient (the default) repairs a feed

@@ -2,12 +2,16 @@
 
 #include "responsecharset_p.h"
 
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+
+// "varnel.network": one debug line per failed fetch; off unless enabled.
+Q_LOGGING_CATEGORY(lcNetwork, "varnel.network", QtInfoMsg)
 
 namespace Varnel {
 
@@ -21,6 +25,61 @@ bool isHttpScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// A limit as a reader would write it: "64 MiB", "16 KiB", or bytes when neither fits.
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString durationText(int msecs)
+{
+    if (msecs >= 1000 && msecs % 1000 == 0)
+        return QStringLiteral("%1 s").arg(msecs / 1000);
+    return QStringLiteral("%1 ms").arg(msecs);
+}
+
+// Qt's network errors in words; the ones a feed reader meets first come first.
+QString networkErrorText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("connection refused");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("host not found");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("connection closed by the server before the answer was complete");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("TLS handshake failed");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("connection timed out");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("request cancelled");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("network unavailable");
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QStringLiteral("proxy refused the connection");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("connection to the proxy closed");
+    case QNetworkReply::ProxyNotFoundError:
+        return QStringLiteral("proxy not found");
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("proxy timed out");
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("proxy authentication required");
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("the server's answer is not valid HTTP");
+    default:
+        break;
+    }
+    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error));
+    return QStringLiteral("network error %1 (%2)").arg(-int(error)).arg(QLatin1String(name ? name : "unknown"));
 }
 
 bool isFollowedRedirect(int status)
@@ -65,9 +124,11 @@ public:
     int httpStatus = 0;
     QUrl finalUrl;
     int redirectCount = 0;
+    PollState pollState;
     QByteArray etag;
     QByteArray lastModified;
     QByteArray contentType;
+    QByteArray linkHeader;
     QByteArray body;
     qint64 bytesRead = 0;
     qint64 headerBytes = 0;
@@ -89,6 +150,7 @@ void HttpRetriever::Private::start(const QUrl &url)
     etag.clear();
     lastModified.clear();
     contentType.clear();
+    linkHeader.clear();
 
     QNetworkRequest request(url);
     // Redirects are followed here, where their target schemes and number are checked.
@@ -133,23 +195,31 @@ void HttpRetriever::Private::metaDataChanged()
     const QList<QNetworkReply::RawHeaderPair> &headers = reply->rawHeaderPairs();
     for (const QNetworkReply::RawHeaderPair &pair : headers)
         headerBytes += pair.first.size() + pair.second.size() + 4;
+    // Qt announces meta data also when the connection failed before any answer (refused,
+    // unknown host, TLS, closed early): without a status line there is no answer yet, and
+    // finished() reports the network error that follows.
+    if (httpStatus == 0 && headers.isEmpty()) {
+        headersSeen = false;
+        return;
+    }
     // Qt's HTTP parser gives up on more than 100 header fields or 128 KiB of them, and
-    // then hands on the answer with no header at all, body included; no real server
-    // answers without a single header.
+    // then hands on the answer with no header at all, body included: from here that looks
+    // exactly like an answer that has none, which no real server sends. The text says both.
     if (headers.isEmpty()) {
         finish(HeadersTooLarge, -int(HeadersTooLarge),
-               QStringLiteral("response headers missing or beyond what Qt reads (100 fields, 128 KiB)"));
+               QStringLiteral("no response header fields, or more than Qt reads (100 fields, 128 KiB)"));
         return;
     }
     if (maxHeaderSize > 0 && headerBytes > maxHeaderSize) {
         finish(HeadersTooLarge, -int(HeadersTooLarge),
-               QStringLiteral("response headers larger than %1 bytes").arg(maxHeaderSize));
+               QStringLiteral("response headers larger than %1").arg(sizeText(maxHeaderSize)));
         return;
     }
 
     etag = reply->rawHeader("ETag");
     lastModified = reply->rawHeader("Last-Modified");
     contentType = reply->rawHeader("Content-Type");
+    linkHeader = reply->rawHeader("Link");
 
     if (isFollowedRedirect(httpStatus) && reply->hasRawHeader("Location")) {
         const QUrl target = finalUrl.resolved(QUrl::fromEncoded(reply->rawHeader("Location").trimmed()));
@@ -165,6 +235,7 @@ void HttpRetriever::Private::metaDataChanged()
             return;
         }
         ++redirectCount;
+        pollState.addRedirect(httpStatus, target);
         dropReply();
         start(target);
         return;
@@ -184,7 +255,7 @@ void HttpRetriever::Private::metaDataChanged()
     contentLength = ok ? length : -1;
     if (maxBodySize > 0 && contentLength > maxBodySize) {
         finish(BodyTooLarge, -int(BodyTooLarge),
-               QStringLiteral("body of %1 bytes announced, larger than %2 bytes").arg(contentLength).arg(maxBodySize));
+               QStringLiteral("response of %1 bytes announced, larger than %2").arg(contentLength).arg(sizeText(maxBodySize)));
     }
 }
 
@@ -210,7 +281,7 @@ void HttpRetriever::Private::readBody()
         bytesRead += chunk.size();
         if (overBodyLimit()) {
             finish(BodyTooLarge, -int(BodyTooLarge),
-                   QStringLiteral("body larger than %1 bytes").arg(maxBodySize));
+                   QStringLiteral("response larger than %1").arg(sizeText(maxBodySize)));
             return;
         }
     }
@@ -237,8 +308,12 @@ void HttpRetriever::Private::finished()
         return;
     }
     if (error != QNetworkReply::NoError) {
-        finish(NetworkError, -int(error),
-               QStringLiteral("%1: %2").arg(describeError(-int(error)), reply->errorString()));
+        qCDebug(lcNetwork).noquote() << finalUrl.toDisplayString() << "Qt says:" << reply->errorString();
+        finish(NetworkError, -int(error), networkErrorText(error));
+        return;
+    }
+    if (httpStatus == 0) {
+        finish(NetworkError, -int(QNetworkReply::ProtocolFailure), networkErrorText(QNetworkReply::ProtocolFailure));
         return;
     }
     if (contentLength >= 0 && body.size() != contentLength) {
@@ -271,6 +346,8 @@ void HttpRetriever::Private::finish(Outcome result, int resultCode, const QStrin
     outcome = result;
     code = resultCode;
     errorString = message;
+    if (result != Fetched && result != NotModified)
+        qCDebug(lcNetwork).noquote() << finalUrl.toDisplayString() << message;
     const bool success = result == Fetched;
     body = success ? data : QByteArray();
     reportPending = true;
@@ -293,10 +370,10 @@ HttpRetriever::HttpRetriever(QNetworkAccessManager *manager)
     d->totalTimer.setSingleShot(true);
     d->idleTimer.setSingleShot(true);
     connect(&d->totalTimer, &QTimer::timeout, this, [this] {
-        d->finish(TimedOut, -int(TimedOut), QStringLiteral("no complete answer within %1 ms").arg(d->timeout));
+        d->finish(TimedOut, -int(TimedOut), QStringLiteral("no complete answer within %1").arg(durationText(d->timeout)));
     });
     connect(&d->idleTimer, &QTimer::timeout, this, [this] {
-        d->finish(Stalled, -int(Stalled), QStringLiteral("nothing received for %1 ms").arg(d->idleTimeout));
+        d->finish(Stalled, -int(Stalled), QStringLiteral("nothing received for %1").arg(durationText(d->idleTimeout)));
     });
 }
 
@@ -314,10 +391,14 @@ void HttpRetriever::retrieve(const QUrl &url)
     d->code = 0;
     d->errorString.clear();
     d->redirectCount = 0;
+    d->pollState = PollState(url);
     if (!url.isValid() || !isHttpScheme(url)) {
         d->finalUrl = url;
+        const QString scheme = url.scheme().left(40);
         d->finish(UnsupportedScheme, -int(UnsupportedScheme),
-                  QStringLiteral("not an http or https URL: %1").arg(url.toDisplayString().left(200)));
+                  !url.isValid()     ? QStringLiteral("invalid URL")
+                  : scheme.isEmpty() ? QStringLiteral("URL without a scheme")
+                                     : QStringLiteral("unsupported URL scheme %1").arg(scheme));
         return;
     }
     if (d->timeout > 0)
@@ -371,12 +452,32 @@ void HttpRetriever::setStoredLastModified(const QByteArray &lastModified) { d->s
 HttpRetriever::Outcome HttpRetriever::outcome() const { return d->outcome; }
 bool HttpRetriever::isNotModified() const { return d->outcome == NotModified; }
 QString HttpRetriever::errorString() const { return d->errorString; }
+
+PollState HttpRetriever::pollState() const
+{
+    PollState state = d->pollState;
+    state.setFinalUrl(d->finalUrl);
+    state.setHttpStatus(d->httpStatus);
+    // After a fetch that brought no validators of its own (a 304 without them, a
+    // failure), the ones sent still hold; a 200 without them clears them.
+    const bool answered = d->outcome == Fetched || d->outcome == HttpError;
+    state.setEtag(d->etag.isEmpty() && !answered ? d->storedETag : d->etag);
+    state.setLastModified(d->lastModified.isEmpty() && !answered ? d->storedLastModified : d->lastModified);
+    return state;
+}
+
+void HttpRetriever::setPollState(const PollState &previous)
+{
+    d->storedETag = previous.etag();
+    d->storedLastModified = previous.lastModified();
+}
 int HttpRetriever::httpStatus() const { return d->httpStatus; }
 QUrl HttpRetriever::finalUrl() const { return d->finalUrl; }
 int HttpRetriever::redirectCount() const { return d->redirectCount; }
 QByteArray HttpRetriever::etag() const { return d->etag; }
 QByteArray HttpRetriever::lastModified() const { return d->lastModified; }
 QByteArray HttpRetriever::contentType() const { return d->contentType; }
+QByteArray HttpRetriever::linkHeader() const { return d->linkHeader; }
 qint64 HttpRetriever::bytesReceived() const { return d->bytesRead; }
 qint64 HttpRetriever::headerBytes() const { return d->headerBytes; }
 
@@ -386,7 +487,7 @@ QString HttpRetriever::describeError(int code)
         return QStringLiteral("HTTP %1").arg(code);
     switch (-code) {
     case BodyTooLarge:
-        return QStringLiteral("body over the size limit");
+        return QStringLiteral("response over the size limit");
     case HeadersTooLarge:
         return QStringLiteral("response headers over the size limit");
     case TimedOut:
@@ -404,8 +505,7 @@ QString HttpRetriever::describeError(int code)
     default:
         break;
     }
-    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(-code);
-    return QStringLiteral("network error %1 (%2)").arg(code).arg(QLatin1String(name ? name : "unknown"));
+    return networkErrorText(QNetworkReply::NetworkError(-code));
 }
 
 } // namespace Varnel

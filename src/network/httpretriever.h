@@ -36,9 +36,9 @@ namespace Varnel {
  * UTF-8 with its declaration saying so. Other media types (an HTML page) are handed on as
  * they came.
  *
- * The response's ETag, Last-Modified, status and final URL are readable from a slot
- * connected to dataRetrieved() before the retriever is given to the Loader: such a slot
- * runs before the Loader's, which deletes the retriever.
+ * The response's ETag, Last-Modified, status and final URL reach the Loader as one
+ * PollState (Loader::pollState()); they are also readable from a slot connected to
+ * dataRetrieved() before the retriever is given to the Loader.
  *
  * The retriever reports from the event loop, never from within retrieve() or from within
  * a signal of Qt's reply, and must live in the thread of its QNetworkAccessManager.
@@ -48,6 +48,8 @@ class VARNEL_NETWORK_EXPORT HttpRetriever : public DataRetriever
     Q_OBJECT
     /** True when the last fetch ended with 304 Not Modified; read by the Loader. */
     Q_PROPERTY(bool notModified READ isNotModified)
+    /** The final answer's Link header, read by the Loader for feed candidates. */
+    Q_PROPERTY(QByteArray linkHeader READ linkHeader)
 
 public:
     /**
@@ -129,8 +131,24 @@ public:
     Outcome outcome() const;
     /** True when outcome() is NotModified. */
     bool isNotModified() const;
-    /** One line saying how the fetch failed, with the limit that stopped it; empty on success. */
-    QString errorString() const;
+    /**
+     * One line saying in words how the fetch failed, with the limit that stopped it
+     * ("connection refused", "response larger than 64 MiB", "unsupported URL scheme
+     * ftp"); empty on success and for 304.
+     */
+    QString errorString() const override;
+    /**
+     * The last fetch as the next poll needs it: the answer's ETag and Last-Modified (or
+     * the stored ones when a 304 or a failure brought none), the requested, final and
+     * permanent URLs, the redirects followed and the final HTTP status.
+     */
+    PollState pollState() const override;
+    /**
+     * Sets storedETag() and storedLastModified() from @p previous, the state kept from
+     * the last poll. The URL to ask is still the one given to retrieve(): use
+     * PollState::permanentUrl().
+     */
+    void setPollState(const PollState &previous);
     /** The HTTP status of the last answer received (a followed redirect included); 0 if none. */
     int httpStatus() const;
     /** The URL that gave the last answer, after redirects; the requested URL before. */
@@ -143,6 +161,8 @@ public:
     QByteArray lastModified() const;
     /** The Content-Type of the final answer, as sent; empty if none. */
     QByteArray contentType() const;
+    /** The Link header of the final answer (several joined with ", "), as sent; empty if none. */
+    QByteArray linkHeader() const;
     /** Body bytes taken from the final answer, after decompression; at most maxBodySize() + 1. */
     qint64 bytesReceived() const;
     /** The size of the final answer's header block as the retriever counts it. */
@@ -150,8 +170,8 @@ public:
 
     /**
      * A short text for an errorCode() value, usable after the retriever is gone (from
-     * Loader::retrieverError()): "HTTP 404", "network error -1 (ConnectionRefusedError)",
-     * "body over the size limit", ...
+     * Loader::retrieverError()): "HTTP 404", "connection refused",
+     * "host not found", "response over the size limit", ...
      */
     static QString describeError(int code);
 

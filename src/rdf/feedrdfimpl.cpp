@@ -29,8 +29,9 @@ QList<ItemPtr> FeedRDFImpl::items() const
     const QList<RDF::Item> entries = m_doc->items();
     QList<ItemPtr> items;
     items.reserve(entries.size());
+    const QString feedLanguage = language();
     for (const RDF::Item &entry : entries)
-        items.append(ItemPtr(new ItemRDFImpl(entry, m_typed)));
+        items.append(ItemPtr(new ItemRDFImpl(entry, m_typed, feedLanguage)));
     return items;
 }
 

@@ -51,8 +51,15 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage)
+    : ItemRDFImpl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage)
+{
+}
+
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
+                         const QString &feedLanguage)
     : m_item(item)
+    , m_feedLanguage(feedLanguage)
     , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
@@ -121,7 +128,9 @@ QList<PersonPtr> ItemRDFImpl::authors() const
 
 QString ItemRDFImpl::language() const
 {
-    return m_item.dublinCore().language();
+    // An item without a dc:language of its own is written in the channel's.
+    const QString own = m_item.dublinCore().language();
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRDFImpl::enclosures() const

@@ -15,10 +15,13 @@ class ItemRDFImpl : public Varnel::Item
 {
 public:
     /**
-     * Wraps a copy of @p item, sharing its resource, graph and document; its typed media
-     * values inherit from @p channel's.
+     * Wraps a copy of @p item, sharing its resource, graph and document; @p feedLanguage
+     * is the channel's language, which items without one of their own take.
      */
-    ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel);
+    explicit ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage = QString());
+    /** The same, with typed media values that inherit from @p channel's. */
+    ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
+                const QString &feedLanguage = QString());
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
     SpecificItemPtr specificItem() const override;
@@ -38,7 +41,7 @@ public:
     QString id() const override;
     /** The persons of dc:creator, then of dc:contributor. */
     QList<PersonPtr> authors() const override;
-    /** dc:language. */
+    /** dc:language, else the channel's language. */
     QString language() const override;
     /** Always empty. */
     QList<EnclosurePtr> enclosures() const override;
@@ -66,6 +69,7 @@ private:
     uint dcDate() const;
 
     RDF::Item m_item;
+    QString m_feedLanguage;
     // dc:date and what it parsed to when last read: the date is asked for twice, as the
     // published and the updated date, and parsing costs far more than reading the text.
     mutable QString m_dateText;

@@ -31,8 +31,9 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     QList<ItemPtr> list;
     const QList<RSS2::Item> entries = m_doc->items();
     list.reserve(entries.size());
+    const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_typed));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_typed, feedLanguage));
     return list;
 }
 
@@ -122,6 +123,16 @@ MediaDetails FeedRSS2Impl::media() const
 PodcastFeed FeedRSS2Impl::podcast() const
 {
     return m_typed->values().podcast;
+}
+
+QStringList FeedRSS2Impl::hubUrls() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
+}
+
+QString FeedRSS2Impl::selfUrl() const
+{
+    return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
 }
 
 } // namespace Varnel

@@ -48,6 +48,10 @@ public:
     MediaDetails media() const override;
     /** The podcast: children of the channel, read once. */
     PodcastFeed podcast() const override;
+    /** Every atom:link rel="hub" of the channel. */
+    QStringList hubUrls() const override;
+    /** The channel's first atom:link rel="self". */
+    QString selfUrl() const override;
 
 private:
     QSharedPointer<RSS2::Document> m_doc;

@@ -18,24 +18,16 @@
 
 namespace Varnel {
 
-namespace {
-
-// RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
-QString atomNamespace()
-{
-    return QStringLiteral("http://www.w3.org/2005/Atom");
-}
-
-} // namespace
-
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item)
-    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>())
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage)
+    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage)
 {
 }
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel)
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
+                           const QString &feedLanguage)
     : m_item(item)
     , m_typed(item, channel)
+    , m_feedLanguage(feedLanguage)
 {
 }
 
@@ -85,6 +77,7 @@ uint ItemRSS2Impl::datePublished() const
 
 uint ItemRSS2Impl::dateUpdated() const
 {
+    // RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
     const QString updated = m_item.extractElementTextNS(atomNamespace(), QStringLiteral("updated"));
     if (!updated.isEmpty())
         return parseDate(updated, ISO8601);
@@ -141,7 +134,10 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
 
 QString ItemRSS2Impl::language() const
 {
-    return QString();
+    // RSS 2 has no item language of its own; dc:language may stand on an item, and an
+    // item without one is written in the channel's language.
+    const QString own = m_item.extractElementTextNS(dublinCoreNamespace(), QStringLiteral("language"));
+    return own.isEmpty() ? m_feedLanguage : own;
 }
 
 QList<EnclosurePtr> ItemRSS2Impl::enclosures() const

@@ -14,10 +14,14 @@ namespace Varnel {
 class ItemRSS2Impl : public Item
 {
 public:
-    /** Wraps @p item, sharing its element and document. */
-    explicit ItemRSS2Impl(const RSS2::Item &item);
-    /** Wraps @p item, whose typed media values inherit from @p channel. */
-    ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel);
+    /**
+     * Wraps @p item, sharing its element and document; @p feedLanguage is the language
+     * of the channel, which items without one of their own take.
+     */
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString());
+    /** The same, with typed media values that inherit from @p channel's. */
+    ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
+                 const QString &feedLanguage = QString());
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -36,7 +40,7 @@ public:
     QString id() const override;
     /** author, else dc:creator (every one), else itunes:author. */
     QList<PersonPtr> authors() const override;
-    /** Always a null string: RSS 2 items carry no language of their own. */
+    /** The item's dc:language, else the channel's language. */
     QString language() const override;
     /** enclosure (every one), else media:content (every one, else those in media:group). */
     QList<EnclosurePtr> enclosures() const override;
@@ -62,6 +66,7 @@ public:
 private:
     RSS2::Item m_item;
     impl::TypedItemCache m_typed;
+    QString m_feedLanguage;
 };
 
 } // namespace Varnel

@@ -200,6 +200,7 @@ QByteArray writeRSS2(const WriteContext &c)
     const bool descriptionsAsMarkup = stringContainsMarkup(joinedDescriptions);
 
     const QString channelLink = feed.link();
+    const QString channelLanguage = feed.language();
     for (qsizetype n = 0; n < items.size(); ++n) {
         const int i = int(n);
         const Item &item = *items.at(n);
@@ -285,8 +286,12 @@ QByteArray writeRSS2(const WriteContext &c)
             c.report(WriteProblem::Dropped, QStringLiteral("commentsCount"), i, QStringLiteral("a count is not negative"));
         w.text(commentApiNamespace(), QStringLiteral("commentRss"), item.commentsFeed(), "commentsFeed", i);
         w.text(commentApiNamespace(), QStringLiteral("comment"), item.commentPostUri(), "commentPostUri", i);
-        if (!item.language().isEmpty())
-            c.report(WriteProblem::Dropped, QStringLiteral("language"), i, QStringLiteral("RSS 2 items have no language"));
+        // An item speaks the channel's language unless its dc:language says otherwise.
+        const QString itemLanguage = item.language();
+        if (itemLanguage.isEmpty() && !channelLanguage.isEmpty())
+            c.report(WriteProblem::Changed, QStringLiteral("language"), i, QStringLiteral("an item without a language has the channel's"));
+        else if (itemLanguage != channelLanguage)
+            w.text(dublinCoreNamespace(), QStringLiteral("language"), itemLanguage, "language", i);
 
         w.extensions(itemExtensions.at(n));
         if (built) {

@@ -398,7 +398,7 @@ void TestAtomParser::deepNesting()
 {
     // Hostile nesting must not exhaust the stack anywhere on the way to a feed.
     const DocumentSource source = sourceOf(deeplyNested(100000, QStringLiteral("version=\"0.3\"")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nested deeper")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!Atom::Parser().accept(source));
     const SpecificDocumentPtr doc = Atom::Parser().parse(source);
     QVERIFY(doc);

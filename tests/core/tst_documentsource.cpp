@@ -1,3 +1,5 @@
+#include "../common/messagelog.h"
+
 #include <varnel/core/documentsource.h>
 
 #include <QDomDocument>
@@ -16,8 +18,10 @@ private Q_SLOTS:
     void defaultSource();
     void emptyBytes();
     void domIsSharedByCopies();
-    void malformedWarnsOnce_data();
-    void malformedWarnsOnce();
+    void malformedLogsOnce_data();
+    void malformedLogsOnce();
+    void notAFeedIsQuiet_data();
+    void notAFeedIsQuiet();
     void jsonIsNotXml();
     void repairedFeed();
     void namespacesAreProcessed();
@@ -69,11 +73,17 @@ void TestDocumentSource::defaultSource()
 
 void TestDocumentSource::emptyBytes()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     const DocumentSource src{QByteArray(), QString()};
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\".*\" on line \\d+$")));
     QVERIFY(src.asDomDocument().isNull());
     QCOMPARE(src.size(), 0);
     QCOMPARE(src.hash(), 0u);
+    QCOMPARE(src.errorMessage(), QStringLiteral("empty document"));
+    QCOMPARE(src.errorLine(), 0);
+    // Blank bytes are as empty as none.
+    const DocumentSource blank{QByteArray(" \r\n\t "), QString()};
+    QVERIFY(blank.asDomDocument().isNull());
+    QCOMPARE(blank.errorMessage(), QStringLiteral("empty document"));
 }
 
 void TestDocumentSource::domIsSharedByCopies()
@@ -92,7 +102,7 @@ void TestDocumentSource::domIsSharedByCopies()
     QCOMPARE(assigned.url(), QStringLiteral("u"));
 }
 
-void TestDocumentSource::malformedWarnsOnce_data()
+void TestDocumentSource::malformedLogsOnce_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("mode");
@@ -102,22 +112,48 @@ void TestDocumentSource::malformedWarnsOnce_data()
     QTest::newRow("strict-feed") << QByteArray("<rss><channel></rss>") << int(DocumentSource::Strict);
 }
 
-void TestDocumentSource::malformedWarnsOnce()
+void TestDocumentSource::malformedLogsOnce()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, mode);
     const DocumentSource src(bytes, QString(), DocumentSource::Mode(mode));
     const DocumentSource copy(src);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\".+\" on line 1$")));
+    // Nothing on standard error by default; with varnel.parse's debug output on, one
+    // line in that category, however often the DOM is asked for.
+    const MessageLog log(QStringLiteral("varnel.parse.debug=true"));
     QVERIFY(src.asDomDocument().isNull());
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(copy.asDomDocument().isNull());
     QVERIFY(src.asDomDocument().isNull());
+    QCOMPARE(log.messages(), QStringList{QStringLiteral("varnel.parse: not XML: \"Opening and ending tag mismatch.\" on line 1")});
     QCOMPARE(src.mode(), DocumentSource::Mode(mode));
     QVERIFY(src.repairs().isEmpty());
     QCOMPARE(src.errorMessage(), QStringLiteral("Opening and ending tag mismatch."));
     QCOMPARE(src.errorLine(), 1);
     QVERIFY(src.errorColumn() > 0);
+}
+
+void TestDocumentSource::notAFeedIsQuiet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("html-page") << QByteArray("<html><head><title>x</title></head><body><p>a<br>b</body></html>");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("json") << QByteArray("{\"title\": \"no version\"}");
+    QTest::newRow("too-deep") << QByteArray("<a>").repeated(5000);
+    QTest::newRow("broken-feed-strict") << QByteArray("<rss><channel><title>&nbsp;</title></channel></rss>");
+}
+
+void TestDocumentSource::notAFeedIsQuiet()
+{
+    // Input that is merely not a feed prints nothing under the default logging rules,
+    // in any category and at any level: the outcome says what went wrong.
+    QFETCH(QByteArray, bytes);
+    const MessageLog log;
+    const DocumentSource lenient(bytes, QString());
+    const DocumentSource strict(bytes, QString(), DocumentSource::Strict);
+    lenient.asDomDocument();
+    strict.asDomDocument();
+    QVERIFY(!strict.errorMessage().isEmpty());
+    QCOMPARE(log.messages(), QStringList());
 }
 
 void TestDocumentSource::jsonIsNotXml()
@@ -126,7 +162,10 @@ void TestDocumentSource::jsonIsNotXml()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     const DocumentSource src(QByteArray("\xef\xbb\xbf \n{\"version\": \"https://jsonfeed.org/version/1.1\"}"), QString());
     QVERIFY(src.asDomDocument().isNull());
-    QCOMPARE(src.errorMessage(), QStringLiteral("the bytes are JSON"));
+    QCOMPARE(src.errorMessage(), QStringLiteral("a JSON Feed, not XML"));
+    const DocumentSource other(QByteArray("{\"version\": \"https://jsonfeed.org/version/2\"}"), QString());
+    QVERIFY(other.asDomDocument().isNull());
+    QCOMPARE(other.errorMessage(), QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1"));
     QCOMPARE(src.errorLine(), 0);
     QVERIFY(src.repairs().isEmpty());
 }
@@ -150,7 +189,7 @@ void TestDocumentSource::repairedFeed()
     // The bytes themselves are never changed.
     QCOMPARE(lenient.asByteArray(), bytes);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     const DocumentSource strict(bytes, QString(), DocumentSource::Strict);
     QVERIFY(strict.asDomDocument().isNull());
     QVERIFY(strict.repairs().isEmpty());
@@ -222,10 +261,8 @@ void TestDocumentSource::nestingLimit()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, accepted);
     const DocumentSource src(bytes, QString());
-    if (!accepted)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\"elements nested deeper than 4096 levels\" on line 1$")));
-    else
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Refused or not, nothing is printed: the source's error says what went wrong.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QCOMPARE(src.asDomDocument().isNull(), !accepted);
 }
 

@@ -161,7 +161,11 @@ void TestParserCollection::parse_data()
     QTest::newRow("not-xml") << QByteArray("<html>\n<body>\n</html>") << QString() << QString() << int(NotXml) << QString()
                              << "not XML: line 3, column 7: Opening and ending tag mismatch.";
     QTest::newRow("empty") << QByteArray() << QString() << QString() << int(NotXml) << QString()
-                           << "not XML: line 1: Premature end of document.";
+                           << "empty document";
+    QTest::newRow("blank") << QByteArray("\n  \n") << QString() << QString() << int(NotXml) << QString()
+                           << "empty document";
+    QTest::newRow("json-not-feed") << QByteArray("{\"items\": []}") << QString() << QString() << int(NotXml) << QString()
+                                   << "JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1";
     QTest::newRow("nul-bytes") << QByteArray("\0\0\0", 3) << QString() << QString() << int(NotXml) << QString()
                                << "not XML: line 1: Premature end of document.";
 }
@@ -175,8 +179,7 @@ void TestParserCollection::parse()
     QFETCH(QString, format);
     QFETCH(QString, message);
 
-    if (error == NotXml)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     ParseOutcome outcome;
     outcome.setError(LoadAborted, QStringLiteral("stale"), 9, 9);
     const FeedPtr feed = m_collection->parse(DocumentSource(xml, QString()), hint, &outcome);

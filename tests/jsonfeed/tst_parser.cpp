@@ -71,8 +71,8 @@ void TestJSONFeedParser::outcomes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("items");
-    // The DOM's warning about bytes that are neither XML nor JSON; JSON warns of nothing.
-    QTest::addColumn<QString>("warning");
+    // What the outcome says; nothing is printed for bytes that are merely not a feed.
+    QTest::addColumn<QString>("message");
 
     const int none = -1;
     QTest::newRow("1.1") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.1","items":[{}]})") << int(NoError) << 1 << QString();
@@ -84,26 +84,26 @@ void TestJSONFeedParser::outcomes_data()
     QTest::newRow("version after items") << QByteArray(R"({"items":[{"id":"a"}],"version":"https://jsonfeed.org/version/1"})") << int(NoError) << 1 << QString();
 
     // JSON that is no JSON Feed is, like any other bytes that are not XML, NotXml.
-    QTest::newRow("empty") << QByteArray() << int(NotXml) << none << QStringLiteral("\"Premature end of document.\" on line 1");
-    QTest::newRow("blanks") << QByteArray("  \n ") << int(NotXml) << none << QStringLiteral("\"Premature end of document.\" on line 2");
-    QTest::newRow("empty object") << QByteArray("{}") << int(NotXml) << none << QString();
-    QTest::newRow("no version") << QByteArray(R"({"title":"x","items":[]})") << int(NotXml) << none << QString();
-    QTest::newRow("version 2") << QByteArray(R"({"version":"https://jsonfeed.org/version/2"})") << int(NotXml) << none << QString();
-    QTest::newRow("version 1.10") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.10"})") << int(NotXml) << none << QString();
-    QTest::newRow("version with blank") << QByteArray(R"({"version":" https://jsonfeed.org/version/1"})") << int(NotXml) << none << QString();
-    QTest::newRow("version a number") << QByteArray(R"({"version":1.1})") << int(NotXml) << none << QString();
-    QTest::newRow("version other site") << QByteArray(R"({"version":"https://example.org/version/1"})") << int(NotXml) << none << QString();
-    QTest::newRow("array root") << QByteArray(R"([{"version":"https://jsonfeed.org/version/1"}])") << int(NotXml) << none << QString();
-    QTest::newRow("truncated") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[{"id":"1")") << int(NotXml) << none << QString();
-    QTest::newRow("trailing garbage") << QByteArray(R"({"version":"https://jsonfeed.org/version/1"} x)") << int(NotXml) << none << QString();
-    QTest::newRow("single quotes") << QByteArray("{'version':'https://jsonfeed.org/version/1'}") << int(NotXml) << none << QString();
+    QTest::newRow("empty") << QByteArray() << int(NotXml) << none << QStringLiteral("empty document");
+    QTest::newRow("blanks") << QByteArray("  \n ") << int(NotXml) << none << QStringLiteral("empty document");
+    QTest::newRow("empty object") << QByteArray("{}") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("no version") << QByteArray(R"({"title":"x","items":[]})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("version 2") << QByteArray(R"({"version":"https://jsonfeed.org/version/2"})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("version 1.10") << QByteArray(R"({"version":"https://jsonfeed.org/version/1.10"})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("version with blank") << QByteArray(R"({"version":" https://jsonfeed.org/version/1"})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("version a number") << QByteArray(R"({"version":1.1})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("version other site") << QByteArray(R"({"version":"https://example.org/version/1"})") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: no \"version\" naming JSON Feed 1.0 or 1.1");
+    QTest::newRow("array root") << QByteArray(R"([{"version":"https://jsonfeed.org/version/1"}])") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: the top level is no object");
+    QTest::newRow("truncated") << QByteArray(R"({"version":"https://jsonfeed.org/version/1","items":[{"id":"1")") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: it does not parse (unterminated string at byte 62)");
+    QTest::newRow("trailing garbage") << QByteArray(R"({"version":"https://jsonfeed.org/version/1"} x)") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: it does not parse (garbage at the end of the document at byte 45)");
+    QTest::newRow("single quotes") << QByteArray("{'version':'https://jsonfeed.org/version/1'}") << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: it does not parse (unterminated object at byte 2)");
     static const char utf16[] = "{\0\"\0v\0\"\0:\0\"\0\"\0}\0";
-    QTest::newRow("utf-16") << QByteArray(utf16, sizeof(utf16) - 1) << int(NotXml) << none << QString();
-    QTest::newRow("100000 nested arrays") << nestedArrays(100000) << int(NotXml) << none << QString();
-    QTest::newRow("plain text") << QByteArray("version https://jsonfeed.org/version/1") << int(NotXml) << none << QStringLiteral("\"Start tag expected.\" on line 1");
+    QTest::newRow("utf-16") << QByteArray(utf16, sizeof(utf16) - 1) << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: it does not parse (unterminated object at byte 2)");
+    QTest::newRow("100000 nested arrays") << nestedArrays(100000) << int(NotXml) << none << QStringLiteral("JSON, but not a JSON Feed: it does not parse (too deeply nested document at byte 1078)");
+    QTest::newRow("plain text") << QByteArray("version https://jsonfeed.org/version/1") << int(NotXml) << none << QStringLiteral("not XML: line 1, column 1: Start tag expected.");
 
     // XML keeps its outcomes, even when its text looks like a JSON Feed.
-    QTest::newRow("xml non-feed") << QByteArray(R"(<html><body>{"version":"https://jsonfeed.org/version/1"}</body></html>)") << int(NoParserAccepted) << none << QString();
+    QTest::newRow("xml non-feed") << QByteArray(R"(<html><body>{"version":"https://jsonfeed.org/version/1"}</body></html>)") << int(NoParserAccepted) << none << QStringLiteral("no parser accepted the document (root element <html>)");
     QTest::newRow("rss 2") << QByteArray("<rss version=\"2.0\"><channel><title>t</title><item><title>i</title></item></channel></rss>") << int(NoError) << 1 << QString();
 }
 
@@ -112,15 +112,14 @@ void TestJSONFeedParser::outcomes()
     QFETCH(QByteArray, bytes);
     QFETCH(int, error);
     QFETCH(int, items);
-    QFETCH(QString, warning);
+    QFETCH(QString, message);
 
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     ParseOutcome outcome;
     const FeedPtr feed = parserCollection()->parse(DocumentSource(bytes, QString()), QString(), &outcome);
     QCOMPARE(int(outcome.error()), error);
     QCOMPARE(int(parserCollection()->lastError()), error);
     QCOMPARE(bool(feed), error == NoError);
+    QCOMPARE(outcome.errorMessage(), message);
     if (feed)
         QCOMPARE(feed->items().size(), items);
 }

@@ -13,6 +13,8 @@ class TstFeedDiscovery : public QObject
 private Q_SLOTS:
     void discover_data();
     void discover();
+    void candidates_data();
+    void candidates();
     void hostilePages_data();
     void hostilePages();
     void tagMatchingEqualsExpressions();
@@ -76,6 +78,12 @@ void TstFeedDiscovery::discover_data()
                                          << "http://example.com:8080/blog/feed";
     QTest::newRow("network-path takes the page's scheme")
         << linkTo("//cdn.example.net/feed") << "https://example.com/" << "https://cdn.example.net/feed";
+    QTest::newRow("base element")
+        << head("<base href=\"/archive/\">") + linkTo("feed.rss") << blog << "http://example.com/archive/feed.rss";
+    QTest::newRow("base element to a file on a web page is ignored")
+        << head("<base href=\"file:///etc/\">") + linkTo("passwd") << blog << "http://example.com/blog/passwd";
+    QTest::newRow("basefont is no base element")
+        << head("<basefont href=\"/archive/\">") + linkTo("feed.rss") << blog << "http://example.com/blog/feed.rss";
     QTest::newRow("empty href is the page itself")
         << linkTo("") << "http://example.com/blog/index.html?page=2" << "http://example.com/blog/index.html?page=2";
 
@@ -162,6 +170,78 @@ void TstFeedDiscovery::discover()
     const QUrl found = discoverFeedUrl(page, QUrl(pageUrl));
     QCOMPARE(found.toString(), expected);
     QCOMPARE(found.isEmpty(), expected.isEmpty());
+}
+
+void TstFeedDiscovery::candidates_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("linkHeader");
+    QTest::addColumn<QStringList>("expected"); // "url type title source", one per candidate, ranked
+
+    auto head = [](const QByteArray &inner) {
+        return "<html><head><title>Blog</title>" + inner + "</head><body><p>Text</p></body></html>";
+    };
+    const QByteArray rss = "<link rel=\"alternate\" type=\"application/rss+xml\" title=\"Posts\" href=\"/posts.rss\">";
+    const QByteArray atom = "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Comments &amp; replies\" href=\"comments.atom\">";
+    const QByteArray json = "<link rel=\"feed alternate\" type=\"application/feed+json\" href=\"https://example.com/feed.json\">";
+
+    QTest::newRow("every link element, the chosen one first")
+        << head(atom + rss + json) << QByteArray()
+        << QStringList{"http://example.com/posts.rss application/rss+xml Posts link element",
+                       "http://example.com/blog/comments.atom application/atom+xml Comments & replies link element",
+                       "https://example.com/feed.json application/feed+json  link element"};
+    QTest::newRow("rel feed")
+        << head("<link rel=\"feed\" type=\"application/atom+xml\" href=\"/f.atom\">") << QByteArray()
+        << QStringList{"http://example.com/f.atom application/atom+xml  link element"};
+    QTest::newRow("not a feed type, not alternate")
+        << head("<link rel=\"alternate\" hreflang=\"fr\" href=\"/fr/\"><link rel=\"stylesheet\" type=\"text/css\" href=\"/s.css\">"
+                "<link rel=\"icon\" type=\"application/rss+xml\" href=\"/x.rss\">")
+        << QByteArray()
+        // The heuristics take an untyped alternate as a last resort; it stays first.
+        << QStringList{"http://example.com/fr/   link element"};
+    QTest::newRow("base element")
+        << head("<base href=\"https://cdn.example.com/site/\">" + atom) << QByteArray()
+        << QStringList{"https://cdn.example.com/site/comments.atom application/atom+xml Comments & replies link element"};
+    QTest::newRow("base element with a script URL is ignored")
+        << head("<base href=\"javascript:alert(1)//\">" + atom) << QByteArray()
+        << QStringList{"http://example.com/blog/comments.atom application/atom+xml Comments & replies link element"};
+    QTest::newRow("Link header after the page's links")
+        << head(rss)
+        << QByteArray("</styles.css>; rel=stylesheet, <https://example.com/all.atom>; rel=\"alternate\"; "
+                      "type=\"application/atom+xml\"; title=\"All, in one\", </posts.rss>; rel=alternate; type=application/rss+xml")
+        << QStringList{"http://example.com/posts.rss application/rss+xml Posts link element",
+                       "https://example.com/all.atom application/atom+xml All, in one Link header"};
+    QTest::newRow("Link header alone")
+        << head("") << QByteArray("<feed.json>; rel=\"alternate\"; type=\"application/feed+json\"")
+        << QStringList{"http://example.com/blog/feed.json application/feed+json  Link header"};
+    QTest::newRow("Link header to a file refused")
+        << head("") << QByteArray("<file:///etc/passwd>; rel=alternate; type=application/rss+xml") << QStringList();
+    QTest::newRow("anchors last, own host only")
+        << QByteArray("<html><body><A HREF=\"http://example.com/news.rss\">RSS</A><A HREF=\"http://other.example.org/x.rss\">x</A>"
+                      "<A HREF=\"http://example.com/page.html\">p</A><A HREF=\"http://example.com/more.xml\">m</A></body></html>")
+        << QByteArray() << QStringList{"http://example.com/news.rss   anchor", "http://example.com/more.xml   anchor"};
+    QTest::newRow("javascript link passed over")
+        << head("<link rel=\"alternate\" type=\"application/rss+xml\" href=\"javascript:alert(1)\">" + rss) << QByteArray()
+        << QStringList{"http://example.com/posts.rss application/rss+xml Posts link element"};
+    QTest::newRow("nothing") << head("") << QByteArray() << QStringList();
+}
+
+void TstFeedDiscovery::candidates()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, linkHeader);
+    QFETCH(QStringList, expected);
+
+    const QUrl pageUrl(QStringLiteral("http://example.com/blog/index.html"));
+    const QList<FeedCandidate> found = discoverFeedCandidates(page, pageUrl, linkHeader);
+    QStringList got;
+    for (const FeedCandidate &c : found)
+        got.append(QStringList{c.url().toString(), c.mediaType(), c.title(), FeedCandidate::sourceName(c.source())}.join(u' '));
+    QCOMPARE(got, expected);
+    // The single link discovery gives, when it gives one, is the first candidate.
+    const QUrl single = discoverFeedUrl(page, pageUrl);
+    if (!single.isEmpty())
+        QCOMPARE(found.value(0).url(), single);
 }
 
 void TstFeedDiscovery::hostilePages_data()

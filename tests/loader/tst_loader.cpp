@@ -122,6 +122,22 @@ private:
     bool asynchronous;
 };
 
+// A retriever that fails and says why, and records what the next poll needs.
+class WordyRetriever : public DataRetriever
+{
+public:
+    WordyRetriever(const QString &words, const PollState &state) : words(words), state(state) {}
+    void retrieve(const QUrl &) override { Q_EMIT dataRetrieved(QByteArray(), false); }
+    int errorCode() const override { return -7; }
+    QString errorString() const override { return words; }
+    PollState pollState() const override { return state; }
+    void abort() override {}
+
+private:
+    QString words;
+    PollState state;
+};
+
 // Records every completion together with what the Loader offered during it.
 class Receiver : public QObject
 {
@@ -237,6 +253,8 @@ private Q_SLOTS:
     void queuedConnection();
     void destructionDeletesRetrieverWithoutAbort();
     void retrieverErrorDebugLine();
+    void retrieverWordsAndPollState_data();
+    void retrieverWordsAndPollState();
     void sourceMode_data();
     void sourceMode();
     void actionInCompletionSlot_data();
@@ -326,8 +344,7 @@ void TstLoader::completion()
     QFETCH(QString, discovered);
     QFETCH(QString, message);
 
-    if (status == NotXml)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
     Receiver receiver;
     RetrieverLog log;
@@ -454,6 +471,43 @@ void TstLoader::destructionDeletesRetrieverWithoutAbort()
     QCoreApplication::processEvents();
 }
 
+void TstLoader::retrieverWordsAndPollState_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("recordsState");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("words and a state") << "connection refused" << true << "retrieval failed: connection refused";
+    QTest::newRow("neither") << QString() << false << "retrieval failed (retriever error -7)";
+}
+
+void TstLoader::retrieverWordsAndPollState()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, recordsState);
+    QFETCH(QString, message);
+
+    const QUrl url(QStringLiteral("http://example.com/feed"));
+    PollState recorded;
+    if (recordsState) {
+        recorded = PollState(url);
+        recorded.addRedirect(301, QUrl(QStringLiteral("http://example.com/new")));
+        recorded.setEtag("\"e\"");
+    }
+    QString got;
+    PollState state;
+    Loader *loader = Loader::create();
+    connect(loader, &Loader::loadingComplete, this, [&](Loader *l) {
+        got = l->outcome().errorMessage();
+        state = l->pollState();
+    });
+    loader->loadFrom(url, new WordyRetriever(words, recorded));
+    QCOMPARE(got, message);
+    // A retriever that records nothing still leaves the URL asked for.
+    QCOMPARE(state, recordsState ? recorded : PollState(url));
+    QCOMPARE(state.permanentUrl(), QUrl(recordsState ? QStringLiteral("http://example.com/new") : url.toString()));
+    QCOMPARE(state.isMovedPermanently(), recordsState);
+}
+
 void TstLoader::retrieverErrorDebugLine()
 {
     s_logged.clear();
@@ -467,7 +521,7 @@ void TstLoader::retrieverErrorDebugLine()
                    new TestRetriever(&log, QByteArray(), false, 404, false));
     QVERIFY(s_logged.isEmpty());
 
-    QLoggingCategory::setFilterRules(QStringLiteral("vx.varnel.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("varnel.loader.debug=true"));
     Loader::create(&receiver, completeSlot)
         ->loadFrom(QUrl(QStringLiteral("http://example.com/")),
                    new TestRetriever(&log, QByteArray(), false, 404, false));
@@ -479,7 +533,7 @@ void TstLoader::retrieverErrorDebugLine()
     qInstallMessageHandler(previous);
 
     QCOMPARE(s_logged.size(), 1);
-    QCOMPARE(s_logged.first().first, QStringLiteral("vx.varnel"));
+    QCOMPARE(s_logged.first().first, QStringLiteral("varnel.loader"));
     QCOMPARE(s_logged.first().second, QStringLiteral("Retriever error: 404"));
     QCOMPARE(receiver.completions.size(), 3);
 }
@@ -506,7 +560,7 @@ void TstLoader::sourceMode()
     if (strict) {
         loader->setSourceMode(DocumentSource::Strict);
         QCOMPARE(loader->sourceMode(), DocumentSource::Strict);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not declared")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     }
     loader->loadFrom(QUrl(QStringLiteral("http://example.com/feed")), new TestRetriever(&log, feed, true, 0, false));
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,21 @@ private:
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nTransfer-Encoding: chunked\r\n\r\n"
                           "64\r\n" + feedXml.left(100) + "\r\n");
             socket->disconnectFromHost();
+        } else if (path.startsWith("/moved/")) {
+            // /moved/<status>[-<status>...]: one redirect with each status in turn, then
+            // the feed with an ETag and a Last-Modified.
+            const QList<QByteArray> statuses = path.mid(7).split('-');
+            const QByteArray rest = statuses.mid(1).join('-');
+            send(socket, statuses.first() + " Moved", "text/plain", "moved",
+                 "Location: " + (rest.isEmpty() ? QByteArray("/polled") : "/moved/" + rest) + "\r\n");
+        } else if (path == "/polled") {
+            if (request.headers.value("if-none-match") == "\"p1\"")
+                send(socket, "304 Not Modified", rss, QByteArray());
+            else
+                send(socket, "200 OK", rss, feedXml, "ETag: \"p1\"\r\nLast-Modified: Wed, 21 Oct 2015 07:28:00 GMT\r\n");
+        } else if (path == "/close-early") {
+            // The request is read, and the connection closed without a byte of answer.
+            socket->disconnectFromHost();
         } else if (path == "/loop") {
             redirect(socket, "/loop");
         } else if (path.startsWith("/chain/")) {
@@ -254,6 +270,10 @@ private Q_SLOTS:
     void limits_data();
     void limits();
     void cutChunkedBody();
+    void failures_data();
+    void failures();
+    void pollState_data();
+    void pollState();
     void redirects_data();
     void redirects();
     void conditional_data();
@@ -391,6 +411,115 @@ void TstHttpRetriever::limits()
     }
 }
 
+void TstHttpRetriever::failures_data()
+{
+    QTest::addColumn<QString>("url");       // "PORT" stands for the test server's port
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");   // errorString(), which the Loader hands on
+
+    // A port nothing listens on: one that was free a moment ago.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/feed.rss").arg(probe.serverPort());
+    probe.close();
+
+    QTest::newRow("connection refused") << refused << int(HttpRetriever::NetworkError)
+                                        << -int(QNetworkReply::ConnectionRefusedError) << "connection refused";
+    QTest::newRow("unknown host") << "http://no-such-host.invalid/feed.rss" << int(HttpRetriever::NetworkError)
+                                  << -int(QNetworkReply::HostNotFoundError) << "host not found";
+    QTest::newRow("https to a plain HTTP port") << "https://127.0.0.1:PLAINPORT/feed.rss" << int(HttpRetriever::NetworkError)
+                                                << -int(QNetworkReply::SslHandshakeFailedError) << "TLS handshake failed";
+    QTest::newRow("closed before the headers") << "http://127.0.0.1:PORT/close-early" << int(HttpRetriever::NetworkError)
+                                               << -int(QNetworkReply::RemoteHostClosedError)
+                                               << "connection closed by the server before the answer was complete";
+    QTest::newRow("more header fields than Qt reads") << "http://127.0.0.1:PORT/headers/101"
+                                                      << int(HttpRetriever::HeadersTooLarge)
+                                                      << -int(HttpRetriever::HeadersTooLarge)
+                                                      << "no response header fields, or more than Qt reads (100 fields, 128 KiB)";
+    QTest::newRow("headers over the limit") << "http://127.0.0.1:PORT/headers/20" << int(HttpRetriever::HeadersTooLarge)
+                                            << -int(HttpRetriever::HeadersTooLarge) << "response headers larger than 16 KiB";
+    QTest::newRow("ftp") << "ftp://127.0.0.1:PORT/feed.rss" << int(HttpRetriever::UnsupportedScheme)
+                         << -int(HttpRetriever::UnsupportedScheme) << "unsupported URL scheme ftp";
+    QTest::newRow("body over the limit") << "http://127.0.0.1:PORT/endless" << int(HttpRetriever::BodyTooLarge)
+                                         << -int(HttpRetriever::BodyTooLarge) << "response larger than 1 MiB";
+}
+
+void TstHttpRetriever::failures()
+{
+    QFETCH(QString, url);
+    QFETCH(int, outcome);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+
+    // Each failure carries its own cause, in the retriever, in its text and in the
+    // Loader's outcome.
+    QNetworkAccessManager network;
+    HttpRetriever retriever(&network);
+    retriever.setMaxBodySize(1 << 20);
+    retriever.setMaxHeaderSize(16 * 1024);
+    // A plain HTTP server as they are met: whatever arrives that is no request (a TLS
+    // greeting) gets a 400 and the connection is closed.
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
+    connect(&plain, &QTcpServer::newConnection, this, [&plain] {
+        while (QTcpSocket *socket = plain.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    url.replace(QLatin1String("PLAINPORT"), QString::number(plain.serverPort()));
+    url.replace(QLatin1String("PORT"), QString::number(m_server->port()));
+    const Fetch f = fetch(retriever, url);
+    QVERIFY(f.reported);
+    QVERIFY(!f.success);
+    QCOMPARE(int(retriever.outcome()), outcome);
+    QCOMPARE(retriever.errorCode(), code);
+    QCOMPARE(retriever.errorString(), message);
+    QCOMPARE(HttpRetriever::describeError(code).isEmpty(), false);
+
+    int status = -1;
+    QString loaderMessage;
+    Varnel::Loader *loader = Varnel::Loader::create();
+    connect(loader, &Varnel::Loader::loadingComplete, this,
+            [&](Varnel::Loader *l, const Varnel::FeedPtr &, Varnel::ErrorCode error) {
+                status = int(error);
+                loaderMessage = l->outcome().errorMessage();
+            });
+    auto *second = new HttpRetriever(&network);
+    second->setMaxBodySize(1 << 20);
+    second->setMaxHeaderSize(16 * 1024);
+    loader->loadFrom(QUrl(url), second);
+    QTRY_VERIFY_WITH_TIMEOUT(status != -1, 15000);
+    QCOMPARE(status, int(Varnel::RetrievalFailed));
+    QCOMPARE(loaderMessage, QStringLiteral("retrieval failed: ") + message);
+
+#ifdef VARNEL_DUMP_PATH
+    // varnel-dump says the same. The server answers from this thread's event loop, so the
+    // tool runs asynchronously. Its own limits are the defaults: the rows about limits
+    // set here are the library's.
+    if (outcome == HttpRetriever::NetworkError) {
+        QProcess dump;
+        // Under LeakSanitizer, OpenSSL's own per-thread state is no leak of the tool's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), (lsan.isEmpty() ? QString() : lsan + u':')
+                                                               + QStringLiteral("print_suppressions=0:suppressions=" VARNEL_LSAN_SUPPRESSIONS));
+        dump.setProcessEnvironment(environment);
+        dump.start(QStringLiteral(VARNEL_DUMP_PATH), {url});
+        QVERIFY(dump.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(dump.state() == QProcess::NotRunning, 15000);
+        const QString errors = QString::fromUtf8(dump.readAllStandardError());
+        QVERIFY2(errors.endsWith(QStringLiteral(": retrieval failed: ") + message + u'\n'), qPrintable(errors));
+        QCOMPARE(dump.exitCode(), 5);
+    }
+#endif
+}
+
 void TstHttpRetriever::cutChunkedBody()
 {
     // A chunked body cut before its last chunk is a failed fetch. Qt 6.4 resends a request
@@ -421,6 +550,79 @@ void TstHttpRetriever::cutChunkedBody()
         QCOMPARE(retriever.outcome(), HttpRetriever::NetworkError);
         QCOMPARE(retriever.errorCode(), -int(QNetworkReply::RemoteHostClosedError));
         return;
+    }
+}
+
+void TstHttpRetriever::pollState_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("storedETag");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<QString>("permanent"); // the URL to store for the next poll
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("etag");
+
+    const QByteArray p1 = "\"p1\"";
+    QTest::newRow("no redirect") << "/polled" << QByteArray() << int(Varnel::PollState::NotMoved) << "/polled" << 200 << p1;
+    QTest::newRow("301") << "/moved/301" << QByteArray() << int(Varnel::PollState::MovedPermanently) << "/polled" << 200 << p1;
+    QTest::newRow("308") << "/moved/308" << QByteArray() << int(Varnel::PollState::MovedPermanently) << "/polled" << 200 << p1;
+    QTest::newRow("302") << "/moved/302" << QByteArray() << int(Varnel::PollState::MovedTemporarily) << "/moved/302" << 200 << p1;
+    QTest::newRow("303") << "/moved/303" << QByteArray() << int(Varnel::PollState::MovedTemporarily) << "/moved/303" << 200 << p1;
+    QTest::newRow("307") << "/moved/307" << QByteArray() << int(Varnel::PollState::MovedTemporarily) << "/moved/307" << 200 << p1;
+    // Permanent as far as the first temporary redirect, and no further.
+    QTest::newRow("301 then 302") << "/moved/301-302" << QByteArray() << int(Varnel::PollState::MovedPermanently)
+                                  << "/moved/302" << 200 << p1;
+    QTest::newRow("302 then 301") << "/moved/302-301" << QByteArray() << int(Varnel::PollState::MovedTemporarily)
+                                  << "/moved/302-301" << 200 << p1;
+    QTest::newRow("308 then 301") << "/moved/308-301" << QByteArray() << int(Varnel::PollState::MovedPermanently)
+                                  << "/polled" << 200 << p1;
+    // A 304 without validators keeps the ETag that was sent.
+    QTest::newRow("304 keeps the stored ETag") << "/polled" << p1 << int(Varnel::PollState::NotMoved) << "/polled" << 304 << p1;
+    QTest::newRow("404 keeps the stored ETag") << "/missing" << p1 << int(Varnel::PollState::NotMoved) << "/missing" << 404 << QByteArray();
+}
+
+void TstHttpRetriever::pollState()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, storedETag);
+    QFETCH(int, move);
+    QFETCH(QString, permanent);
+    QFETCH(int, status);
+    QFETCH(QByteArray, etag);
+
+    // What the Loader hands on after the load, in one value; the next poll starts from it.
+    Varnel::PollState state;
+    Varnel::Loader *loader = Varnel::Loader::create();
+    bool done = false;
+    connect(loader, &Varnel::Loader::loadingComplete, this, [&](Varnel::Loader *l) {
+        state = l->pollState();
+        done = true;
+    });
+    auto *retriever = new HttpRetriever(&m_network);
+    retriever->setStoredETag(storedETag);
+    const QUrl requested(m_server->url(path));
+    loader->loadFrom(requested, retriever);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+
+    QVERIFY(!state.isNull());
+    QCOMPARE(state.requestedUrl(), requested);
+    QCOMPARE(int(state.move()), move);
+    QCOMPARE(state.isMovedPermanently(), move == Varnel::PollState::MovedPermanently);
+    QCOMPARE(state.permanentUrl(), QUrl(m_server->url(permanent)));
+    QCOMPARE(state.httpStatus(), status);
+    QCOMPARE(state.finalUrl(), QUrl(m_server->url(status == 200 && move != Varnel::PollState::NotMoved ? "/polled" : path)));
+    QCOMPARE(state.redirectStatuses().size(), path.startsWith(QLatin1String("/moved/")) ? path.count(u'-') + 1 : 0);
+    QCOMPARE(state.etag(), etag);
+    QCOMPARE(state.lastModified().isEmpty(), status != 200);
+
+    // The stored state makes the next fetch of the permanent URL conditional.
+    if (status == 200) {
+        HttpRetriever next(&m_network);
+        next.setPollState(state);
+        const Fetch f = fetch(next, state.permanentUrl().toString());
+        QVERIFY(f.reported);
+        QCOMPARE(next.outcome(), HttpRetriever::NotModified);
+        QCOMPARE(next.pollState().etag(), etag);
     }
 }
 
@@ -639,7 +841,8 @@ void TstHttpRetriever::dumpConditional_data()
         << QByteArray("varnel-dump: " + label + ": HTTP 200 from " + label + "\nvarnel-dump: " + label
                       + ": ETag: \"v1\"\nvarnel-dump: " + label + ": Last-Modified: \n");
     QTest::newRow("size limit") << QStringList{"--max-size", "10"} << 5
-                                << QByteArray("varnel-dump: " + label + ": retrieval failed: body over the size limit\n");
+                                << QByteArray("varnel-dump: " + label + ": retrieval failed: response of "
+                                              + QByteArray::number(feedXml.size()) + " bytes announced, larger than 10 bytes\n");
 }
 
 void TstHttpRetriever::dumpConditional()

@@ -70,6 +70,8 @@ class TestMapping : public QObject
 private Q_SLOTS:
     void feedLanguage_data();
     void feedLanguage();
+    void itemLanguage_data();
+    void itemLanguage();
     void itemId_data();
     void itemId();
     void authors_data();
@@ -227,6 +229,35 @@ void TestMapping::feedLanguage()
     const FeedPtr feed = parseFeed(bytes);
     QVERIFY(feed);
     QCOMPARE(feed->language(), language);
+}
+
+void TestMapping::itemLanguage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    const QByteArray ns = "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\" "
+                          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
+    const QByteArray item = "<item rdf:about=\"urn:i\"><title>a</title>";
+    QTest::newRow("channel-dc-language") << ns + "><channel rdf:about=\"urn:c\"><dc:language>de</dc:language></channel>" + item
+                                                 + "</item></rdf:RDF>"
+                                         << "de";
+    QTest::newRow("root-xml-lang") << ns + " xml:lang=\"en-GB\"><channel rdf:about=\"urn:c\"/>" + item + "</item></rdf:RDF>"
+                                   << "en-GB";
+    QTest::newRow("item-dc-language-wins") << ns + "><channel rdf:about=\"urn:c\"><dc:language>de</dc:language></channel>" + item
+                                                   + "<dc:language>fr</dc:language></item></rdf:RDF>"
+                                           << "fr";
+    QTest::newRow("none") << ns + "><channel rdf:about=\"urn:c\"/>" + item + "</item></rdf:RDF>" << QString();
+}
+
+void TestMapping::itemLanguage()
+{
+    // An item is written in the channel's language unless it names its own.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    const FeedPtr feed = parseFeed(bytes);
+    QVERIFY(feed);
+    QCOMPARE(feed->items().size(), 1);
+    QCOMPARE(feed->items().first()->language(), language);
 }
 
 void TestMapping::feedFields()

@@ -95,8 +95,7 @@ void TestParser::acceptAndErrors()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, feed);
     QFETCH(int, error);
-    if (error == int(NotXml))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     const FeedPtr parsed = parseFeed(bytes);
     QCOMPARE(bool(parsed), feed);
     QCOMPARE(int(parserCollection()->lastError()), error);
@@ -341,7 +340,7 @@ void TestParser::deepNesting()
     const int hostile = 100000;
     QByteArray deep = rss10(Channel + "<item rdf:about=\"urn:deep\">" + QByteArray("<ex:p>").repeated(hostile) + "x"
                             + QByteArray("</ex:p>").repeated(hostile) + "</item>");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!parseFeed(deep));
     QCOMPARE(parserCollection()->lastError(), NotXml);
 }

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void initTestCase();
     void repaired_data();
     void repaired();
+    void cutItem_data();
+    void cutItem();
     void staysNotXml_data();
     void staysNotXml();
     void wellFormedUnchanged();
@@ -143,12 +145,15 @@ void TestRepair::repaired_data()
         << "Ann" << Kinds{XmlRepair::UndeclaredPrefix};
     QTest::newRow("rss2-truncated-download")
         << rss("<title>Blog</title>" + item + "<item><title>Two</title><link>http://exa").chopped(24) << "rss2"
-        << "item0.title" << "One" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
+        << "item0.title" << "One"
+        << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement,
+                 XmlRepair::CutItemLeftOut};
     QTest::newRow("rss2-unescaped-html-in-description")
         << rss("<title>Blog</title><item><title>T</title><description><p>para<br>line</description></item>") << "rss2"
         << "item0.title" << "T" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
     QTest::newRow("rss2-unterminated-cdata")
-        << QByteArray("<rss version=\"2.0\"><channel><title>Blog</title><item><title>T</title><description><![CDATA[cut off")
+        << QByteArray("<rss version=\"2.0\"><channel><title>Blog</title><item><guid>urn:t</guid><title>T</title>"
+                      "<description><![CDATA[cut off")
         << "rss2" << "item0.title" << "T"
         << Kinds{XmlRepair::UnterminatedSection, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
 
@@ -157,7 +162,7 @@ void TestRepair::repaired_data()
         << Kinds{XmlRepair::LeadingContent, XmlRepair::UndeclaredEntity};
     QTest::newRow("atom-truncated")
         << atom("<title>Log</title><entry><title>E1</title><id>urn:e1</id></entry><entry><title>E2").chopped(12) << "atom"
-        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement};
+        << "item0.id" << "urn:e1" << Kinds{XmlRepair::UnclosedElement, XmlRepair::UnclosedElement, XmlRepair::CutItemLeftOut};
     QTest::newRow("atom-without-namespace")
         << QByteArray("<?xml version=\"1.0\"?><feed><title>Plain</title><entry><title>E</title><id>urn:e</id></entry></feed>")
         << "atom" << "item0.title" << "E" << Kinds{XmlRepair::MissingAtomNamespace};
@@ -210,6 +215,81 @@ void TestRepair::repaired()
         QCOMPARE(strict.error(), NotXml);
     QVERIFY(!strict.wasRepaired());
     QCOMPARE(strictFeed.isNull(), strict.error() != NoError);
+}
+
+void TestRepair::cutItem_data()
+{
+    QTest::addColumn<QByteArray>("complete");
+    QTest::addColumn<int>("cutAt");       // bytes of the complete document that arrived
+    QTest::addColumn<QStringList>("ids"); // the ids read from the cut document
+    QTest::addColumn<QString>("leftOut"); // the detail of the CutItemLeftOut repair; empty for none
+
+    const QByteArray rssDoc = rss("<title>Blog</title><item><guid>urn:1</guid><title>One</title></item>"
+                                  "<item><title>Two</title><description>The whole story of two</description></item>");
+    const int inTwo = rssDoc.indexOf("whole story") + 5;
+    QTest::newRow("rss2-cut-item-without-guid") << rssDoc << inTwo << QStringList{"urn:1"} << "<item>";
+    const QByteArray rssGuids = rss("<title>Blog</title><item><guid>urn:1</guid><title>One</title></item>"
+                                    "<item><guid>urn:2</guid><title>Two</title><description>The whole story</description></item>");
+    QTest::newRow("rss2-cut-item-with-guid") << rssGuids << int(rssGuids.indexOf("whole story") + 5)
+                                             << QStringList{"urn:1", "urn:2"} << QString();
+    // Cut after the last item's end: no item is incomplete.
+    QTest::newRow("rss2-cut-after-the-items") << rssDoc << int(rssDoc.indexOf("</channel>"))
+                                              << QStringList{"urn:1", "hash:"} << QString();
+
+    const QByteArray atomDoc = atom("<title>Log</title><id>urn:log</id><entry><id>urn:e1</id><title>E1</title></entry>"
+                                    "<entry><title>E2</title><summary>Half of it</summary></entry>");
+    QTest::newRow("atom-cut-entry-without-id") << atomDoc << int(atomDoc.indexOf("Half") + 2) << QStringList{"urn:e1"}
+                                               << "<entry>";
+    const QByteArray atomIds = atom("<title>Log</title><id>urn:log</id><entry><id>urn:e1</id><title>E1</title></entry>"
+                                    "<entry><id>urn:e2</id><title>E2</title><summary>Half of it</summary></entry>");
+    QTest::newRow("atom-cut-entry-with-id") << atomIds << int(atomIds.indexOf("Half") + 2) << QStringList{"urn:e1", "urn:e2"}
+                                            << QString();
+
+    const QByteArray rdfAnon = rdf("<item rdf:about=\"http://example.org/1\"><title>First</title><link>http://example.org/1</link></item>"
+                                   "<item><title>Second</title><description>Cut here</description></item>");
+    QTest::newRow("rdf-cut-anonymous-item") << rdfAnon << int(rdfAnon.indexOf("Cut here") + 3)
+                                            << QStringList{"http://example.org/1"} << "<item>";
+    const QByteArray rdfAbout = rdf("<item rdf:about=\"http://example.org/1\"><title>First</title><link>http://example.org/1</link></item>"
+                                    "<item rdf:about=\"http://example.org/2\"><title>Second</title><description>Cut here</description></item>");
+    QTest::newRow("rdf-cut-item-with-about") << rdfAbout << int(rdfAbout.indexOf("Cut here") + 3)
+                                             << QStringList{"http://example.org/1", "http://example.org/2"} << QString();
+}
+
+void TestRepair::cutItem()
+{
+    QFETCH(QByteArray, complete);
+    QFETCH(int, cutAt);
+    QFETCH(QStringList, ids);
+    QFETCH(QString, leftOut);
+
+    ParseOutcome outcome;
+    const FeedPtr cut = parse(DocumentSource(complete.left(cutAt), QString()), QString(), &outcome);
+    QVERIFY2(cut, qPrintable(outcome.errorMessage()));
+    QStringList got;
+    for (const ItemPtr &item : cut->items())
+        got.append(item->id().startsWith(QLatin1String("hash:")) ? QStringLiteral("hash:") : item->id());
+    // RSS 1.0 lists its items in the channel's order, not the document's.
+    got.sort();
+    ids.sort();
+    QCOMPARE(got, ids);
+
+    QStringList reported;
+    for (const XmlRepair &repair : outcome.repairs()) {
+        if (repair.kind() == XmlRepair::CutItemLeftOut)
+            reported.append(repair.detail());
+    }
+    QCOMPARE(reported, leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
+    if (!leftOut.isEmpty())
+        QVERIFY(outcome.repairs().last().description().contains(QLatin1String("cut off by the end of the document left out")));
+
+    // Every id the cut document gives, the complete one gives again: nothing is stored twice.
+    const FeedPtr whole = parse(DocumentSource(complete, QString()));
+    QVERIFY(whole);
+    QStringList wholeIds;
+    for (const ItemPtr &item : whole->items())
+        wholeIds.append(item->id());
+    for (const ItemPtr &item : cut->items())
+        QVERIFY2(wholeIds.contains(item->id()), qPrintable(item->id()));
 }
 
 void TestRepair::staysNotXml_data()

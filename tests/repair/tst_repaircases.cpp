@@ -8,6 +8,7 @@
 #include "../common/goldenrunner.h"
 
 #include <varnel/core/documentsource.h>
+#include <varnel/core/parseoutcome.h>
 #include <varnel/core/feed.h>
 #include <varnel/core/global.h>
 #include <varnel/core/parsercollection.h>
@@ -26,10 +27,12 @@ const QString ExpectedSuffix = QStringLiteral(".repaired.expected");
 QString repairedDump(const QByteArray &bytes, const QString &name)
 {
     const Varnel::DocumentSource source(bytes, QStringLiteral("http://example.org/") + name);
+    Varnel::ParseOutcome outcome;
+    const Varnel::FeedPtr feed = Varnel::parse(source, QString(), &outcome);
+    // The outcome's list: the source's repairs and what the parse added (a cut item left out).
     QString out = QStringLiteral("repairs:\n");
-    for (const Varnel::XmlRepair &repair : source.repairs())
+    for (const Varnel::XmlRepair &repair : feed ? outcome.repairs() : source.repairs())
         out += repair.description() + QLatin1Char('\n');
-    const Varnel::FeedPtr feed = Varnel::parse(source);
     if (!feed)
         return out + QStringLiteral("no feed: error %1\n").arg(int(Varnel::parserCollection()->lastError()));
     return out + feed->debugInfo();

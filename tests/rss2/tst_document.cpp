@@ -98,9 +98,8 @@ void TestRss2Document::accept()
     QFETCH(QByteArray, xml);
     QFETCH(bool, accepted);
 
-    // Bytes that are not XML make the document source warn once.
-    if (xml.isEmpty() || xml == "<rss><channel>")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on line")));
+    // Bytes that are not XML are reported by the outcome, never on standard error.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
     RSS2::Parser parser;
     QCOMPARE(parser.format(), QStringLiteral("rss2"));

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void itemCategoriesListedOnce();
     void languageFromXmlLang_data();
     void languageFromXmlLang();
+    void itemLanguage_data();
+    void itemLanguage();
     void descriptionFromModules_data();
     void descriptionFromModules();
     void enclosuresFromMediaContent_data();
@@ -763,6 +765,34 @@ void TestRss2Mapping::languageFromXmlLang()
     QCOMPARE(feed->language().isEmpty(), language.isEmpty());
     if (!language.isEmpty())
         QCOMPARE(feed->language(), language);
+}
+
+void TestRss2Mapping::itemLanguage_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("language");
+    const QByteArray dc = "<rss xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+
+    QTest::newRow("channel-language") << QByteArray("<rss><channel><language>de</language><item><title>a</title></item></channel></rss>")
+                                      << "de";
+    QTest::newRow("channel-dc-language") << dc + "<channel><dc:language>nl</dc:language><item><title>a</title></item></channel></rss>"
+                                         << "nl";
+    QTest::newRow("root-xml-lang") << QByteArray("<rss xml:lang=\"it\"><channel><item><title>a</title></item></channel></rss>")
+                                   << "it";
+    QTest::newRow("item-dc-language-wins")
+        << dc + "<channel><language>de</language><item><dc:language>fr</dc:language></item></channel></rss>" << "fr";
+    QTest::newRow("none") << QByteArray("<rss><channel><item><title>a</title></item></channel></rss>") << QString();
+}
+
+void TestRss2Mapping::itemLanguage()
+{
+    // An item is written in the channel's language unless it names its own.
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, language);
+    const FeedPtr feed = parseFeed(xml);
+    QVERIFY(feed);
+    QCOMPARE(feed->items().size(), 1);
+    QCOMPARE(feed->items().first()->language(), language);
 }
 
 void TestRss2Mapping::descriptionFromModules_data()

@@ -91,6 +91,9 @@ private:
             send(socket, "302 Found", "text/plain", "moved", "Location: /loop\r\n");
         else if (request.path == "/page.html")
             send(socket, "200 OK", "text/html", m_page);
+        else if (request.path == "/linked.html")
+            send(socket, "200 OK", "text/html", m_page,
+                 "Link: </feed.atom>; rel=\"alternate\"; type=\"application/atom+xml\"; title=\"Atom\"\r\n");
         else if (request.path == "/local.html")
             send(socket, "200 OK", "text/html", m_localPage);
         else if (request.path == "/slow")
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void http_data();
     void http();
     void httpRequest();
+    void listFeeds_data();
+    void listFeeds();
 
 private:
     Run run(const QStringList &args, const QByteArray &input = QByteArray());
@@ -361,7 +366,7 @@ void TstVarnelDump::sources_data()
     QTest::newRow("standard input") << QStringList{"-"} << true << QString() << QStringList();
     QTest::newRow("follow the page's link")
         << QStringList{"--follow", "page.html"} << false << fileUrl("feed.rss")
-        << QStringList{"varnel-dump: feed link found: " + fileUrl("feed.rss")};
+        << QStringList{"varnel-dump: following feed candidate 1 of 1: " + fileUrl("feed.rss") + " (link element, application/rss+xml, \"Feed\")"};
 }
 
 void TstVarnelDump::sources()
@@ -462,7 +467,8 @@ void TstVarnelDump::help()
                              "--version", "-h, --help", "errno", "HTTP 404", "Exit status",
                              "the first one that failed", "repairs lists", "\"description\"", "jsonl", "\"source\"",
                              "\"error\": {\"code\"", "repaired: KIND (N times, first on line L)",
-                             "A directory is not read", "varnel-dump/" VARNEL_DUMP_VERSION})
+                             "A directory is not read", "JSON Feed", "--list-feeds", "connection refused",
+                             "varnel-dump/" VARNEL_DUMP_VERSION})
         QVERIFY2(r.out.contains(word), word);
 }
 
@@ -489,14 +495,17 @@ void TstVarnelDump::http_data()
                          << QStringList{"varnel-dump: " + url + "/missing: retrieval failed: HTTP 404"};
     QTest::newRow("redirect loop")
         << QStringList{"%1/loop"} << 5 << QString()
-        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: too many redirects"};
+        << QStringList{"varnel-dump: " + url + "/loop: retrieval failed: more than 10 redirects"};
     QTest::newRow("page naming a feed")
         << QStringList{"%1/page.html"} << 6 << QString()
         << QStringList{"varnel-dump: " + url + "/page\\.html: not XML: line \\d+, column \\d+: .+",
                        "varnel-dump: feed link found: " + url + "/feed\\.rss"};
     QTest::newRow("follow the page's link")
         << QStringList{"--follow", "%1/page.html"} << 0 << "%1/feed.rss"
-        << QStringList{"varnel-dump: feed link found: " + url + "/feed\\.rss"};
+        << QStringList{"varnel-dump: following feed candidate 1 of 1: " + url + "/feed\\.rss \\(link element, application/rss\\+xml, \"Feed\"\\)"};
+    QTest::newRow("follow says which of several")
+        << QStringList{"--follow", "%1/linked.html"} << 0 << "%1/feed.rss"
+        << QStringList{"varnel-dump: following feed candidate 1 of 2: " + url + "/feed\\.rss \\(link element, application/rss\\+xml, \"Feed\"\\)"};
     QTest::newRow("slower than the timeout")
         << QStringList{"--timeout", "1", "%1/slow"} << 1 << QString()
         << QStringList{"varnel-dump: " + url + "/slow: no answer within 1 s, load aborted"};
@@ -505,6 +514,34 @@ void TstVarnelDump::http_data()
         << QStringList{"--follow", "%1/local.html"} << 6 << QString()
         << QStringList{"varnel-dump: " + url + "/local\\.html: not XML: .+"};
 
+}
+
+void TstVarnelDump::listFeeds_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // %1 is the server's base URL
+
+    QTest::newRow("page and Link header")
+        << QStringList{"--list-feeds", "%1/linked.html"} << 0
+        << "%1/feed.rss\tapplication/rss+xml\tFeed\tlink element\n%1/feed.atom\tapplication/atom+xml\tAtom\tLink header\n";
+    QTest::newRow("a feed lists itself")
+        << QStringList{"--list-feeds", "%1/feed.rss"} << 0 << "%1/feed.rss\trss2\tVarnel News\tthe source itself\n";
+    QTest::newRow("a page naming nothing fails as without it") << QStringList{"--list-feeds", "%1/missing"} << 5 << QString();
+    QTest::newRow("with --follow") << QStringList{"--list-feeds", "--follow", "%1/page.html"} << 2 << QString();
+}
+
+void TstVarnelDump::listFeeds()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+
+    for (QString &arg : args)
+        arg.replace(QLatin1String("%1"), base());
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(r.out), QString(out).replace(QLatin1String("%1"), base()));
 }
 
 void TstVarnelDump::http()

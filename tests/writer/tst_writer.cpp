@@ -507,7 +507,7 @@ void tst_Writer::builtFeedRoundTrip()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     // Each format drops what it has no place for, and says so.
     const QStringList expectedLosses = format == FeedWriter::RSS2
-        ? QStringList{QStringLiteral("icon"), QStringLiteral("language"), QStringLiteral("authors.uri"), QStringLiteral("categories.label")}
+        ? QStringList{QStringLiteral("icon"), QStringLiteral("authors.uri"), QStringLiteral("categories.label")}
         : format == FeedWriter::Atom ? QStringList{QStringLiteral("image.title"), QStringLiteral("commentsLink")}
                                      : QStringList{QStringLiteral("copyright"), QStringLiteral("commentsCount"), QStringLiteral("authors.email")};
     for (const QString &field : expectedLosses) {
@@ -517,6 +517,9 @@ void tst_Writer::builtFeedRoundTrip()
         QVERIFY2(found, qPrintable(field));
     }
     QVERIFY(compare.reported() > 0);
+    // The item in another language says so in every format (RSS 2: dc:language).
+    QCOMPARE(back->items().at(1)->language(), QStringLiteral("fr"));
+    QCOMPARE(back->items().at(0)->language(), QStringLiteral("en-GB"));
 }
 
 void tst_Writer::builtItunes_data()

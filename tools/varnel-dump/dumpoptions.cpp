@@ -9,12 +9,12 @@
 namespace {
 
 // One line, so that a usage error is two lines: the problem and this.
-const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] "
+const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] [--list-feeds] "
                      "[--strict] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
                      "[--max-size BYTES] [--verbose] [--to rss2|atom|jsonfeed] SOURCE...\n";
 
 const char description[] =
-    "Loads web feeds (RSS 0.9x/2.0, RSS 0.9/1.0, Atom) through the Varnel loader and\n"
+    "Loads web feeds (RSS 0.9x/2.0, RSS 0.9/1.0, Atom, JSON Feed) through the Varnel loader and\n"
     "prints them to standard output, UTF-8 encoded, with nothing else.";
 
 // What QCommandLineParser's own list of options and arguments does not say.
@@ -93,19 +93,22 @@ const char details[] =
     "for example \"varnel-dump: feed.xml: not XML: line 3, column 7: Opening and\n"
     "ending tag mismatch.\", and, when the document names a feed link, a second one:\n"
     "  varnel-dump: feed link found: URL\n"
+    "With --follow the first feed candidate is loaded instead, and one line says which:\n"
+    "  varnel-dump: following feed candidate 1 of N: URL (WHERE, TYPE, \"TITLE\")\n"
     "--follow never takes a page from the network to a local file.\n"
+    "--list-feeds prints a page's feed candidates, best first, one per line, with tabs\n"
+    "between URL, media type, title and where it was found (link element, Link header,\n"
+    "anchor); for a SOURCE that is itself a feed, one line with its URL, format, title\n"
+    "and \"the source itself\". A page naming no feed fails as without it.\n"
     "\n"
     "Retriever codes named in the messages\n"
     "  files:  the errno value of the failed open or read, for example 2 (no such\n"
     "          file), 13 (permission denied), 21 (is a directory)\n"
-    "  HTTP:   the status code, as in \"HTTP 404\"; a failure without an HTTP answer is\n"
-    "          \"network error -N (NAME)\" with N and NAME from Qt's\n"
-    "          QNetworkReply::NetworkError, for example -1 (ConnectionRefusedError),\n"
-    "          -3 (HostNotFoundError); the retriever's own limits are -1001 (body over\n"
-    "          the size limit), -1002 (headers), -1003 (time), -1004 (nothing\n"
-    "          received within the idle limit), -1005 (too many redirects), -1006\n"
-    "          (redirect to a URL that is not http or https), -1008 (body shorter\n"
-    "          than its Content-Length)\n";
+    "  HTTP:   the status code, as in \"HTTP 404\"; a failure without an HTTP answer\n"
+    "          says its cause in words: \"connection refused\", \"host not found\", \"TLS\n"
+    "          handshake failed\", \"connection closed by the server before the answer\n"
+    "          was complete\", \"response larger than 64 MiB\", \"more than 10\n"
+    "          redirects\", \"nothing received for 20 s\", ...\n";
 
 void write(FILE *stream, const QString &text)
 {
@@ -167,6 +170,9 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption follow(QStringLiteral("follow"),
                                     QStringLiteral("If SOURCE is not a feed but names a feed link (an HTML "
                                                    "page), load that link once instead."));
+    const QCommandLineOption listFeeds(QStringLiteral("list-feeds"),
+                                       QStringLiteral("If SOURCE is not a feed, print every feed it names, "
+                                                      "ranked, instead of failing (see --list-feeds below)."));
     const QCommandLineOption strict(QStringLiteral("strict"),
                                     QStringLiteral("Never repair a feed that is not well-formed XML: it fails "
                                                    "as not XML (6)."));
@@ -198,7 +204,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this text."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({format, timeout, follow, strict, jobs, fromStdin, etag, lastModified, maxSize,
+    parser.addOptions({format, timeout, follow, listFeeds, strict, jobs, fromStdin, etag, lastModified, maxSize,
                        verbose, to, help, version});
     parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
                                  QStringLiteral("SOURCE..."));
@@ -275,6 +281,9 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     options->lastModified = parser.value(lastModified).toUtf8();
     options->verbose = parser.isSet(verbose);
     options->follow = parser.isSet(follow);
+    options->listFeeds = parser.isSet(listFeeds);
+    if (options->follow && options->listFeeds)
+        return usageError(QStringLiteral("--follow and --list-feeds exclude each other"));
     options->strict = parser.isSet(strict);
 
     options->sources = parser.positionalArguments();

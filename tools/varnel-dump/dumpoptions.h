@@ -14,6 +14,7 @@ struct DumpOptions
     OutputFormat format = OutputFormat::Text;
     int timeoutMs = 30000;
     bool follow = false;
+    bool listFeeds = false;   // print the feed candidates of a page instead of a feed
     bool strict = false;
     int jobs = 1;
     QByteArray etag;          // sent as If-None-Match

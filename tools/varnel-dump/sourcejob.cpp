@@ -20,6 +20,18 @@ using namespace Varnel;
 
 namespace {
 
+// One line of --list-feeds: tab-separated, with tabs and line breaks of the texts blanked.
+QByteArray candidateLine(const QString &url, const QString &type, const QString &title, const QString &where)
+{
+    QStringList fields{url, type, title, where};
+    for (QString &field : fields) {
+        field.replace(u'\t', u' ');
+        field.replace(u'\n', u' ');
+        field.replace(u'\r', u' ');
+    }
+    return (fields.join(u'\t') + u'\n').toUtf8();
+}
+
 bool isHttp(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -34,8 +46,14 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
     step->outcome = loader->outcome();
     step->retrieverError = loader->retrieverError();
     step->discovered = loader->discoveredFeedURL();
+    step->candidates = loader->feedCandidates();
     if (status != NoError)
         return;
+    if (options.listFeeds) {
+        step->format = step->outcome.format();
+        step->title = feed->title();
+        return;
+    }
     if (options.to.isEmpty()) {
         step->printed = printFeed(feed, step->outcome, options.format, source);
         return;
@@ -182,7 +200,14 @@ void SourceJob::stepDone(const Step &step)
             error(QStringLiteral("%1: repaired: %2").arg(m_label, line));
         for (const QString &line : step.notes)
             error(QStringLiteral("%1: %2").arg(m_label, line));
-        m_output = step.printed;
+        m_output = m_options.listFeeds ? candidateLine(m_source, step.format, step.title, QStringLiteral("the source itself"))
+                                       : step.printed;
+        finish(0);
+        return;
+    }
+    if (m_options.listFeeds && !step.candidates.isEmpty()) {
+        for (const FeedCandidate &c : step.candidates)
+            m_output += candidateLine(c.url().toString(), c.mediaType(), c.title(), FeedCandidate::sourceName(c.source()));
         finish(0);
         return;
     }
@@ -191,7 +216,15 @@ void SourceJob::stepDone(const Step &step)
     // A page from the network is never followed to a local file, whatever it names.
     if (m_options.follow && !m_followed && !discovered.isEmpty()
         && (m_kind != Kind::Http || isHttp(discovered))) {
-        error(QStringLiteral("feed link found: %1").arg(discovered.toString()));
+        const FeedCandidate chosen = step.candidates.value(0);
+        QStringList about{FeedCandidate::sourceName(chosen.source())};
+        if (!chosen.mediaType().isEmpty())
+            about.append(chosen.mediaType());
+        if (!chosen.title().isEmpty())
+            about.append(QLatin1Char('"') + chosen.title() + QLatin1Char('"'));
+        error(QStringLiteral("following feed candidate 1 of %1: %2 (%3)")
+                  .arg(step.candidates.size())
+                  .arg(discovered.toString(), about.join(QLatin1String(", "))));
         m_followed = true;
         const QString next = discovered.toString();
         if (isHttp(discovered)) {
@@ -220,7 +253,10 @@ void SourceJob::stepDone(const Step &step)
                         .arg(QString::fromLocal8Bit(std::strerror(code)))
                         .arg(code));
         } else {
-            fail(5, QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code)));
+            // The Loader's message carries the retriever's own words, with the limit hit.
+            const QString message = step.outcome.errorMessage();
+            fail(5, message.isEmpty() ? QStringLiteral("retrieval failed: %1").arg(HttpRetriever::describeError(code))
+                                      : message);
         }
         return;
     default:

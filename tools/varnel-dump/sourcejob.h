@@ -4,8 +4,10 @@
 #include "dumpoptions.h"
 
 #include <varnel/core/parseoutcome.h>
+#include <varnel/loader/feedcandidate.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QUrl>
 
@@ -45,6 +47,9 @@ public:
         Varnel::ParseOutcome outcome;
         int retrieverError = 0;
         QUrl discovered;
+        QList<Varnel::FeedCandidate> candidates;
+        QString format;           // of a feed read
+        QString title;
         QByteArray printed;
         QStringList notes; // lines for standard error, "SOURCE: " put in front
     };
