@@ -17,6 +17,7 @@ profile=${1:-all}
 packages=(
     cmake ninja-build g++
     qt6-base-dev          # Qt 6 Core, Xml, Network, Test
+    libgumbo-dev          # the HTML5 parser under Varnel::Sanitize, which varnel-dump uses
 )
 case $profile in
     sample) ;;

@@ -31,7 +31,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # FUZZ_BUILD_DIR and FUZZ_BUILD_TYPE let the test command reuse its sanitizer build.
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 build_type=${FUZZ_BUILD_TYPE:-RelWithDebInfo}
-all_targets=(fuzz_parse fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_chapters)
+all_targets=(fuzz_parse fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_chapters fuzz_sanitize fuzz_roundtrip)
 if [ $# -gt 0 ]; then
     targets=("$@")
     for t in "${targets[@]}"; do
@@ -45,7 +45,7 @@ fi
 max_len() {
     case $1 in
         fuzz_parse | fuzz_repair | fuzz_discovery) echo 262144 ;;
-        fuzz_text | fuzz_entities | fuzz_chapters) echo 4096 ;;
+        fuzz_text | fuzz_entities | fuzz_chapters | fuzz_sanitize) echo 4096 ;;
         fuzz_person) echo 512 ;;
         fuzz_dates) echo 128 ;;
     esac
@@ -53,7 +53,7 @@ max_len() {
 dictionary() {
     case $1 in
         fuzz_parse | fuzz_repair) echo "$root/fuzz/xml.dict" ;;
-        fuzz_discovery | fuzz_text | fuzz_entities) echo "$root/fuzz/html.dict" ;;
+        fuzz_discovery | fuzz_text | fuzz_entities | fuzz_sanitize) echo "$root/fuzz/html.dict" ;;
     esac
 }
 # Read-only corpus directories beside the working copy.

@@ -60,6 +60,7 @@ consumers() {
     cmake --build "$prefix/consumer-build"
     LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/consumer-build/consumer"
     LD_LIBRARY_PATH="$prefix/usr/lib" QT_QPA_PLATFORM=offscreen "$prefix/consumer-build/network-consumer"
+    LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/consumer-build/sanitize-consumer"
     # The core alone, without the Network component (and without Qt Network).
     cmake -S tests/consumer -B "$prefix/core-consumer-build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/usr" \
         -DVARNEL_CONSUMER_COMPONENTS= >/dev/null
@@ -73,7 +74,7 @@ consumers() {
         || ! grep -q 'Varnel has no component "Bogus"' "$prefix/bad-consumer.log"; then
         cat "$prefix/bad-consumer.log"; echo "unknown component not refused"; exit 1
     fi
-    echo "cmake consumers ok (core alone, Network, unknown component refused)"
+    echo "cmake consumers ok (core alone, Network, Sanitize, unknown component refused)"
     libdir=$(find "$prefix/usr" -name varnel.pc -printf '%h\n' | head -n1)
     # shellcheck disable=SC2046
     g++ -std=c++17 -fPIC tests/consumer/pkgconfig.cpp -o "$prefix/pkgconfig-consumer" \
@@ -83,13 +84,17 @@ consumers() {
     g++ -std=c++17 -fPIC tests/consumer/pkgconfig-network.cpp -o "$prefix/pkgconfig-network-consumer" \
         $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs varnel-network)
     LD_LIBRARY_PATH="$(dirname "$libdir")" "$prefix/pkgconfig-network-consumer"
-    echo "pkg-config consumers ok (varnel, varnel-network)"
+    # shellcheck disable=SC2046
+    g++ -std=c++17 -fPIC tests/consumer/pkgconfig-sanitize.cpp -o "$prefix/pkgconfig-sanitize-consumer" \
+        $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs varnel-sanitize)
+    LD_LIBRARY_PATH="$(dirname "$libdir")" "$prefix/pkgconfig-sanitize-consumer"
+    echo "pkg-config consumers ok (varnel, varnel-network, varnel-sanitize)"
     # Every installed header must compile on its own.
     count=0
     while IFS= read -r header; do
         rel=${header#"$prefix/usr/include/"}
         echo "#include <$rel>" | g++ -std=c++17 -fPIC -fsyntax-only -x c++ - \
-            $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags varnel-network) || { echo "header $rel does not compile alone"; exit 1; }
+            $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags varnel-network varnel-sanitize) || { echo "header $rel does not compile alone"; exit 1; }
         count=$((count + 1))
     done < <(find "$prefix/usr/include/varnel" -name '*.h' | sort)
     echo "$count installed headers compile on their own"

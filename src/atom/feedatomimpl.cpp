@@ -8,6 +8,7 @@
 #include "mappinghelpers_p.h"
 
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -28,7 +29,7 @@ QList<ItemPtr> FeedAtomImpl::items() const
     QList<ItemPtr> list;
     list.reserve(entries.size());
     for (const Atom::Entry &entry : entries)
-        list.append(ItemPtr(new ItemAtomImpl(entry, m_typed)));
+        list.append(ItemPtr(new ItemAtomImpl(entry, m_typed, m_doc->documentUrl())));
     return list;
 }
 
@@ -72,7 +73,7 @@ ImagePtr FeedAtomImpl::icon() const
 
 QList<PersonPtr> FeedAtomImpl::authors() const
 {
-    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors());
+    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors(), m_doc->documentUrl());
     return persons.isEmpty() ? impl::modulePersons(*m_doc, true) : persons;
 }
 
@@ -104,6 +105,12 @@ MediaDetails FeedAtomImpl::media() const
 PodcastFeed FeedAtomImpl::podcast() const
 {
     return m_typed->values().podcast;
+}
+
+QString FeedAtomImpl::baseUrl(Field field) const
+{
+    static const QString names[] = {QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("rights")};
+    return impl::childBase(m_doc->element(), Atom::atom1Namespace(), names[field], m_doc->documentUrl());
 }
 
 QStringList FeedAtomImpl::hubUrls() const

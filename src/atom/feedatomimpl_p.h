@@ -49,6 +49,8 @@ public:
     MediaDetails media() const override;
     /** The podcast: children of the feed, read once. */
     PodcastFeed podcast() const override;
+    /** The xml:base in scope of the title, subtitle or rights element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
     /** Every link rel="hub" of the feed element (Atom 1.0). */
     QStringList hubUrls() const override;
     /** The feed element's first link rel="self" (Atom 1.0). */

@@ -11,17 +11,20 @@
 #include "../core/category_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
-ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry)
-    : ItemAtomImpl(entry, QSharedPointer<const impl::TypedChannelCache>())
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl)
+    : ItemAtomImpl(entry, QSharedPointer<const impl::TypedChannelCache>(), documentUrl)
 {
 }
 
-ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed)
+ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed,
+                           const QString &documentUrl)
     : m_entry(entry)
     , m_typed(entry, feed)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -88,7 +91,7 @@ QString ItemAtomImpl::id() const
 
 QList<PersonPtr> ItemAtomImpl::authors() const
 {
-    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors());
+    const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors(), m_documentUrl);
     return persons.isEmpty() ? impl::modulePersons(m_entry, false) : persons;
 }
 
@@ -162,6 +165,12 @@ MediaItem ItemAtomImpl::media() const
 PodcastItem ItemAtomImpl::podcast() const
 {
     return m_typed.values().podcast;
+}
+
+QString ItemAtomImpl::baseUrl(Field field) const
+{
+    static const QString names[] = {QStringLiteral("title"), QStringLiteral("summary"), QStringLiteral("content")};
+    return impl::childBase(m_entry.element(), Atom::atom1Namespace(), names[field], m_documentUrl);
 }
 
 } // namespace Varnel

@@ -15,9 +15,10 @@ class ItemAtomImpl : public Item
 {
 public:
     /** Presents a copy of @p entry, including its feed authors. */
-    explicit ItemAtomImpl(const Atom::Entry &entry);
+    explicit ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl = QString());
     /** Presents @p entry, whose typed media values inherit from @p feed's. */
-    ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed);
+    ItemAtomImpl(const Atom::Entry &entry, const QSharedPointer<const impl::TypedChannelCache> &feed,
+                 const QString &documentUrl = QString());
 
     /** A new copy of the entry (with its feed authors) on each call. */
     SpecificItemPtr specificItem() const override;
@@ -60,9 +61,13 @@ public:
     /** The podcast: children of the item, read once. */
     PodcastItem podcast() const override;
 
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
+
 private:
     Atom::Entry m_entry;
     impl::TypedItemCache m_typed;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel

@@ -4,6 +4,8 @@
 
 #include "../core/namespaces.h"
 #include "../core/personimpl.h"
+#include "../core/xmlbase_p.h"
+#include "constants.h"
 
 namespace Varnel {
 namespace AtomMapping {
@@ -20,14 +22,19 @@ QString alternateLink(const QList<QDomElement> &links)
     return QString();
 }
 
-QList<PersonPtr> mapPersons(const QList<Atom::Person> &authors, const QList<Atom::Person> &contributors)
+QList<PersonPtr> mapPersons(const QList<Atom::Person> &authors, const QList<Atom::Person> &contributors,
+                           const QString &documentUrl)
 {
     QList<PersonPtr> list;
     list.reserve(authors.size() + contributors.size());
+    const auto append = [&list, &documentUrl](const Atom::Person &p) {
+        const QString base = impl::childBase(p.element(), Atom::atom1Namespace(), QStringLiteral("name"), documentUrl);
+        list.append(PersonPtr(new PersonImpl(p.name(), p.uri(), p.email(), base)));
+    };
     for (const Atom::Person &p : authors)
-        list.append(PersonPtr(new PersonImpl(p.name(), p.uri(), p.email())));
+        append(p);
     for (const Atom::Person &p : contributors)
-        list.append(PersonPtr(new PersonImpl(p.name(), p.uri(), p.email())));
+        append(p);
     return list;
 }
 

@@ -22,8 +22,12 @@ namespace AtomMapping {
  */
 QString alternateLink(const QList<QDomElement> &links);
 
-/** One new PersonImpl per person of @p authors, then of @p contributors. */
-QList<PersonPtr> mapPersons(const QList<Atom::Person> &authors, const QList<Atom::Person> &contributors);
+/**
+ * One new PersonImpl per person of @p authors, then of @p contributors, each with the base
+ * in force at its name element.
+ */
+QList<PersonPtr> mapPersons(const QList<Atom::Person> &authors, const QList<Atom::Person> &contributors,
+                           const QString &documentUrl);
 
 /** @p elements keyed by namespace URI immediately followed by local name. */
 QMultiMap<QString, QDomElement> propertiesFromElements(const QList<QDomElement> &elements);

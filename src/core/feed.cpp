@@ -1,6 +1,7 @@
 #include "feed.h"
 
 #include "dumphelpers_p.h"
+#include "specificdocument.h"
 
 namespace Varnel {
 
@@ -61,6 +62,11 @@ QString Feed::debugInfo() const
 
     info += impl::banner("Feed", false);
     return info;
+}
+
+QString Feed::baseUrl(Field) const
+{
+    return specificDocument() ? specificDocument()->documentUrl() : QString();
 }
 
 } // namespace Varnel

@@ -162,6 +162,20 @@ public:
      * nothing set.
      */
     virtual PodcastFeed podcast() const;
+    /** The feed's fields that hold HTML. */
+    enum Field {
+        TitleField,       ///< title()
+        DescriptionField, ///< description()
+        CopyrightField    ///< copyright()
+    };
+    /**
+     * The absolute URL that relative URLs inside @p field resolve against: the xml:base in
+     * scope of the element the value came from, resolved against the document's URL, else
+     * that URL (SpecificDocument::documentUrl()); empty when neither is known.
+     * RSS 2 and Atom: xml:base on the element, its ancestors, channel, rss or feed;
+     * RSS 1.0 and JSON Feed: the document's URL.
+     */
+    virtual QString baseUrl(Field field) const;
 };
 
 } // namespace Varnel

@@ -56,4 +56,9 @@ QString Item::debugInfo() const
     return info;
 }
 
+QString Item::baseUrl(Field) const
+{
+    return QString();
+}
+
 } // namespace Varnel

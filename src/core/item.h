@@ -190,6 +190,20 @@ public:
      * nothing set.
      */
     virtual PodcastItem podcast() const;
+    /** The item's fields that hold HTML. */
+    enum Field {
+        TitleField,       ///< title()
+        DescriptionField, ///< description()
+        ContentField      ///< content()
+    };
+    /**
+     * The absolute URL that relative URLs inside @p field resolve against: the xml:base in
+     * scope of the element the value came from, resolved against the document's URL, else
+     * that URL; empty when neither is known (always, for an item of an application's own
+     * making that does not override this). RSS 2 and Atom: xml:base on the element, the
+     * item or entry, and their ancestors; RSS 1.0 and JSON Feed: the document's URL.
+     */
+    virtual QString baseUrl(Field field) const;
 };
 
 } // namespace Varnel

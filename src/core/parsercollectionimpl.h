@@ -210,6 +210,8 @@ private:
             outcome.setError(InvalidDocument, QStringLiteral("invalid document: not a valid %1 document").arg(format));
             return QSharedPointer<T>();
         }
+        // Relative URLs inside the feed's HTML resolve against it when no xml:base says otherwise.
+        doc->setDocumentUrl(source.url());
         Mapper<T> *mapper = nullptr;
         {
             QReadLocker locker(&m_lock);

@@ -21,4 +21,9 @@ bool Person::operator==(const Person &other) const
     return name() == other.name() && email() == other.email() && uri() == other.uri();
 }
 
+QString Person::baseUrl() const
+{
+    return QString();
+}
+
 } // namespace Varnel

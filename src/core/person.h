@@ -49,6 +49,12 @@ public:
      * isNull() is not compared.
      */
     virtual bool operator==(const Person &other) const;
+
+    /**
+     * The absolute URL that relative URLs inside name() resolve against, found as for the
+     * fields of Feed and Item; empty when not known (the default).
+     */
+    virtual QString baseUrl() const;
 };
 
 } // namespace Varnel

@@ -15,6 +15,15 @@ PersonImpl::PersonImpl(const QString &name, const QString &uri, const QString &e
 {
 }
 
+PersonImpl::PersonImpl(const QString &name, const QString &uri, const QString &email, const QString &baseUrl)
+    : m_null(false)
+    , m_name(name)
+    , m_uri(uri)
+    , m_email(email)
+    , m_baseUrl(baseUrl)
+{
+}
+
 bool PersonImpl::isNull() const
 {
     return m_null;
@@ -33,6 +42,11 @@ QString PersonImpl::uri() const
 QString PersonImpl::email() const
 {
     return m_email;
+}
+
+QString PersonImpl::baseUrl() const
+{
+    return m_baseUrl;
 }
 
 } // namespace Varnel

@@ -17,17 +17,21 @@ public:
 
     /** A non-null person, even when all three strings are empty. */
     PersonImpl(const QString &name, const QString &uri, const QString &email);
+    /** As above, with the base URL that baseUrl() returns. */
+    PersonImpl(const QString &name, const QString &uri, const QString &email, const QString &baseUrl);
 
     bool isNull() const override;
     QString name() const override;
     QString uri() const override;
     QString email() const override;
+    QString baseUrl() const override;
 
 private:
     bool m_null;
     QString m_name;
     QString m_uri;
     QString m_email;
+    QString m_baseUrl;
 };
 
 } // namespace Varnel

@@ -32,6 +32,17 @@ public:
 
     /** A text dump of the document, for diagnostics. */
     virtual QString debugInfo() const = 0;
+
+    /**
+     * The URL of the document this was read from: the DocumentSource's url() (for a
+     * loaded feed, the URL that answered, after redirects); empty when not known.
+     */
+    QString documentUrl() const;
+    /** Sets documentUrl(); parse() sets it on every document it maps. */
+    void setDocumentUrl(const QString &url);
+
+private:
+    QString m_documentUrl;
 };
 
 } // namespace Varnel

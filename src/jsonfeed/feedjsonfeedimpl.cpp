@@ -7,6 +7,7 @@
 #include "mappinghelpers_p.h"
 
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -26,7 +27,7 @@ QList<ItemPtr> FeedJSONFeedImpl::items() const
     QList<ItemPtr> list;
     list.reserve(items.size());
     for (const JSONFeed::Item &item : items)
-        list.append(ItemPtr(new ItemJSONFeedImpl(item)));
+        list.append(ItemPtr(new ItemJSONFeedImpl(item, m_doc->documentUrl())));
     return list;
 }
 
@@ -62,7 +63,7 @@ ImagePtr FeedJSONFeedImpl::icon() const
 
 QList<PersonPtr> FeedJSONFeedImpl::authors() const
 {
-    return JSONFeedMapping::mapAuthors(m_doc->authors());
+    return impl::withBase(JSONFeedMapping::mapAuthors(m_doc->authors()), m_doc->documentUrl());
 }
 
 QString FeedJSONFeedImpl::language() const

@@ -8,11 +8,13 @@
 #include "../core/category_p.h"
 #include "../core/md5_p.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
-ItemJSONFeedImpl::ItemJSONFeedImpl(const JSONFeed::Item &item)
+ItemJSONFeedImpl::ItemJSONFeedImpl(const JSONFeed::Item &item, const QString &documentUrl)
     : m_item(item)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -70,7 +72,7 @@ QString ItemJSONFeedImpl::id() const
 
 QList<PersonPtr> ItemJSONFeedImpl::authors() const
 {
-    return JSONFeedMapping::mapAuthors(m_item.authors());
+    return impl::withBase(JSONFeedMapping::mapAuthors(m_item.authors()), m_documentUrl);
 }
 
 QString ItemJSONFeedImpl::language() const
@@ -121,6 +123,11 @@ QString ItemJSONFeedImpl::commentPostUri() const
 QMultiMap<QString, QDomElement> ItemJSONFeedImpl::additionalProperties() const
 {
     return JSONFeed::impl::extensionElements(m_extensionDocument, m_item.extensions());
+}
+
+QString ItemJSONFeedImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

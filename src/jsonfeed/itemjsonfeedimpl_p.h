@@ -16,7 +16,7 @@ class ItemJSONFeedImpl : public Item
 {
 public:
     /** Presents @p item (a copy, with the feed's authors and language). */
-    explicit ItemJSONFeedImpl(const JSONFeed::Item &item);
+    explicit ItemJSONFeedImpl(const JSONFeed::Item &item, const QString &documentUrl = QString());
 
     /** A new copy of the JSON Feed item on every call. */
     SpecificItemPtr specificItem() const override;
@@ -52,12 +52,15 @@ public:
     QString commentPostUri() const override;
     /** The item's extension members as DOM elements (see docs/guide.md). */
     QMultiMap<QString, QDomElement> additionalProperties() const override;
+    /** The document's URL: the format has no xml:base of its own. */
+    QString baseUrl(Field field) const override;
 
 private:
     JSONFeed::Item m_item;
     // Owns the extension elements: a node whose document is gone cannot be asked for its
     // ownerDocument(), so the document lives as long as this object.
     mutable QDomDocument m_extensionDocument;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel

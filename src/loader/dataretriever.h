@@ -63,6 +63,10 @@ Q_SIGNALS:
      * A retriever whose conditional request found the resource unchanged (HTTP 304) emits
      * it with empty data and false, having set a property "notModified" (declared or
      * dynamic) to true: the Loader then reports NotModified instead of RetrievalFailed.
+     *
+     * A retriever that followed redirects sets a property "finalUrl" (a QUrl) to the URL
+     * that answered: the Loader then gives the parsed document that URL, against which
+     * relative URLs in the feed resolve, instead of the one it asked for.
      */
     void dataRetrieved(const QByteArray &data, bool success);
 };

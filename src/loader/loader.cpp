@@ -166,6 +166,8 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     if (d->pollState.isNull())
         d->pollState = PollState(d->url);
     const bool notModified = !success && d->retriever->property("notModified").toBool();
+    const QUrl answered = d->retriever->property("finalUrl").toUrl();
+    const QString documentUrl = answered.isValid() && !answered.isEmpty() ? answered.url() : d->url.url();
     // A retriever that saw an HTTP Link header offers it as the property "linkHeader".
     const QByteArray linkHeader = d->retriever->property("linkHeader").toByteArray();
     // Deleting the sender in its own emission is safe; the retriever's contract is to
@@ -177,7 +179,7 @@ void Loader::slotRetrieverDone(const QByteArray &data, bool success)
     ErrorCode status = NoError;
 
     if (success) {
-        const DocumentSource source(bytes, d->url.url(), d->sourceMode);
+        const DocumentSource source(bytes, documentUrl, d->sourceMode);
         feed = parse(source, QString(), &d->outcome);
         status = d->outcome.error();
         if (status != NoError) {

@@ -48,6 +48,8 @@ class VARNEL_NETWORK_EXPORT HttpRetriever : public DataRetriever
     Q_OBJECT
     /** True when the last fetch ended with 304 Not Modified; read by the Loader. */
     Q_PROPERTY(bool notModified READ isNotModified)
+    /** The URL that answered, after redirects; read by the Loader as the document's URL. */
+    Q_PROPERTY(QUrl finalUrl READ finalUrl)
     /** The final answer's Link header, read by the Loader for feed candidates. */
     Q_PROPERTY(QByteArray linkHeader READ linkHeader)
 

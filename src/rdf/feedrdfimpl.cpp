@@ -10,6 +10,7 @@
 #include "personsrdf_p.h"
 
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -31,7 +32,7 @@ QList<ItemPtr> FeedRDFImpl::items() const
     items.reserve(entries.size());
     const QString feedLanguage = language();
     for (const RDF::Item &entry : entries)
-        items.append(ItemPtr(new ItemRDFImpl(entry, m_typed, feedLanguage)));
+        items.append(ItemPtr(new ItemRDFImpl(entry, m_typed, feedLanguage, m_doc->documentUrl())));
     return items;
 }
 
@@ -67,7 +68,7 @@ ImagePtr FeedRDFImpl::icon() const
 
 QList<PersonPtr> FeedRDFImpl::authors() const
 {
-    return impl::personsOf(m_doc->dublinCore());
+    return impl::withBase(impl::personsOf(m_doc->dublinCore()), m_doc->documentUrl());
 }
 
 QString FeedRDFImpl::language() const

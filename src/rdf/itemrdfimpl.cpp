@@ -10,6 +10,7 @@
 #include "../core/datetools.h"
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
+#include "../core/xmlbase_p.h"
 #include "../core/namespaces.h"
 
 #include <initializer_list>
@@ -51,15 +52,16 @@ uint dcTermsDate(const RDF::ResourcePtr &resource, std::initializer_list<const c
 
 } // namespace
 
-ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage)
-    : ItemRDFImpl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage)
+ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage, const QString &documentUrl)
+    : ItemRDFImpl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage, documentUrl)
 {
 }
 
 ItemRDFImpl::ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
-                         const QString &feedLanguage)
+                         const QString &feedLanguage, const QString &documentUrl)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
+    , m_documentUrl(documentUrl)
     , m_typed(RDF::impl::typedSourceOf(item.resource()), channel)
 {
 }
@@ -123,7 +125,7 @@ QString ItemRDFImpl::id() const
 
 QList<PersonPtr> ItemRDFImpl::authors() const
 {
-    return impl::personsOf(m_item.dublinCore());
+    return impl::withBase(impl::personsOf(m_item.dublinCore()), m_documentUrl);
 }
 
 QString ItemRDFImpl::language() const
@@ -188,6 +190,11 @@ MediaItem ItemRDFImpl::media() const
 PodcastItem ItemRDFImpl::podcast() const
 {
     return m_typed.values().podcast;
+}
+
+QString ItemRDFImpl::baseUrl(Field) const
+{
+    return m_documentUrl;
 }
 
 } // namespace Varnel

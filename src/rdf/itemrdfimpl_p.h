@@ -16,12 +16,14 @@ class ItemRDFImpl : public Varnel::Item
 public:
     /**
      * Wraps a copy of @p item, sharing its resource, graph and document; @p feedLanguage
-     * is the channel's language, which items without one of their own take.
+     * is the channel's language, which items without one of their own take, and
+     * @p documentUrl the URL the document was read from.
      */
-    explicit ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage = QString());
+    explicit ItemRDFImpl(const RDF::Item &item, const QString &feedLanguage = QString(),
+                         const QString &documentUrl = QString());
     /** The same, with typed media values that inherit from @p channel's. */
     ItemRDFImpl(const RDF::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
-                const QString &feedLanguage = QString());
+                const QString &feedLanguage = QString(), const QString &documentUrl = QString());
 
     /** A new RDF::Item copied from the wrapped one, on every call. */
     SpecificItemPtr specificItem() const override;
@@ -63,6 +65,8 @@ public:
     MediaItem media() const override;
     /** The podcast: children of the item element, read once. */
     PodcastItem podcast() const override;
+    /** The document's URL: the format has no xml:base of its own. */
+    QString baseUrl(Field field) const override;
 
 private:
     /** dc:date of the item; 0 when absent or not a date. */
@@ -75,6 +79,7 @@ private:
     mutable QString m_dateText;
     mutable uint m_date = 0;
     mutable bool m_dateParsed = false;
+    QString m_documentUrl;
     impl::TypedItemCache m_typed;
 };
 

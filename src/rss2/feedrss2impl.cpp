@@ -11,7 +11,9 @@
 #include "image.h"
 
 #include "../core/modulefields_p.h"
+#include "../core/namespaces.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
@@ -33,7 +35,7 @@ QList<ItemPtr> FeedRSS2Impl::items() const
     list.reserve(entries.size());
     const QString feedLanguage = language();
     for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_typed, feedLanguage));
+        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, m_typed, feedLanguage, m_doc->documentUrl()));
     return list;
 }
 
@@ -83,13 +85,16 @@ ImagePtr FeedRSS2Impl::icon() const
 
 QList<PersonPtr> FeedRSS2Impl::authors() const
 {
+    const QDomElement &channel = m_doc->element();
     QList<PersonPtr> list = impl::modulePersons(*m_doc, true);
-    if (list.isEmpty()) {
-        const PersonPtr editor = personFromString(m_doc->managingEditor());
-        if (!editor->isNull())
-            list.append(editor);
-    }
-    return list;
+    if (!list.isEmpty())
+        return impl::withBase(list, impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("creator"),
+                                                    m_doc->documentUrl()));
+    const PersonPtr editor = personFromString(m_doc->managingEditor());
+    if (!editor->isNull())
+        list.append(editor);
+    return impl::withBase(list, impl::childBase(channel, QString(), QStringLiteral("managingEditor"),
+                                                m_doc->documentUrl()));
 }
 
 QString FeedRSS2Impl::language() const
@@ -123,6 +128,23 @@ MediaDetails FeedRSS2Impl::media() const
 PodcastFeed FeedRSS2Impl::podcast() const
 {
     return m_typed->values().podcast;
+}
+
+QString FeedRSS2Impl::baseUrl(Field field) const
+{
+    const QDomElement &channel = m_doc->element();
+    const QString documentUrl = m_doc->documentUrl();
+    switch (field) {
+    case TitleField:
+        return impl::childBase(channel, QString(), QStringLiteral("title"), documentUrl);
+    case DescriptionField:
+        return impl::childBase(channel, QString(), QStringLiteral("description"), documentUrl);
+    case CopyrightField:
+        break;
+    }
+    if (!m_doc->firstElementByTagNameNS(QString(), QStringLiteral("copyright")).isNull())
+        return impl::childBase(channel, QString(), QStringLiteral("copyright"), documentUrl);
+    return impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("rights"), documentUrl);
 }
 
 QStringList FeedRSS2Impl::hubUrls() const

@@ -48,6 +48,8 @@ public:
     MediaDetails media() const override;
     /** The podcast: children of the channel, read once. */
     PodcastFeed podcast() const override;
+    /** The xml:base in scope of the title, description or copyright element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
     /** Every atom:link rel="hub" of the channel. */
     QStringList hubUrls() const override;
     /** The channel's first atom:link rel="self". */

@@ -15,19 +15,21 @@
 #include "../core/namespaces.h"
 #include "../core/personimpl.h"
 #include "../core/tools.h"
+#include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage)
-    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage)
+ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage, const QString &documentUrl)
+    : ItemRSS2Impl(item, QSharedPointer<const impl::TypedChannelCache>(), feedLanguage, documentUrl)
 {
 }
 
 ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
-                           const QString &feedLanguage)
+                           const QString &feedLanguage, const QString &documentUrl)
     : m_item(item)
     , m_typed(item, channel)
     , m_feedLanguage(feedLanguage)
+    , m_documentUrl(documentUrl)
 {
 }
 
@@ -106,20 +108,26 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
     // atom:contributor as in an Atom entry; without any that names someone every
     // dc:creator is an author, and failing those itunes:author.
     QList<PersonPtr> list;
-    const auto append = [&list](const QDomElement &e) {
+    // Each person knows the base of its name: the xml:base in scope of the element it was
+    // written in.
+    const auto append = [&list](const QDomElement &e, const QString &base) {
         const PersonPtr person = impl::personOfElement(e);
         if (!person->isNull())
-            list.append(person);
+            list.append(impl::withBase({person}, base));
     };
     for (const QDomElement &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
-        append(e);
+        append(e, impl::baseInScope(e, m_documentUrl));
     const QString atom = atomNamespace();
     for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
-        append(e);
+        append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
     for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
-        append(e);
-    if (list.isEmpty())
-        return impl::modulePersons(m_item, false);
+        append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
+    if (list.isEmpty()) {
+        // The names come from dc:creator first.
+        return impl::withBase(impl::modulePersons(m_item, false),
+                              impl::childBase(m_item.element(), dublinCoreNamespace(), QStringLiteral("creator"),
+                                              m_documentUrl));
+    }
 
     // Podcast feeds often give the address in author and the name in itunes:author: one
     // person, not an address without a name.
@@ -127,7 +135,8 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
         const QString name = personFromString(
             m_item.extractElementTextNS(itunesNamespace(), QStringLiteral("author")))->name();
         if (!name.isEmpty())
-            list.first() = PersonPtr(new PersonImpl(name, list.first()->uri(), list.first()->email()));
+            list.first() = PersonPtr(new PersonImpl(name, list.first()->uri(), list.first()->email(),
+                                                    list.first()->baseUrl()));
     }
     return list;
 }
@@ -211,6 +220,25 @@ MediaItem ItemRSS2Impl::media() const
 PodcastItem ItemRSS2Impl::podcast() const
 {
     return m_typed.values().podcast;
+}
+
+QString ItemRSS2Impl::baseUrl(Field field) const
+{
+    const QDomElement &item = m_item.element();
+    switch (field) {
+    case TitleField:
+        return impl::childBase(item, QString(), QStringLiteral("title"), m_documentUrl);
+    case DescriptionField:
+        return impl::childBase(item, QString(), QStringLiteral("description"), m_documentUrl);
+    case ContentField:
+        break;
+    }
+    // The same order content() reads them in.
+    if (!m_item.firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded")).isNull())
+        return impl::childBase(item, contentNameSpace(), QStringLiteral("encoded"), m_documentUrl);
+    if (!m_item.firstElementByTagNameNS(xhtmlNamespace(), QStringLiteral("body")).isNull())
+        return impl::childBase(item, xhtmlNamespace(), QStringLiteral("body"), m_documentUrl);
+    return impl::childBase(item, xhtmlNamespace(), QStringLiteral("div"), m_documentUrl);
 }
 
 } // namespace Varnel

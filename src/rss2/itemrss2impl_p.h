@@ -16,12 +16,14 @@ class ItemRSS2Impl : public Item
 public:
     /**
      * Wraps @p item, sharing its element and document; @p feedLanguage is the language
-     * of the channel, which items without one of their own take.
+     * of the channel, which items without one of their own take, and @p documentUrl the
+     * URL the document was read from.
      */
-    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString());
+    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
+                          const QString &documentUrl = QString());
     /** The same, with typed media values that inherit from @p channel's. */
     ItemRSS2Impl(const RSS2::Item &item, const QSharedPointer<const impl::TypedChannelCache> &channel,
-                 const QString &feedLanguage = QString());
+                 const QString &feedLanguage = QString(), const QString &documentUrl = QString());
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -62,11 +64,14 @@ public:
     MediaItem media() const override;
     /** The podcast: children of the item, read once. */
     PodcastItem podcast() const override;
+    /** The xml:base in scope of the field's element, resolved against the document's URL. */
+    QString baseUrl(Field field) const override;
 
 private:
     RSS2::Item m_item;
     impl::TypedItemCache m_typed;
     QString m_feedLanguage;
+    QString m_documentUrl;
 };
 
 } // namespace Varnel

@@ -132,6 +132,9 @@ private Q_SLOTS:
     void sources();
     void failures_data();
     void failures();
+    void safeHtml_data();
+    void safeHtml();
+    void safeHtmlLeavesSpecificDump();
     void help();
     void version();
     void batch_data();
@@ -456,6 +459,92 @@ void TstVarnelDump::failures()
     }
 }
 
+void TstVarnelDump::safeHtml_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("json") << "json";
+    QTest::newRow("jsonl") << "jsonl";
+}
+
+// A feed whose HTML fields carry scripts, handlers, a frame and javascript: links, with
+// relative URLs under nested xml:base: with --safe-html none of it is left, and every URL
+// is absolute; without it the dump shows the fields as the feed wrote them.
+void TstVarnelDump::safeHtml()
+{
+    QFETCH(QString, format);
+    const QString file = QStringLiteral("hostile.rss");
+    const Run r = run({QStringLiteral("--safe-html"), QStringLiteral("--format"), format, file});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+    for (const char *part : {"<script", "alert(", "msgbox(", "onmouseover", "onerror", "onclick", "javascript:", "<iframe",
+                             "evil.example", "\"pic.png", "\"about.html", "\"first/more.html", "\"a.png"})
+        QVERIFY2(!r.out.contains(part), part);
+
+    const QString title = QStringLiteral("Hostile News");
+    const QString description = QStringLiteral(
+        "<b>Bold</b> <a href=\"http://example.org/blog/about.html\" rel=\"noopener noreferrer\">about</a>");
+    const QString itemTitle = QStringLiteral("First <img src=\"http://example.org/blog/2024/x\">post");
+    const QString itemDescription = QStringLiteral("<p>See <img src=\"http://example.org/blog/2024/pic.png\" alt=\"pic\"></p>");
+    const QString content = QStringLiteral(
+        "<p><a>bad</a> <a href=\"http://example.org/blog/2024/first/more.html\" rel=\"noopener noreferrer\">more</a></p>"
+        "<img srcset=\"http://example.org/blog/2024/a.png 1x, http://example.org/blog/2024/b.png 2x\" "
+        "src=\"http://example.org/blog/2024/a.png\">");
+    const QString author = QStringLiteral("Ann <b>Author</b>");
+    const Run plain = run({QStringLiteral("--format"), format, file});
+    QCOMPARE(plain.exitCode, 0);
+    if (format == QLatin1String("text")) {
+        const QString out = QString::fromUtf8(r.out);
+        for (const QString &line : {"title: #" + title + u'#', "description: #" + description + u'#',
+                                    QStringLiteral("copyright: #<i>CC</i>#"), "title: #" + itemTitle + u'#',
+                                    "description: #" + itemDescription + u'#', "content: #" + content + u'#',
+                                    "name: #" + author + u'#'})
+            QVERIFY2(out.contains(line + u'\n'), qPrintable(line));
+    } else {
+        if (format == QLatin1String("jsonl"))
+            QCOMPARE(r.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject feed = QJsonDocument::fromJson(r.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(feed["title"].toString(), title);
+        QCOMPARE(feed["description"].toString(), description);
+        QCOMPARE(feed["copyright"].toString(), QStringLiteral("<i>CC</i>"));
+        QCOMPARE(feed["additionalProperties"], QJsonValue(QJsonObject()));
+        const QJsonObject item = feed["items"].toArray().at(0).toObject();
+        QCOMPARE(item["title"].toString(), itemTitle);
+        QCOMPARE(item["description"].toString(), itemDescription);
+        QCOMPARE(item["content"].toString(), content);
+        QCOMPARE(item["authors"].toArray().at(0).toObject()["name"].toString(), author);
+        // The id is the feed's, not made from the sanitised texts.
+        QCOMPARE(item["id"], QJsonDocument::fromJson(plain.out).object()["items"].toArray().at(0).toObject()["id"]);
+        QCOMPARE(item["link"].toString(), QStringLiteral("http://example.org/blog/2024/first"));
+        // Links outside HTML of other schemes are left empty.
+        QCOMPARE(item["commentsLink"], QJsonValue(""));
+        const QJsonArray enclosures = item["enclosures"].toArray();
+        QCOMPARE(enclosures.size(), 2);
+        QCOMPARE(enclosures.at(0).toObject()["url"], QJsonValue(""));
+        QCOMPARE(enclosures.at(1).toObject()["url"], QJsonValue("http://example.org/blog/2024/first.mp3"));
+        QCOMPARE(feed["image"].toObject()["url"], QJsonValue(""));
+        QCOMPARE(feed["image"].toObject()["link"], QJsonValue("http://example.org/blog/"));
+    }
+
+    // Without the flag, the fields as written.
+    QVERIFY(plain.out.contains("<script>alert(0)</script>") || plain.out.contains("<script>alert(0)<\\/script>"));
+    QVERIFY(plain.out.contains("javascript:alert(5)"));
+    QVERIFY(plain.out.contains("JavaScript:alert(7)"));
+    if (format == QLatin1String("text"))
+        QCOMPARE(plain.out, expectedDump(readFixture(file), fileUrl(file)));
+}
+
+void TstVarnelDump::safeHtmlLeavesSpecificDump()
+{
+    const QString file = QStringLiteral("hostile.rss");
+    const Run r = run({QStringLiteral("--safe-html"), QStringLiteral("--format"), QStringLiteral("specific"), file});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.errorLines, QStringList());
+    QCOMPARE(r.out, expectedDump(readFixture(file), fileUrl(file), true));
+}
+
 void TstVarnelDump::help()
 {
     const Run r = run({QStringLiteral("--help")});
@@ -463,7 +552,8 @@ void TstVarnelDump::help()
     QCOMPARE(r.errorLines, QStringList());
     QVERIFY2(r.out.startsWith("usage: varnel-dump [--format text|specific|json|jsonl]"), r.out.constData());
     for (const char *word : {"--format text|specific|json", "--format <text|specific|json|jsonl>",
-                             "--timeout <SECONDS>", "--follow", "--strict", "--jobs <N>", "--from-stdin",
+                             "--timeout <SECONDS>", "--follow", "--strict", "--safe-html", "Safe HTML (--safe-html)",
+                             "relative URLs made absolute", "Links outside HTML", "The specific output keeps showing", "--jobs <N>", "--from-stdin",
                              "--version", "-h, --help", "errno", "HTTP 404", "Exit status",
                              "the first one that failed", "repairs lists", "\"description\"", "jsonl", "\"source\"",
                              "\"error\": {\"code\"", "repaired: KIND (N times, first on line L)",

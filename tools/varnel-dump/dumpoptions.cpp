@@ -10,7 +10,7 @@ namespace {
 
 // One line, so that a usage error is two lines: the problem and this.
 const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] [--list-feeds] "
-                     "[--strict] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
+                     "[--strict] [--safe-html] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
                      "[--max-size BYTES] [--verbose] [--to rss2|atom|jsonfeed] SOURCE...\n";
 
 const char description[] =
@@ -64,6 +64,19 @@ const char details[] =
     "  description}, \"repairs\"}. Each outline an import skips (no xmlUrl, not\n"
     "  http(s), a duplicate) also gives a line on standard error:\n"
     "    varnel-dump: SOURCE: skipped: DESCRIPTION\n"
+    "\n"
+    "Safe HTML (--safe-html)\n"
+    "  In the text, json and jsonl outputs, every HTML field of the abstract feed (feed\n"
+    "  title, description and copyright; item title, description and content; the\n"
+    "  names of authors) is sanitised by Varnel::Sanitize's default policy: scripts,\n"
+    "  styles, frames, objects, forms, SVG, MathML, event handlers and URLs other than\n"
+    "  http, https and mailto removed, relative URLs made absolute against the xml:base\n"
+    "  in scope, else the document's URL (for http, after redirects), links given\n"
+    "  rel=\"noopener noreferrer\". Links outside HTML (feed, item, comments, enclosure,\n"
+    "  image and author URLs) of another scheme than http, https and mailto are printed\n"
+    "  empty. Ids keep the feed's own values. additionalProperties, the elements as\n"
+    "  written, are left out (empty). The specific output keeps showing the document as\n"
+    "  written.\n"
     "\n"
     "Several SOURCEs\n"
     "  are loaded in parallel (--jobs), and printed in the order given: the output of\n"
@@ -176,6 +189,9 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption strict(QStringLiteral("strict"),
                                     QStringLiteral("Never repair a feed that is not well-formed XML: it fails "
                                                    "as not XML (6)."));
+    const QCommandLineOption safeHtml(QStringLiteral("safe-html"),
+                                      QStringLiteral("Print every HTML field sanitised, with absolute URLs "
+                                                     "(text, json and jsonl); see Safe HTML."));
     const QCommandLineOption jobs(QStringLiteral("jobs"),
                                   QStringLiteral("Read and parse up to N SOURCEs at once (default: the number "
                                                  "of processor cores)."),
@@ -204,7 +220,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this text."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({format, timeout, follow, listFeeds, strict, jobs, fromStdin, etag, lastModified, maxSize,
+    parser.addOptions({format, timeout, follow, listFeeds, strict, safeHtml, jobs, fromStdin, etag, lastModified, maxSize,
                        verbose, to, help, version});
     parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
                                  QStringLiteral("SOURCE..."));
@@ -285,6 +301,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     if (options->follow && options->listFeeds)
         return usageError(QStringLiteral("--follow and --list-feeds exclude each other"));
     options->strict = parser.isSet(strict);
+    options->safeHtml = parser.isSet(safeHtml);
 
     options->sources = parser.positionalArguments();
     if (parser.isSet(fromStdin)) {

@@ -16,6 +16,7 @@ struct DumpOptions
     bool follow = false;
     bool listFeeds = false;   // print the feed candidates of a page instead of a feed
     bool strict = false;
+    bool safeHtml = false;    // HTML fields sanitised, their URLs resolved
     int jobs = 1;
     QByteArray etag;          // sent as If-None-Match
     QByteArray lastModified;  // sent as If-Modified-Since

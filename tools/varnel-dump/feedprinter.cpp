@@ -1,6 +1,7 @@
 #include "feedprinter.h"
 
 #include "feedjson.h"
+#include "safefeed.h"
 
 #include <varnel/core/specificdocument.h>
 
@@ -9,8 +10,10 @@
 
 using namespace Varnel;
 
-QByteArray printFeed(const FeedPtr &feed, const ParseOutcome &outcome, OutputFormat format, const QString &source)
+QByteArray printFeed(const FeedPtr &parsed, const ParseOutcome &outcome, OutputFormat format, const QString &source,
+                     bool safeHtml)
 {
+    const FeedPtr feed = safeHtml && format != OutputFormat::Specific ? safeFeed(parsed) : parsed;
     switch (format) {
     case OutputFormat::Text:
         return feed->debugInfo().toUtf8();

@@ -13,9 +13,12 @@
 #include <QString>
 #include <QStringList>
 
-/** The feed as the tool prints it for @p source in @p format (jsonl adds "source"). */
+/**
+ * The feed as the tool prints it for @p source in @p format (jsonl adds "source"), its
+ * HTML fields sanitised when @p safeHtml is set (never in the specific format).
+ */
 QByteArray printFeed(const Varnel::FeedPtr &feed, const Varnel::ParseOutcome &outcome, OutputFormat format,
-                     const QString &source);
+                     const QString &source, bool safeHtml = false);
 
 /** A failed SOURCE's line of jsonl output. */
 QByteArray printFailure(const QString &source, int code, const QString &message);

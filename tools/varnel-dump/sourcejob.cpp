@@ -55,7 +55,7 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
         return;
     }
     if (options.to.isEmpty()) {
-        step->printed = printFeed(feed, step->outcome, options.format, source);
+        step->printed = printFeed(feed, step->outcome, options.format, source, options.safeHtml);
         return;
     }
     const WriteResult written = FeedWriter(FeedWriter::formatFromName(options.to)).write(feed);
