@@ -108,6 +108,9 @@ consumers() {
         >"$prefix/printfeed.out"
     grep -qx "Tidewater Field Journal" "$prefix/printfeed.out"
     LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-podcast/podcast" examples/feeds/podcast.rss >/dev/null
+    LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-episodes/episodes" examples/feeds/podcast.rss \
+        >"$prefix/episodes.out"
+    grep -q "(1:06:42)" "$prefix/episodes.out"
     if LD_LIBRARY_PATH="$prefix/usr/lib" "$prefix/example-loadurl/loadurl" ftp://example.org/feed.rss \
         >"$prefix/loadurl.out" 2>&1 || ! grep -q "unsupported URL scheme ftp" "$prefix/loadurl.out"; then
         cat "$prefix/loadurl.out"; echo "loadurl did not refuse ftp in words"; exit 1
