@@ -292,6 +292,8 @@ QByteArray writeRSS2(const WriteContext &c)
             c.report(WriteProblem::Changed, QStringLiteral("language"), i, QStringLiteral("an item without a language has the channel's"));
         else if (itemLanguage != channelLanguage)
             w.text(dublinCoreNamespace(), QStringLiteral("language"), itemLanguage, "language", i);
+        else
+            reportUntrimmed(c, itemLanguage, "language", i); // the channel's, trimmed
 
         w.extensions(itemExtensions.at(n));
         if (built) {
