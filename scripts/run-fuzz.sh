@@ -33,7 +33,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # FUZZ_BUILD_DIR and FUZZ_BUILD_TYPE let the test command reuse its sanitizer build.
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 build_type=${FUZZ_BUILD_TYPE:-RelWithDebInfo}
-all_targets=(fuzz_parse fuzz_itemreader fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_sanitize fuzz_chapters)
+all_targets=(fuzz_parse fuzz_itemreader fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_sanitize fuzz_chapters fuzz_roundtrip)
 if [ $# -gt 0 ]; then
     targets=("$@")
     for t in "${targets[@]}"; do
@@ -48,6 +48,7 @@ max_len() {
     case $1 in
         fuzz_parse | fuzz_repair | fuzz_discovery) echo 262144 ;;
         fuzz_itemreader) echo 32768 ;;
+        fuzz_roundtrip) echo 65536 ;;
         fuzz_text | fuzz_entities | fuzz_sanitize | fuzz_chapters) echo 4096 ;;
         fuzz_person) echo 512 ;;
         fuzz_dates) echo 128 ;;

@@ -3,6 +3,8 @@
 #include <varnel/core/global.h>
 #include <varnel/core/parseoutcome.h>
 #include <varnel/core/specificdocument.h>
+#include <varnel/opml/opmlreader.h>
+#include <varnel/writer/feedwriter.h>
 
 #include "../common/httptestserver.h"
 
@@ -140,6 +142,9 @@ private Q_SLOTS:
     void jsonLines();
     void sourcesFromStandardInput();
     void repairs();
+    void convert_data();
+    void convert();
+    void subscriptionList();
     void http_data();
     void http();
     void httpRequest();
@@ -767,6 +772,99 @@ void TstVarnelDump::sourcesFromStandardInput()
 
 // A feed that is not well-formed XML is repaired and printed, with one line per kind of
 // repair; --strict refuses it.
+void TstVarnelDump::convert_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("to");
+    for (const char *file : {"feed.rss", "feed.atom", "feed.rdf", "feed.json"}) {
+        for (const char *to : {"rss2", "atom", "jsonfeed"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 --to %2").arg(file, to))) << file << to;
+    }
+}
+
+void TstVarnelDump::convert()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, to);
+    const Run r = run({QStringLiteral("--to"), to, file});
+    QCOMPARE(r.exitCode, 0);
+
+    // The tool prints what the library writes, and says on standard error what was lost.
+    const FeedPtr feed = parse(DocumentSource(readFixture(file), fileUrl(file)));
+    QVERIFY(feed);
+    bool known = false;
+    const FeedWriter::Format format = FeedWriter::formatFromName(to, &known);
+    QVERIFY(known);
+    const WriteResult written = FeedWriter(format).write(feed);
+    QCOMPARE(r.out, written.data());
+    QStringList notes;
+    for (const WriteProblem &problem : written.problems())
+        notes << QStringLiteral("varnel-dump: %1: written: %2").arg(file, problem.description());
+    QCOMPARE(r.errorLines, notes);
+
+    // The printed feed is the one asked for, and it is a feed the tool reads again.
+    const FeedPtr back = parse(DocumentSource(r.out, QStringLiteral("http://example.invalid/converted")), to);
+    QVERIFY(back);
+    QCOMPARE(back->title(), feed->title());
+    QCOMPARE(back->items().size(), feed->items().size());
+}
+
+void TstVarnelDump::subscriptionList()
+{
+    const QString file = QStringLiteral("subscriptions.opml");
+    // Blank lines before the declaration, a bare '&' in the title and in a URL and an
+    // HTML entity: an export as some applications write them.
+    const OpmlReadResult read = readOpml(readFixture(file));
+    QVERIFY(read.ok);
+    QVERIFY(!read.repairs.isEmpty());
+
+    const Run text = run({file});
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text.out),
+             QString::fromUtf8("# Subscription list: Podcasts & News\n"
+                               "News\n"
+                               "  Daily \u2014 Edition <http://news.example/daily.xml>\n"
+                               "  Daily again <http://news.example/daily.xml>\n"
+                               "Old mirror <ftp://mirror.example/feed.xml>\n"
+                               "A note without a feed\n"
+                               "Talk & Tea <https://tea.example/feed?a=1&b=2>\n"));
+    const QStringList skipped{"varnel-dump: subscriptions.opml: skipped: News/Daily again: duplicate of an earlier "
+                              "http://news.example/daily.xml",
+                              "varnel-dump: subscriptions.opml: skipped: Old mirror: xmlUrl ftp://mirror.example/feed.xml "
+                              "is not http(s)",
+                              "varnel-dump: subscriptions.opml: skipped: A note without a feed: no xmlUrl"};
+    QVERIFY2(text.errorLines.size() > skipped.size(), qPrintable(text.errorLines.join(u'\n')));
+    for (const QString &line : text.errorLines.mid(0, text.errorLines.size() - skipped.size()))
+        QVERIFY2(line.startsWith(QLatin1String("varnel-dump: subscriptions.opml: repaired: ")), qPrintable(line));
+    QCOMPARE(text.errorLines.mid(text.errorLines.size() - skipped.size()), skipped);
+
+    const Run json = run({QStringLiteral("--format"), QStringLiteral("json"), file});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(json.errorLines, text.errorLines);
+    const QJsonObject list = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(list["format"].toString(), "opml");
+    QCOMPARE(list["title"].toString(), "Podcasts & News");
+    QCOMPARE(list["repairs"].toArray().size(), read.repairs.size());
+    const QJsonArray outlines = list["outlines"].toArray();
+    QCOMPARE(outlines.size(), 4);
+    const QJsonObject folder = outlines[0].toObject();
+    QCOMPARE(folder["categories"], QJsonValue(QJsonArray{"/World", "/Local/Town"}));
+    const QJsonArray children = folder["children"].toArray();
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(children[0].toObject()["text"].toString(), QString::fromUtf8("Daily \u2014 Edition"));
+    QCOMPARE(children[0].toObject()["htmlUrl"].toString(), "http://news.example/");
+    const QJsonObject tea = outlines[3].toObject();
+    QCOMPARE(tea["xmlUrl"].toString(), "https://tea.example/feed?a=1&b=2");
+    QCOMPARE(tea["attributes"], QJsonValue(QJsonObject{{"custom", "kept"}}));
+    const QJsonArray issues = list["skipped"].toArray();
+    QCOMPARE(issues.size(), 3);
+    QCOMPARE(issues[0].toObject()["reason"].toString(), "duplicate");
+    QCOMPARE(issues[0].toObject()["position"], QJsonValue(QJsonArray{0, 1}));
+    QCOMPARE(issues[0].toObject()["path"].toString(), "News/Daily again");
+    QCOMPARE(issues[1].toObject()["reason"].toString(), "not an http(s) URL");
+    QCOMPARE(issues[2].toObject()["reason"].toString(), "no xmlUrl");
+}
+
 void TstVarnelDump::repairs()
 {
     const QString file = QStringLiteral("repairable.rss");

@@ -11,7 +11,7 @@ namespace {
 // One line, so that a usage error is two lines: the problem and this.
 const char usage[] = "usage: varnel-dump [--format text|specific|json|jsonl] [--timeout SECONDS] [--follow] [--list-feeds] "
                      "[--strict] [--safe-html] [--jobs N] [--from-stdin] [--etag ETAG] [--last-modified DATE] "
-                     "[--max-size BYTES] [--verbose] SOURCE...\n";
+                     "[--max-size BYTES] [--verbose] [--to rss2|atom|jsonfeed] SOURCE...\n";
 
 const char description[] =
     "Loads web feeds (RSS 0.9x/2.0, RSS 0.9/1.0, Atom, JSON Feed) through the Varnel loader and\n"
@@ -47,6 +47,23 @@ const char details[] =
     "            with \"source\" (the SOURCE as given) added, or, when the SOURCE\n"
     "            failed, {\"source\": ..., \"error\": {\"code\": the exit status it\n"
     "            has alone, \"message\": the message of its error line}}\n"
+    "\n"
+    "Converting (--to rss2|atom|jsonfeed)\n"
+    "  prints the feed written in that format (RSS 2.0, Atom 1.0, JSON Feed 1.1)\n"
+    "  instead of a dump. What the format cannot carry, and what it requires and the\n"
+    "  feed lacks, goes to standard error, one line each, and the status stays 0:\n"
+    "    varnel-dump: SOURCE: written: DESCRIPTION\n"
+    "\n"
+    "Subscription lists\n"
+    "  A SOURCE that is an OPML document (1.0 or 2.0, repaired when it is not\n"
+    "  well-formed) is read as a subscription list: text prints its tree, two blanks\n"
+    "  per level, each outline's name and its feed URL in angle brackets; json and\n"
+    "  jsonl print {\"format\": \"opml\", \"title\", \"head\", \"outlines\": each\n"
+    "  {text, title, xmlUrl, htmlUrl, type, description, language, categories,\n"
+    "  attributes, children}, \"skipped\": each {reason, position, path, xmlUrl,\n"
+    "  description}, \"repairs\"}. Each outline an import skips (no xmlUrl, not\n"
+    "  http(s), a duplicate) also gives a line on standard error:\n"
+    "    varnel-dump: SOURCE: skipped: DESCRIPTION\n"
     "\n"
     "Safe HTML (--safe-html)\n"
     "  In the text, json and jsonl outputs, every HTML field of the abstract feed (feed\n"
@@ -197,11 +214,14 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Print the HTTP answer's status, final URL, ETag and "
                                                     "Last-Modified to standard error."));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                QStringLiteral("Print the feed written as rss2, atom or jsonfeed; see Converting."),
+                                QStringLiteral("rss2|atom|jsonfeed"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this text."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     parser.addOptions({format, timeout, follow, listFeeds, strict, safeHtml, jobs, fromStdin, etag, lastModified, maxSize,
-                       verbose, help, version});
+                       verbose, to, help, version});
     parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("What to load (see SOURCE)."),
                                  QStringLiteral("SOURCE..."));
 
@@ -212,7 +232,7 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
             return usageError(QStringLiteral("unknown option %1%2")
                                   .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        const QString missing = missingValueOption(arguments, {format, timeout, jobs, etag, lastModified, maxSize});
+        const QString missing = missingValueOption(arguments, {format, timeout, jobs, etag, lastModified, maxSize, to});
         if (!missing.isEmpty())
             return usageError(QStringLiteral("%1 needs a value").arg(missing));
         return usageError(parser.errorText());
@@ -266,6 +286,12 @@ int DumpOptions::parse(const QStringList &arguments, DumpOptions *options)
         if (!ok || n < 1)
             return usageError(QStringLiteral("invalid size \"%1\" (bytes, more than 0)").arg(value));
         options->maxSize = n;
+    }
+    if (parser.isSet(to)) {
+        const QString value = parser.value(to);
+        if (value != QLatin1String("rss2") && value != QLatin1String("atom") && value != QLatin1String("jsonfeed"))
+            return usageError(QStringLiteral("unknown output format \"%1\" for --to (rss2, atom or jsonfeed)").arg(value));
+        options->to = value;
     }
     options->etag = parser.value(etag).toUtf8();
     options->lastModified = parser.value(lastModified).toUtf8();

@@ -22,6 +22,7 @@ struct DumpOptions
     QByteArray lastModified;  // sent as If-Modified-Since
     qint64 maxSize = 64 * 1024 * 1024; // largest HTTP body, after decompression
     bool verbose = false;     // the answer's ETag and Last-Modified to standard error
+    QString to;               // rss2, atom or jsonfeed: print the feed written in that format
     QStringList sources;
 
     /**

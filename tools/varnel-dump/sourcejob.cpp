@@ -2,9 +2,12 @@
 
 #include "feedprinter.h"
 #include "fileretriever.h"
+#include "opmlprinter.h"
 #include <varnel/core/documentsource.h>
 #include <varnel/loader/loader.h>
 #include <varnel/network/httpretriever.h>
+#include <varnel/opml/opmlreader.h>
+#include <varnel/writer/feedwriter.h>
 
 #include <QFileInfo>
 #include <QPointer>
@@ -44,12 +47,40 @@ void record(SourceJob::Step *step, Loader *loader, const FeedPtr &feed, ErrorCod
     step->retrieverError = loader->retrieverError();
     step->discovered = loader->discoveredFeedURL();
     step->candidates = loader->feedCandidates();
-    if (status == NoError && options.listFeeds) {
+    if (status != NoError)
+        return;
+    if (options.listFeeds) {
         step->format = step->outcome.format();
         step->title = feed->title();
-    } else if (status == NoError) {
-        step->printed = printFeed(feed, step->outcome, options.format, source, options.safeHtml);
+        return;
     }
+    if (options.to.isEmpty()) {
+        step->printed = printFeed(feed, step->outcome, options.format, source, options.safeHtml);
+        return;
+    }
+    const WriteResult written = FeedWriter(FeedWriter::formatFromName(options.to)).write(feed);
+    step->printed = written.data();
+    for (const WriteProblem &problem : written.problems())
+        step->notes << QStringLiteral("written: ") + problem.description();
+}
+
+// An OPML document is no feed to the Loader; read as a subscription list instead.
+void readSubscriptionList(SourceJob::Step *step, const QByteArray &bytes, const DumpOptions &options,
+                          const QString &source)
+{
+    if ((step->status != NotXml && step->status != NoParserAccepted) || !looksLikeOpml(bytes))
+        return;
+    const OpmlReadResult result = readOpml(bytes);
+    if (!result.ok)
+        return;
+    step->status = NoError;
+    step->outcome = ParseOutcome();
+    step->discovered = QUrl();
+    step->printed = printSubscriptionList(result, options.format, source);
+    for (const QString &line : repairSummary(result.repairs))
+        step->notes << QStringLiteral("repaired: ") + line;
+    for (const OutlineIssue &issue : result.list.issues())
+        step->notes << QStringLiteral("skipped: ") + issue.description();
 }
 
 Loader *createLoader(const DumpOptions &options)
@@ -65,12 +96,17 @@ SourceJob::Step loadLocally(DataRetriever *retriever, const QUrl &url, const Dum
                             const QString &source)
 {
     SourceJob::Step step;
+    QByteArray bytes;
+    // Connected before the Loader's own slot, which deletes the retriever.
+    QObject::connect(retriever, &DataRetriever::dataRetrieved,
+                     [&bytes](const QByteArray &data, bool) { bytes = data; });
     Loader *loader = createLoader(options);
     QObject::connect(loader, &Loader::loadingComplete,
                      [&](Loader *loader, const FeedPtr &feed, ErrorCode status) {
                          record(&step, loader, feed, status, options, source);
                      });
     loader->loadFrom(url, retriever);
+    readSubscriptionList(&step, bytes, options, source);
     return step;
 }
 
@@ -126,9 +162,11 @@ void SourceJob::load(const QString &label, const QUrl &url, Kind kind)
     }
 
     QPointer<Loader> loader = createLoader(m_options);
-    connect(loader, &Loader::loadingComplete, this, [this](Loader *loader, const FeedPtr &feed, ErrorCode status) {
+    auto bytes = QSharedPointer<QByteArray>::create();
+    connect(loader, &Loader::loadingComplete, this, [this, bytes](Loader *loader, const FeedPtr &feed, ErrorCode status) {
         Step step;
         record(&step, loader, feed, status, m_options, m_source);
+        readSubscriptionList(&step, *bytes, m_options, m_source);
         stepDone(step);
     });
     QTimer::singleShot(m_options.timeoutMs, loader, [loader] {
@@ -136,6 +174,7 @@ void SourceJob::load(const QString &label, const QUrl &url, Kind kind)
             loader->abort();
     });
     auto *retriever = new HttpRetriever(m_network);
+    connect(retriever, &DataRetriever::dataRetrieved, this, [bytes](const QByteArray &data, bool) { *bytes = data; });
     retriever->setUserAgent(QByteArrayLiteral("varnel-dump/" VARNEL_DUMP_VERSION));
     retriever->setMaxBodySize(m_options.maxSize);
     // --timeout is the tool's own limit (exit 1); the retriever's comes after it.
@@ -159,6 +198,8 @@ void SourceJob::stepDone(const Step &step)
     if (step.status == NoError) {
         for (const QString &line : repairSummary(step.outcome.repairs()))
             error(QStringLiteral("%1: repaired: %2").arg(m_label, line));
+        for (const QString &line : step.notes)
+            error(QStringLiteral("%1: %2").arg(m_label, line));
         m_output = m_options.listFeeds ? candidateLine(m_source, step.format, step.title, QStringLiteral("the source itself"))
                                        : step.printed;
         finish(0);

@@ -51,6 +51,7 @@ public:
         QString format;           // of a feed read
         QString title;
         QByteArray printed;
+        QStringList notes; // lines for standard error, "SOURCE: " put in front
     };
 
 Q_SIGNALS:

@@ -1,0 +1,185 @@
+#ifndef VARNEL_WRITER_WRITERTOOLS_P_H
+#define VARNEL_WRITER_WRITERTOOLS_P_H
+
+// Internal: what the three writers share: the text forms, dates, the feed's source format
+// and the XML output with its namespace declarations and extension elements. Not installed.
+
+#include "feedwriter.h"
+
+#include <QDomElement>
+#include <QList>
+#include <QMultiMap>
+#include <QSet>
+#include <QString>
+#include <QHash>
+
+namespace Varnel {
+namespace impl {
+
+/** The format a feed was read from, as far as the writers care. */
+enum class SourceFormat { Other, RSS2, Atom, JSONFeed };
+
+/** The format of @p feed's specific document. */
+SourceFormat sourceFormat(const Feed &feed);
+
+/** What one write needs to hand around. */
+struct WriteContext
+{
+    const Feed &feed;
+    FeedWriter::Fallbacks fallbacks;
+    WriteResult &result;
+    SourceFormat source;
+
+    /** Records a problem. */
+    void report(WriteProblem::Kind kind, const QString &field, int item, const QString &detail = QString()) const
+    {
+        result.addProblem(WriteProblem(kind, field, item, detail));
+    }
+};
+
+/** True when @p a and @p b list equal persons in the same order. */
+bool samePersons(const QList<PersonPtr> &a, const QList<PersonPtr> &b);
+
+/**
+ * The feed title to write: the model's, else with TitleFromLink the escaped link
+ * (reported), else empty, reported as missing.
+ */
+QString feedTitleToWrite(const WriteContext &context);
+
+/** Reports every part of the feed's @p image but its URL as dropped, because of @p why. */
+void reportImageParts(const WriteContext &context, const Image &image, const QString &why);
+
+/** True when @p id is the "hash:" id the readers derive for @p item's texts. */
+bool isDerivedId(const Item &item, const QString &id);
+
+/** True when XML 1.0 can hold every character of @p text. */
+bool xmlCanHold(const QString &text);
+
+/**
+ * The id to write for @p item, empty when there is none: a derived id counts only with
+ * KeepDerivedIds, and ItemIdFromLink may fill it (reported). @p required says whether the
+ * format needs one, which decides whether a missing id is reported.
+ */
+QString itemIdToWrite(const WriteContext &context, const Item &item, int index, bool required);
+
+/**
+ * True when the HTML @p html is plain text escaped the way the readers escape text, so
+ * that writing @p plain as text reads back as @p html exactly.
+ */
+bool htmlAsPlainText(const QString &html, QString *plain);
+
+class XmlOut;
+
+/**
+ * Writes the iTunes values of a feed made by FeedBuilder as itunes: elements (a parsed
+ * feed's own elements go as they are), and reports the fields that RSS 2 and Atom readers
+ * fill from them where the model has none (authors, categories, description, image).
+ */
+void writeItunesFeed(const WriteContext &context, XmlOut &out, const ItunesFeed &values);
+
+/** The same for an item; itunes:duration only when @p withDuration (RSS 2 writes the enclosures' own). */
+void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item, const ItunesItem &values,
+                     int index, bool withDuration);
+
+/** Reports @p field changed when @p value has white space around it, which readers trim. */
+void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
+
+/** @p time in RFC 822 form, "Wed, 12 May 2004 08:30:00 +0000". */
+QString rfc822Date(uint time);
+/** @p time in RFC 3339 form, "2004-05-12T08:30:00Z". */
+QString rfc3339Date(uint time);
+
+/** A person as the text readers take apart again: "Name <email>", "Name" or "email". */
+QString personText(const Person &person);
+
+/** The extension elements an XML writer writes again, for the channel and for each item. */
+struct ExtensionsToWrite
+{
+    QMultiMap<QString, QDomElement> channel;
+    QList<QMultiMap<QString, QDomElement>> items;
+};
+
+/**
+ * The extension elements of @p feed with its @p items: all of them when the feed was read
+ * in the format written (@p sameFormat); from another format only those of the podcast
+ * vocabularies (iTunes, Media RSS, Podcasting 2.0, in any spelling of their namespaces),
+ * which RSS 2 and Atom read alike. RSS 1.0 has no extension map; its channel and items
+ * give them from the elements that described them, and where RSS 2 and Atom read a field
+ * the RSS 1.0 model left empty from them (authors, categories, a description, media
+ * files), that is reported.
+ */
+ExtensionsToWrite extensionsToWrite(const WriteContext &context, const QList<ItemPtr> &items, bool sameFormat);
+
+/**
+ * The elements of @p properties whose key is not in @p written, by key and, under one key,
+ * in document order: the same elements give the same order in every run.
+ */
+QList<QDomElement> extensionElements(const QMultiMap<QString, QDomElement> &properties, const QSet<QString> &written);
+
+/**
+ * XML output into a byte array: UTF-8, indented by two blanks, namespaces declared once
+ * on the root, text cleaned of what XML cannot hold. Written straight into the bytes:
+ * the feeds are large and the escaping is the whole job.
+ */
+class XmlOut
+{
+public:
+    explicit XmlOut(QByteArray *out);
+
+    /** Adds @p uri with the prefix @p prefix (or a free one) to the root's declarations. */
+    void declare(const QString &uri, const QString &prefix);
+    /** Declares every namespace used in @p elements and below. */
+    void declareAll(const QList<QDomElement> &elements);
+    /** Starts the document and its root, declaring what was declared; @p defaultNs may be empty. */
+    void startRoot(const QString &defaultNs, const QString &name);
+    /** Ends the root and the document. */
+    void finish();
+
+    /** Starts @p name in @p ns (empty: no namespace). */
+    void start(const QString &ns, const QString &name);
+    /** Ends the open element. */
+    void end();
+    /** Writes an attribute in no namespace; false when characters had to be removed. */
+    bool attribute(const QString &name, const QString &value);
+    /** Writes an attribute in @p ns. */
+    bool attribute(const QString &ns, const QString &name, const QString &value);
+    /** Writes text; false when characters had to be removed. */
+    bool text(const QString &value);
+    /** Writes <name>value</name>; false when characters had to be removed. */
+    bool textElement(const QString &ns, const QString &name, const QString &value);
+    /** Writes @p element and everything below it, attributes in a fixed order. */
+    void element(const QDomElement &element);
+
+private:
+    QByteArray qualified(const QString &ns, const QString &name, bool isAttribute);
+    void closeStartTag();
+    bool escaped(const QString &value, bool inAttribute);
+
+    struct Open
+    {
+        QByteArray name;
+        bool hasElements = false;
+        bool hasText = false;
+    };
+
+    QByteArray &m_out;
+    QList<QPair<QString, QString>> m_declared; // uri, prefix
+    QHash<QString, QByteArray> m_prefixes;
+    QSet<QString> m_usedPrefixes;
+    QString m_defaultNs;
+    QList<Open> m_open;
+    QByteArray m_pendingDeclaration;
+    bool m_startTagOpen = false;
+};
+
+/** Writes the feed as RSS 2.0. */
+QByteArray writeRSS2(const WriteContext &context);
+/** Writes the feed as Atom 1.0. */
+QByteArray writeAtom(const WriteContext &context);
+/** Writes the feed as JSON Feed 1.1. */
+QByteArray writeJSONFeed(const WriteContext &context);
+
+} // namespace impl
+} // namespace Varnel
+
+#endif // VARNEL_WRITER_WRITERTOOLS_P_H
