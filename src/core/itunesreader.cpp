@@ -82,9 +82,8 @@ bool readShared(const QDomElement &child, const QString &name, Values &values)
 
 } // namespace
 
-void readItunesChannelChild(const QDomElement &child, ItunesFeed &values)
+void readItunesChannelChild(const QDomElement &child, const QString &name, ItunesFeed &values)
 {
-    const QString name = child.localName();
     if (readShared(child, name, values))
         return;
     if (name == QLatin1String("category")) {
@@ -110,9 +109,8 @@ void readItunesChannelChild(const QDomElement &child, ItunesFeed &values)
     }
 }
 
-void readItunesItemChild(const QDomElement &child, ItunesItem &values)
+void readItunesItemChild(const QDomElement &child, const QString &name, ItunesItem &values)
 {
-    const QString name = child.localName();
     if (readShared(child, name, values))
         return;
     if (name == QLatin1String("duration")) {

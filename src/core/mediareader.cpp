@@ -240,10 +240,9 @@ MediaGroup groupOf(const QDomElement &element)
 
 } // namespace
 
-void readMediaChild(const QDomElement &child, MediaDetails &details, QList<MediaContent> *contents,
+void readMediaChild(const QDomElement &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
                     QList<MediaGroup> *groups)
 {
-    const QString name = child.localName();
     if (readDetail(child, name, details))
         return;
     if (contents && name == QStringLiteral("content")) {

@@ -139,10 +139,9 @@ PodcastValue valueOf(const QDomElement &e)
 
 } // namespace
 
-void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
+void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastFeed &v)
 {
     const AttributeList a(e);
-    const QString name = e.localName();
     if (name == QStringLiteral("locked")) {
         if (!v.locked()) {
             v.setLocked(readYesNo(elementText(e)));
@@ -208,10 +207,9 @@ void readPodcastChannelChild(const QDomElement &e, PodcastFeed &v)
     }
 }
 
-void readPodcastItemChild(const QDomElement &e, PodcastItem &v)
+void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem &v)
 {
     const AttributeList a(e);
-    const QString name = e.localName();
     if (name == QStringLiteral("transcript")) {
         PodcastTranscript transcript;
         transcript.setUrl(a.url(QStringLiteral("url")));

@@ -52,6 +52,20 @@ const ElementWrapper &nullWrapper()
 
 } // namespace
 
+TypedNamespace typedNamespaceOfKnown(const QString &uri)
+{
+    // The child index holds every namespace in the library's own spelling, so the other
+    // spellings need no table here; the size tells most others apart without a compare.
+    const TypedNamespaceNames &n = names();
+    if (uri.size() == n.itunes.size() && uri == n.itunes)
+        return TypedNamespace::Itunes;
+    if (uri.size() == n.media.size() && uri == n.media)
+        return TypedNamespace::Media;
+    if (uri.size() == n.podcast.size() && uri == n.podcast)
+        return TypedNamespace::Podcast;
+    return TypedNamespace::Other;
+}
+
 TypedNamespace typedNamespaceOf(const QString &uri)
 {
     if (uri.isEmpty())
@@ -80,16 +94,16 @@ ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &child
     ChannelTypedValues values;
     for (const ChildElement &entry : children) {
         const QDomElement &child = entry.element;
-        switch (typedNamespaceOf(entry.namespaceURI)) {
+        switch (typedNamespaceOfKnown(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
-            readItunesChannelChild(child, values.itunes);
+            readItunesChannelChild(child, entry.localName, values.itunes);
             break;
         case TypedNamespace::Media:
             // A channel's contents and groups belong to no item: only its shared elements count.
-            readMediaChild(child, values.media, nullptr, nullptr);
+            readMediaChild(child, entry.localName, values.media, nullptr, nullptr);
             break;
         case TypedNamespace::Podcast:
-            readPodcastChannelChild(child, values.podcast);
+            readPodcastChannelChild(child, entry.localName, values.podcast);
             break;
         case TypedNamespace::Other:
             break;
@@ -106,15 +120,15 @@ ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, c
     MediaDetails details;
     for (const ChildElement &entry : children) {
         const QDomElement &child = entry.element;
-        switch (typedNamespaceOf(entry.namespaceURI)) {
+        switch (typedNamespaceOfKnown(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
-            readItunesItemChild(child, values.itunes);
+            readItunesItemChild(child, entry.localName, values.itunes);
             break;
         case TypedNamespace::Media:
-            readMediaChild(child, details, &contents, &groups);
+            readMediaChild(child, entry.localName, details, &contents, &groups);
             break;
         case TypedNamespace::Podcast:
-            readPodcastItemChild(child, values.podcast);
+            readPodcastItemChild(child, entry.localName, values.podcast);
             break;
         case TypedNamespace::Other:
             break;
@@ -129,13 +143,16 @@ ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, c
 
 AttributeList::AttributeList(const QDomElement &element)
     : m_element(element)
-    , m_unfound(element.attributes().length())
 {
 }
 
 QString AttributeList::text(const QString &name) const
 {
-    if (m_unfound <= 0)
+    // Counted on the first lookup: many elements are read for their text alone, and
+    // taking the attribute map costs a handle and its reference count.
+    if (m_unfound < 0)
+        m_unfound = m_element.attributes().length();
+    if (m_unfound == 0)
         return QString();
     QString value = m_element.attribute(name);
     // An attribute written empty may read as a null string too; then it is not counted,

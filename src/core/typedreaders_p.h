@@ -26,6 +26,9 @@ enum class TypedNamespace { Other, Itunes, Media, Podcast };
 /** Which typed namespace @p uri names, taking the spellings feeds use for each. */
 TypedNamespace typedNamespaceOf(const QString &uri);
 
+/** typedNamespaceOf() for a @p uri already in the library's spelling (see knownNamespace()). */
+TypedNamespace typedNamespaceOfKnown(const QString &uri);
+
 /** The typed values of one channel. */
 struct ChannelTypedValues
 {
@@ -52,27 +55,27 @@ ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &child
 ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia);
 
 /** Adds @p child, an itunes: element of a channel, to @p values. */
-void readItunesChannelChild(const QDomElement &child, ItunesFeed &values);
+void readItunesChannelChild(const QDomElement &child, const QString &name, ItunesFeed &values);
 
 /** Adds @p child, an itunes: element of an item, to @p values. */
-void readItunesItemChild(const QDomElement &child, ItunesItem &values);
+void readItunesItemChild(const QDomElement &child, const QString &name, ItunesItem &values);
 
 /**
  * Adds @p child, a media: element, to @p details when it is one of the elements every
  * level may hold, else to @p contents or @p groups (when given) when it is a media:content
  * or media:group.
  */
-void readMediaChild(const QDomElement &child, MediaDetails &details, QList<MediaContent> *contents,
+void readMediaChild(const QDomElement &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
                     QList<MediaGroup> *groups);
 
 /** Fills the effective details of every content of @p item, the channel's coming last. */
 void applyMediaInheritance(MediaItem &item, const MediaDetails &channel);
 
 /** Adds @p child, a podcast: element of a channel, to @p values. */
-void readPodcastChannelChild(const QDomElement &child, PodcastFeed &values);
+void readPodcastChannelChild(const QDomElement &child, const QString &name, PodcastFeed &values);
 
 /** Adds @p child, a podcast: element of an item, to @p values. */
-void readPodcastItemChild(const QDomElement &child, PodcastItem &values);
+void readPodcastItemChild(const QDomElement &child, const QString &name, PodcastItem &values);
 
 /** The attributes of one element as the typed readers take them: trimmed, URLs resolved. */
 class AttributeList
@@ -97,7 +100,7 @@ private:
     // The attributes not yet found. The readers ask for every attribute a tag defines,
     // most of them absent, and each lookup costs a hash of the name: once all that are
     // there have been found, the rest are known to be absent.
-    mutable int m_unfound;
+    mutable int m_unfound = -1;
 };
 
 /** The text of @p element, trimmed; empty for a null element. */
