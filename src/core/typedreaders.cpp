@@ -112,9 +112,9 @@ ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &child
     return values;
 }
 
-ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia)
+void readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia,
+                         ItemTypedValues &values)
 {
-    ItemTypedValues values;
     QList<MediaContent> contents;
     QList<MediaGroup> groups;
     MediaDetails details;
@@ -138,7 +138,6 @@ ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, c
     values.media.setGroups(groups);
     values.media.setDetails(details);
     applyMediaInheritance(values.media, channelMedia);
-    return values;
 }
 
 AttributeList::AttributeList(const QDomElement &element)
@@ -229,8 +228,10 @@ const ItemTypedValues &TypedItemCache::values() const
         if (!m_channel)
             m_channel = QSharedPointer<const TypedChannelCache>::create(
                 ElementWrapper(m_item.element().parentNode().toElement()));
-        m_values = std::make_unique<ItemTypedValues>(
-            readItemTypedValues(ElementWrapperChildren::of(m_item), m_channel->values().media));
+        // Filled where they stay: the values of an item run to over a kilobyte.
+        auto values = std::make_unique<ItemTypedValues>();
+        readItemTypedValues(ElementWrapperChildren::of(m_item), m_channel->values().media, *values);
+        m_values = std::move(values);
     }
     return *m_values;
 }

@@ -49,10 +49,11 @@ struct ItemTypedValues
 ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children);
 
 /**
- * The typed values of an item's @p children, in one pass over them; @p channelMedia is
- * what the media contents inherit last.
+ * Reads the typed values of an item's @p children into @p values, which are empty, in one
+ * pass over them; @p channelMedia is what the media contents inherit last.
  */
-ItemTypedValues readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia);
+void readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia,
+                         ItemTypedValues &values);
 
 /** Adds @p child, an itunes: element of a channel, to @p values. */
 void readItunesChannelChild(const QDomElement &child, const QString &name, ItunesFeed &values);
