@@ -85,10 +85,13 @@ public:
 
     // Writes the document's extension elements but those of a kind the writer wrote from
     // the model.
-    void extensions(const QMultiMap<QString, QDomElement> &properties)
+    void extensions(const QMultiMap<QString, QDomElement> &properties, bool channel)
     {
-        for (const QDomElement &e : extensionElements(properties, written))
-            out.element(e);
+        for (const QDomElement &e : extensionElements(properties, written)) {
+            // The channel's hubs and self URL are written from the model, in its order.
+            if (!channel || !isWebSubLink(e))
+                out.element(e);
+        }
     }
 
     const WriteContext &c;
@@ -182,7 +185,8 @@ QByteArray writeRSS2(const WriteContext &c)
     if (!feed.icon()->isNull())
         c.report(WriteProblem::Dropped, QStringLiteral("icon"), -1, QStringLiteral("RSS 2 has no icon"));
 
-    w.extensions(channelExtensions);
+    writeWebSubLinks(c, out, Atom::atom1Namespace());
+    w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
     const bool built = isBuiltFeed(feed);
     if (built)
@@ -295,7 +299,7 @@ QByteArray writeRSS2(const WriteContext &c)
         else
             reportUntrimmed(c, itemLanguage, "language", i); // the channel's, trimmed
 
-        w.extensions(itemExtensions.at(n));
+        w.extensions(itemExtensions.at(n), false);
         if (built) {
             const ItunesItem itunes = item.itunes();
             writeItunesItem(c, out, item, itunes, i, duration == 0);

@@ -477,6 +477,8 @@ void tst_Writer::builtFeedRoundTrip()
         .setImage(QStringLiteral("https://night.example/logo.png"), QStringLiteral("Night"),
                   QStringLiteral("https://night.example/"), QString(), 144, 144)
         .setIcon(QStringLiteral("https://night.example/favicon.ico"))
+        .setHubUrls({QStringLiteral("https://hub.night.example/"), QString(), QStringLiteral("https://pubsub.example/hub")})
+        .setSelfUrl(QStringLiteral("https://night.example/feed"))
         .addAuthor(QStringLiteral("Sam Ortiz"), QStringLiteral("https://night.example/sam"), QStringLiteral("sam@night.example"))
         .addCategory(QStringLiteral("Society"), QStringLiteral("https://night.example/cats"), QStringLiteral("Society & Culture"));
     for (int n = 0; n < 3; ++n) {
@@ -517,6 +519,10 @@ void tst_Writer::builtFeedRoundTrip()
         QVERIFY2(found, qPrintable(field));
     }
     QVERIFY(compare.reported() > 0);
+    // Every format carries the WebSub hubs (the empty one is left out) and the self URL.
+    QCOMPARE(back->hubUrls(), QStringList({QStringLiteral("https://hub.night.example/"), QStringLiteral("https://pubsub.example/hub")}));
+    QCOMPARE(back->selfUrl(), QStringLiteral("https://night.example/feed"));
+    QVERIFY(!written.hasProblem(QStringLiteral("hubUrls"), -1) && !written.hasProblem(QStringLiteral("selfUrl"), -1));
     // The item in another language says so in every format (RSS 2: dc:language).
     QCOMPARE(back->items().at(1)->language(), QStringLiteral("fr"));
     QCOMPARE(back->items().at(0)->language(), QStringLiteral("en-GB"));
