@@ -211,8 +211,10 @@ QByteArray writeAtom(const WriteContext &c)
     for (const QDomElement &e : qAsConst(feedExtensions))
         out.element(e);
     // A built feed's typed values have no elements behind them.
-    if (built)
+    if (built) {
         writeItunesFeed(c, out, feed.itunes());
+        reportBuiltTypedValues(c, feed.media().isNull(), feed.podcast().isNull(), -1);
+    }
 
     for (qsizetype n = 0; n < items.size(); ++n) {
         const int i = int(n);
@@ -364,8 +366,10 @@ QByteArray writeAtom(const WriteContext &c)
 
         for (const QDomElement &e : extensionElements(entryExtensions.at(n), written))
             out.element(e);
-        if (built)
+        if (built) {
             writeItunesItem(c, out, item, item.itunes(), i, true);
+            reportBuiltTypedValues(c, item.media().isNull(), item.podcast().isNull(), i);
+        }
         out.end();
     }
 

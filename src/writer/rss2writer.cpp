@@ -189,8 +189,10 @@ QByteArray writeRSS2(const WriteContext &c)
     w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
     const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
         writeItunesFeed(c, out, feed.itunes());
+        reportBuiltTypedValues(c, feed.media().isNull(), feed.podcast().isNull(), -1);
+    }
     const QSet<QString> itemKeys = plainItemKeys();
 
     // How the reader will take the item titles and descriptions.
@@ -305,6 +307,7 @@ QByteArray writeRSS2(const WriteContext &c)
             writeItunesItem(c, out, item, itunes, i, duration == 0);
             if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
+            reportBuiltTypedValues(c, item.media().isNull(), item.podcast().isNull(), i);
         }
         out.end();
     }

@@ -85,6 +85,13 @@ void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item,
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
 
 /**
+ * Reports the Media RSS and Podcasting 2.0 values of a feed made by FeedBuilder (or of
+ * one of its items) as dropped: only a parsed feed's own media: and podcast: elements are
+ * written, and the typed values have no element writer yet.
+ */
+void reportBuiltTypedValues(const WriteContext &context, bool noMedia, bool noPodcast, int item);
+
+/**
  * Writes the feed's WebSub hubs and its self URL as links with rel "hub" and "self" in
  * the Atom namespace @p atomNs, as RSS 2 and Atom readers find them.
  */

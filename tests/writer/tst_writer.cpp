@@ -98,6 +98,8 @@ private slots:
     void builtFeedRoundTrip();
     void builtItunes_data();
     void builtItunes();
+    void builtTypedValues_data();
+    void builtTypedValues();
     void formatNames();
     void nullFeed();
 };
@@ -596,6 +598,80 @@ void tst_Writer::builtItunes()
     // The readers take categories and the episode's author from the iTunes values.
     QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("categories"), -1));
     QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("authors"), 0));
+}
+
+void tst_Writer::builtTypedValues_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("item");
+    for (FeedWriter::Format format : {FeedWriter::RSS2, FeedWriter::Atom, FeedWriter::JSONFeed}) {
+        const QByteArray name = formatName(format);
+        QTest::newRow(name + "-feed-media") << format << "feed.setMedia" << "media" << -1;
+        QTest::newRow(name + "-feed-podcast") << format << "feed.setPodcast" << "podcast" << -1;
+        QTest::newRow(name + "-item-media") << format << "item.setMedia" << "media" << 0;
+        QTest::newRow(name + "-item-podcast") << format << "item.setPodcast" << "podcast" << 0;
+    }
+}
+
+void tst_Writer::builtTypedValues()
+{
+    QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, setter);
+    QFETCH(QString, field);
+    QFETCH(int, item);
+
+    MediaText mediaTitle;
+    mediaTitle.setText(QStringLiteral("The late ferry"));
+    mediaTitle.setType(QStringLiteral("plain"));
+    MediaDetails details;
+    details.setTitle(mediaTitle);
+    details.setKeywords({QStringLiteral("boats"), QStringLiteral("tides")});
+    MediaItem mediaItem;
+    mediaItem.setDetails(details);
+    PodcastFeed show;
+    show.setGuid(QStringLiteral("917393e3-1b1e-5cef-ace4-edaa54e1f810"));
+    show.setLocked(true);
+    PodcastItem episode;
+    PodcastChapters chapters;
+    chapters.setUrl(QStringLiteral("https://harbour.example/3.json"));
+    chapters.setType(QStringLiteral("application/json+chapters"));
+    episode.setChapters(chapters);
+
+    ItemBuilder entry = completeItem();
+    if (setter == QLatin1String("item.setMedia"))
+        entry.setMedia(mediaItem);
+    else if (setter == QLatin1String("item.setPodcast"))
+        entry.setPodcast(episode);
+    FeedBuilder builder = completeFeed(entry);
+    if (setter == QLatin1String("feed.setMedia"))
+        builder.setMedia(details);
+    else if (setter == QLatin1String("feed.setPodcast"))
+        builder.setPodcast(show);
+    const FeedPtr feed = builder.build();
+    // The built model answers with what was set.
+    if (item < 0)
+        QVERIFY(field == QLatin1String("media") ? feed->media() == details : feed->podcast() == show);
+    else
+        QVERIFY(field == QLatin1String("media") ? feed->items().at(0)->media() == mediaItem
+                                                : feed->items().at(0)->podcast() == episode);
+
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
+    const WriteResult written = writer.write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    // Not written in any format, and reported so: the round trip differs in nothing else.
+    QVERIFY(hasProblem(written, WriteProblem::Dropped, field, item));
+    VarnelTest::ModelCompare compare(written, false);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    if (item < 0)
+        QVERIFY(field == QLatin1String("media") ? back->media().isNull() : back->podcast().isNull());
+    else
+        QVERIFY(field == QLatin1String("media") ? back->items().at(0)->media().isNull()
+                                                : back->items().at(0)->podcast().isNull());
 }
 
 void tst_Writer::formatNames()
