@@ -374,8 +374,10 @@ bool isWebSubLink(const QDomElement &element)
 {
     if (element.localName() != QLatin1String("link") || element.namespaceURI() != atomNamespace())
         return false;
+    // A link without an href gives the model nothing, and stays an extension element.
     const QString rel = element.attribute(QStringLiteral("rel")).trimmed();
-    return rel == QLatin1String("hub") || rel == QLatin1String("self");
+    return (rel == QLatin1String("hub") || rel == QLatin1String("self"))
+        && !element.attribute(QStringLiteral("href")).trimmed().isEmpty();
 }
 
 QString rfc822Date(uint time)

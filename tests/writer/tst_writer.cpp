@@ -84,6 +84,8 @@ private slots:
     void controlCharacters();
     void links_data();
     void links();
+    void parsedWebSub_data();
+    void parsedWebSub();
     void readBackOrReported_data();
     void readBackOrReported();
     void required_data();
@@ -223,26 +225,74 @@ void tst_Writer::links_data()
     addFormatRows("two-fragments", QStringLiteral("link"), QStringLiteral("https://h.example/a#b#c"));
     addFormatRows("user", QStringLiteral("link"), QStringLiteral("https://me@h.example/"));
     addFormatRows("non-ascii-host", QStringLiteral("link"), QString::fromUtf8("https://b\xC3\xBC" "cher.example/"));
+    addFormatRows("self-dot-segments", QStringLiteral("selfUrl"), QStringLiteral("https://h.example/a/./feed"));
+    addFormatRows("hub-padded", QStringLiteral("hubUrls"), QStringLiteral(" https://hub.example/ "));
 }
 
 void tst_Writer::links()
 {
     QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, field);
     QFETCH(QString, value);
 
     ItemBuilder item = completeItem();
-    item.setLink(value);
+    FeedBuilder builder = completeFeed(item);
+    const int index = field == QLatin1String("link") ? 0 : -1;
+    if (field == QLatin1String("selfUrl"))
+        builder.setSelfUrl(value);
+    else if (field == QLatin1String("hubUrls"))
+        builder.setHubUrls({value});
+    else
+        builder = completeFeed(item.setLink(value));
     FeedWriter writer(format);
     writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
-    const WriteResult written = writer.write(completeFeed(item).build());
+    const WriteResult written = writer.write(builder.build());
     const FeedPtr back = reread(written, format);
     QVERIFY2(back, written.data().constData());
     // Read back as written, or reported changed.
-    const QString read = back->items().at(0)->link();
+    const QString read = index == 0 ? back->items().at(0)->link()
+        : field == QLatin1String("selfUrl") ? back->selfUrl() : back->hubUrls().value(0);
     if (read == value)
-        QVERIFY(!written.hasProblem(QStringLiteral("link"), 0));
+        QVERIFY(!written.hasProblem(field, index));
     else
-        QVERIFY2(written.hasProblem(QStringLiteral("link"), 0), qPrintable(read));
+        QVERIFY2(written.hasProblem(field, index), qPrintable(read));
+}
+
+void tst_Writer::parsedWebSub_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::newRow("rss2") << FeedWriter::RSS2;
+    QTest::newRow("atom") << FeedWriter::Atom;
+    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+}
+
+void tst_Writer::parsedWebSub()
+{
+    QFETCH(FeedWriter::Format, format);
+    // Relative links under a base, and a self link without an href, which the model does not have.
+    const QByteArray rss = "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel xml:base=\"http://t.example/d/\">"
+                           "<title>t</title><link>http://t.example/</link><description>d</description>"
+                           "<atom:link rel=\"self\" href=\"\"/><atom:link rel=\"hub\" href=\"hub/1\"/>"
+                           "<atom:link rel=\"self\" href=\"feed.xml\"/><atom:link rel=\"hub\" href=\"http://pubsub.example/\"/>"
+                           "<atom:link rel=\"related\" href=\"http://t.example/other\"/>"
+                           "<item><title>i</title><guid>g</guid></item></channel></rss>";
+    const FeedPtr feed = parse(DocumentSource(rss, QStringLiteral("http://t.example/feed")));
+    QVERIFY(feed);
+    QCOMPARE(feed->selfUrl(), QStringLiteral("http://t.example/d/feed.xml"));
+    const WriteResult written = FeedWriter(format).write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    QCOMPARE(back->hubUrls(), feed->hubUrls());
+    QCOMPARE(back->selfUrl(), feed->selfUrl());
+    VarnelTest::ModelCompare compare(written, format == FeedWriter::RSS2);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    if (format == FeedWriter::RSS2) {
+        // Each hub once; the other links are kept as they were.
+        QCOMPARE(written.data().count("href=\"http://t.example/d/hub/1\""), 1);
+        QVERIFY(written.data().contains("href=\"\" rel=\"self\"/>"));
+        QVERIFY(written.data().contains("rel=\"related\""));
+    }
 }
 
 void tst_Writer::readBackOrReported_data()
