@@ -4,7 +4,7 @@
 #include "subscriptionlist.h"
 
 #include "../core/xmlrepair.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 
 #include "subscriptionlist.h"
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #ifndef VARNEL_OPML_OUTLINE_H
 #define VARNEL_OPML_OUTLINE_H
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 
 #include "outline.h"
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QList>
 #include <QPair>

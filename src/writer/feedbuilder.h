@@ -4,7 +4,7 @@
 #include "itembuilder.h"
 
 #include "../core/feed.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QSharedDataPointer>
 #include <QString>

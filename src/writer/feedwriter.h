@@ -4,7 +4,7 @@
 #include "writeresult.h"
 
 #include "../core/feed.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 namespace Varnel {
 

@@ -2,7 +2,7 @@
 #define VARNEL_WRITER_ITEMBUILDER_H
 
 #include "../core/item.h"
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QSharedDataPointer>
 #include <QString>

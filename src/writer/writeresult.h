@@ -1,7 +1,7 @@
 #ifndef VARNEL_WRITER_WRITERESULT_H
 #define VARNEL_WRITER_WRITERESULT_H
 
-#include "varnel_export.h"
+#include "../core/export.h"
 
 #include <QByteArray>
 #include <QList>
