@@ -141,8 +141,10 @@ QByteArray writeAtom(const WriteContext &c)
     out.declare(mediaNamespace(), QStringLiteral("media"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
     const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
         out.declare(itunesNamespace(), QStringLiteral("itunes"));
+        out.declare(podcastNamespace(), QStringLiteral("podcast"));
+    }
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     out.declareAll(feedExtensions);
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(entryExtensions))
@@ -213,7 +215,8 @@ QByteArray writeAtom(const WriteContext &c)
     // A built feed's typed values have no elements behind them.
     if (built) {
         writeItunesFeed(c, out, feed.itunes());
-        reportBuiltTypedValues(c, feed.media().isNull(), feed.podcast().isNull(), -1);
+        reportBuiltMedia(c, feed.media().isNull(), -1);
+        writePodcastFeed(c, out, feed.podcast());
     }
 
     for (qsizetype n = 0; n < items.size(); ++n) {
@@ -368,7 +371,8 @@ QByteArray writeAtom(const WriteContext &c)
             out.element(e);
         if (built) {
             writeItunesItem(c, out, item, item.itunes(), i, true);
-            reportBuiltTypedValues(c, item.media().isNull(), item.podcast().isNull(), i);
+            reportBuiltMedia(c, item.media().isNull(), i);
+            writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();
     }

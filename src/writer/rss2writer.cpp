@@ -140,6 +140,9 @@ QByteArray writeRSS2(const WriteContext &c)
     out.declare(itunesNamespace(), QStringLiteral("itunes"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
+    const bool built = isBuiltFeed(feed);
+    if (built)
+        out.declare(podcastNamespace(), QStringLiteral("podcast"));
     out.declareAll(channelExtensions.values());
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(itemExtensions))
         out.declareAll(map.values());
@@ -188,10 +191,10 @@ QByteArray writeRSS2(const WriteContext &c)
     writeWebSubLinks(c, out, Atom::atom1Namespace());
     w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
-    const bool built = isBuiltFeed(feed);
     if (built) {
         writeItunesFeed(c, out, feed.itunes());
-        reportBuiltTypedValues(c, feed.media().isNull(), feed.podcast().isNull(), -1);
+        reportBuiltMedia(c, feed.media().isNull(), -1);
+        writePodcastFeed(c, out, feed.podcast());
     }
     const QSet<QString> itemKeys = plainItemKeys();
 
@@ -307,7 +310,8 @@ QByteArray writeRSS2(const WriteContext &c)
             writeItunesItem(c, out, item, itunes, i, duration == 0);
             if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
-            reportBuiltTypedValues(c, item.media().isNull(), item.podcast().isNull(), i);
+            reportBuiltMedia(c, item.media().isNull(), i);
+            writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();
     }

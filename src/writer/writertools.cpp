@@ -343,12 +343,10 @@ void checkUrl(const WriteContext &c, const QString &url, const char *field, int 
         c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
 }
 
-void reportBuiltTypedValues(const WriteContext &c, bool noMedia, bool noPodcast, int item)
+void reportBuiltMedia(const WriteContext &c, bool noMedia, int item)
 {
     if (!noMedia)
         c.report(WriteProblem::Dropped, QStringLiteral("media"), item, QStringLiteral("Media RSS values set on a builder are not written"));
-    if (!noPodcast)
-        c.report(WriteProblem::Dropped, QStringLiteral("podcast"), item, QStringLiteral("Podcasting 2.0 values set on a builder are not written"));
 }
 
 void writeWebSubLinks(const WriteContext &c, XmlOut &out, const QString &atomNs)

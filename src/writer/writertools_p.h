@@ -85,11 +85,20 @@ void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item,
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
 
 /**
- * Reports the Media RSS and Podcasting 2.0 values of a feed made by FeedBuilder (or of
- * one of its items) as dropped: only a parsed feed's own media: and podcast: elements are
- * written, and the typed values have no element writer yet.
+ * Reports the Media RSS values of a feed made by FeedBuilder (or of one of its items) as
+ * dropped: only a parsed feed's own media: elements are written, and the typed values
+ * have no element writer yet.
  */
-void reportBuiltTypedValues(const WriteContext &context, bool noMedia, bool noPodcast, int item);
+void reportBuiltMedia(const WriteContext &context, bool noMedia, int item);
+
+/**
+ * Writes the Podcasting 2.0 values of a feed made by FeedBuilder as podcast: elements (a
+ * parsed feed's own elements go as they are), and reports them changed when the reader
+ * would not give the same values back (a default it fills in, white space it trims).
+ */
+void writePodcastFeed(const WriteContext &context, XmlOut &out, const PodcastFeed &values);
+/** The same for an item. */
+void writePodcastItem(const WriteContext &context, XmlOut &out, const PodcastItem &values, int item);
 
 /**
  * Writes the feed's WebSub hubs and its self URL as links with rel "hub" and "self" in

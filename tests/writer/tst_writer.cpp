@@ -680,14 +680,57 @@ void tst_Writer::builtTypedValues()
     details.setKeywords({QStringLiteral("boats"), QStringLiteral("tides")});
     MediaItem mediaItem;
     mediaItem.setDetails(details);
+    PodcastPerson host;
+    host.setName(QStringLiteral("Kim & Lee"));
+    host.setRole(QStringLiteral("host"));
+    host.setGroup(QStringLiteral("cast"));
+    host.setHref(QStringLiteral("https://harbour.example/kim"));
+    PodcastValueRecipient recipient;
+    recipient.setName(QStringLiteral("Kim"));
+    recipient.setType(QStringLiteral("node"));
+    recipient.setAddress(QStringLiteral("02d5c1bf8b940dc9cadca86d1b0a3c37fbe39cee4c7e839e33bef9174531d27f52"));
+    recipient.setSplit(90);
+    PodcastValueTimeSplit split;
+    split.setStartTime(60);
+    split.setDuration(237.5);
+    split.setRemotePercentage(95);
+    split.setRecipients({recipient});
+    PodcastValue value;
+    value.setType(QStringLiteral("lightning"));
+    value.setMethod(QStringLiteral("keysend"));
+    value.setSuggested(0.00000005);
+    value.setRecipients({recipient});
+    value.setTimeSplits({split});
+    PodcastTrailer trailer;
+    trailer.setTitle(QStringLiteral("Coming soon"));
+    trailer.setUrl(QStringLiteral("https://harbour.example/trailer.mp3"));
+    trailer.setPubDate(1709532000);
+    trailer.setLength(12345);
+    trailer.setType(QStringLiteral("audio/mpeg"));
+    trailer.setSeason(2);
     PodcastFeed show;
     show.setGuid(QStringLiteral("917393e3-1b1e-5cef-ace4-edaa54e1f810"));
     show.setLocked(true);
+    show.setLockedOwner(QStringLiteral("audio@harbour.example"));
+    show.setPersons({host});
+    show.setTrailers({trailer});
+    show.setValues({value});
+    show.setMedium(QStringLiteral("podcast"));
     PodcastItem episode;
     PodcastChapters chapters;
     chapters.setUrl(QStringLiteral("https://harbour.example/3.json"));
     chapters.setType(QStringLiteral("application/json+chapters"));
     episode.setChapters(chapters);
+    PodcastSoundbite soundbite;
+    soundbite.setStartTime(73);
+    soundbite.setDuration(60.5);
+    soundbite.setTitle(QStringLiteral("The <ferry> horn"));
+    episode.setSoundbites({soundbite});
+    episode.setPersons({host});
+    episode.setSeason(1);
+    episode.setSeasonName(QStringLiteral("Tides"));
+    episode.setEpisode(3.5);
+    episode.setValues({value});
 
     ItemBuilder entry = completeItem();
     if (setter == QLatin1String("item.setMedia"))
@@ -712,16 +755,34 @@ void tst_Writer::builtTypedValues()
     const WriteResult written = writer.write(feed);
     const FeedPtr back = reread(written, format);
     QVERIFY2(back, written.data().constData());
-    // Not written in any format, and reported so: the round trip differs in nothing else.
-    QVERIFY(hasProblem(written, WriteProblem::Dropped, field, item));
     VarnelTest::ModelCompare compare(written, false);
     const QStringList differences = compare.compare(*feed, *back);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    // RSS 2 and Atom write the podcast: elements; JSON Feed has no place for either
+    // vocabulary, and Media RSS values set on a builder are not written yet: both reported.
+    if (format == FeedWriter::JSONFeed || field == QLatin1String("media")) {
+        QVERIFY(hasProblem(written, WriteProblem::Dropped, field, item));
+        if (item < 0)
+            QVERIFY(field == QLatin1String("media") ? back->media().isNull() : back->podcast().isNull());
+        else
+            QVERIFY(field == QLatin1String("media") ? back->items().at(0)->media().isNull()
+                                                    : back->items().at(0)->podcast().isNull());
+        return;
+    }
+    QVERIFY2(!written.hasProblem(field, item), written.data().constData());
     if (item < 0)
-        QVERIFY(field == QLatin1String("media") ? back->media().isNull() : back->podcast().isNull());
+        QCOMPARE(back->podcast(), show);
     else
-        QVERIFY(field == QLatin1String("media") ? back->items().at(0)->media().isNull()
-                                                : back->items().at(0)->podcast().isNull());
+        QCOMPARE(back->items().at(0)->podcast(), episode);
+
+    // A person without a role reads back as the host: said, not hidden.
+    PodcastPerson guest = host;
+    guest.setRole(QString());
+    episode.setPersons({guest});
+    show.setPersons({guest});
+    const WriteResult changed = writer.write((item < 0 ? completeFeed(completeItem()).setPodcast(show)
+                                                       : completeFeed(completeItem().setPodcast(episode))).build());
+    QVERIFY(hasProblem(changed, WriteProblem::Changed, field, item));
 }
 
 void tst_Writer::formatNames()
