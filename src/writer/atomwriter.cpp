@@ -33,67 +33,6 @@ public:
     uint updated = 0;
 };
 
-// Atom readers take every URL through QUrl: say so when that changes one.
-// The common URL that QUrl gives back as it is: http(s), lower-case ASCII letters, digits
-// and the delimiters QUrl leaves alone; no port or user (':' and '@' may move the host),
-// percent escapes, dot segments or second '#'.
-bool isPlainUrl(const QString &url)
-{
-    qsizetype start = 0;
-    if (url.startsWith(QLatin1String("https://")))
-        start = 8;
-    else if (url.startsWith(QLatin1String("http://")))
-        start = 7;
-    else
-        return false;
-    if (start >= url.size() || !(url.at(start).isLower() || url.at(start).isDigit()) || url.at(start).unicode() > 0x7f)
-        return false;
-    bool fragment = false;
-    for (qsizetype i = start; i < url.size(); ++i) {
-        const char16_t ch = url.at(i).unicode();
-        if ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))
-            continue;
-        switch (ch) {
-        case '-': case '_': case '~': case '?': case '&': case '=': case '+': case ',': case ';':
-        case '!': case '$': case '*': case '(': case ')': case '\'':
-            continue;
-        case '#':
-            if (fragment)
-                return false;
-            fragment = true;
-            continue;
-        case '.':
-            // "/." and "/.." segments are resolved away.
-            if (url.at(i - 1) == QLatin1Char('/'))
-                return false;
-            continue;
-        case '/':
-            continue;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-void checkUrl(const WriteContext &c, const QString &url, const char *field, int item)
-{
-    if (url.isEmpty() || isPlainUrl(url))
-        return;
-    const QUrl reference(url, QUrl::TolerantMode);
-    QString read = url;
-    if (!reference.isRelative()) {
-        if (reference.isValid())
-            read = reference.url();
-    } else {
-        const QUrl resolved = QUrl(QString(), QUrl::TolerantMode).resolved(reference);
-        if (resolved.isValid())
-            read = resolved.url();
-    }
-    if (read != url)
-        c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
-}
-
 class AtomOut
 {
 public:
@@ -202,8 +141,10 @@ QByteArray writeAtom(const WriteContext &c)
     out.declare(mediaNamespace(), QStringLiteral("media"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
     const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
         out.declare(itunesNamespace(), QStringLiteral("itunes"));
+        out.declare(podcastNamespace(), QStringLiteral("podcast"));
+    }
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     out.declareAll(feedExtensions);
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(entryExtensions))
@@ -268,11 +209,15 @@ QByteArray writeAtom(const WriteContext &c)
         checkUrl(c, icon->url(), "icon.url", -1);
     }
 
+    writeWebSubLinks(c, out, w.ns);
     for (const QDomElement &e : qAsConst(feedExtensions))
         out.element(e);
     // A built feed's typed values have no elements behind them.
-    if (built)
+    if (built) {
         writeItunesFeed(c, out, feed.itunes());
+        reportBuiltMedia(c, feed.media().isNull(), -1);
+        writePodcastFeed(c, out, feed.podcast());
+    }
 
     for (qsizetype n = 0; n < items.size(); ++n) {
         const int i = int(n);
@@ -424,8 +369,11 @@ QByteArray writeAtom(const WriteContext &c)
 
         for (const QDomElement &e : extensionElements(entryExtensions.at(n), written))
             out.element(e);
-        if (built)
+        if (built) {
             writeItunesItem(c, out, item, item.itunes(), i, true);
+            reportBuiltMedia(c, item.media().isNull(), i);
+            writePodcastItem(c, out, item.podcast(), i);
+        }
         out.end();
     }
 

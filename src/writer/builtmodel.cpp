@@ -122,6 +122,8 @@ public:
     QString commentPostUri() const override { return m.commentPostUri; }
     QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
     ItunesItem itunes() const override { return m.itunes; }
+    MediaItem media() const override { return m.media; }
+    PodcastItem podcast() const override { return m.podcast; }
 
 private:
     ItemValues m;
@@ -156,6 +158,10 @@ public:
     QString copyright() const override { return m.copyright; }
     QMultiMap<QString, QDomElement> additionalProperties() const override { return {}; }
     ItunesFeed itunes() const override { return m.itunes; }
+    MediaDetails media() const override { return m.media; }
+    PodcastFeed podcast() const override { return m.podcast; }
+    QStringList hubUrls() const override { return m.hubUrls; }
+    QString selfUrl() const override { return m.selfUrl; }
 
 private:
     FeedBuilderData m;

@@ -64,6 +64,8 @@ struct ItemValues
     QString commentsFeed;
     QString commentPostUri;
     ItunesItem itunes;
+    MediaItem media;
+    PodcastItem podcast;
 };
 
 class ItemBuilderData : public QSharedData, public ItemValues
@@ -83,7 +85,11 @@ public:
     QList<BuiltPerson> authors;
     QList<BuiltCategory> categories;
     QList<ItemValues> items;
+    QStringList hubUrls;
+    QString selfUrl;
     ItunesFeed itunes;
+    MediaDetails media;
+    PodcastFeed podcast;
 };
 
 namespace impl {

@@ -20,7 +20,21 @@ FeedBuilder &FeedBuilder::setLanguage(const QString &language) { d->language = l
 FeedBuilder &FeedBuilder::setCopyright(const QString &html) { d->copyright = html; return *this; }
 FeedBuilder &FeedBuilder::setIcon(const QString &url) { d->iconUrl = url; return *this; }
 
+FeedBuilder &FeedBuilder::setSelfUrl(const QString &url) { d->selfUrl = url; return *this; }
 FeedBuilder &FeedBuilder::setItunes(const ItunesFeed &values) { d->itunes = values; return *this; }
+FeedBuilder &FeedBuilder::setMedia(const MediaDetails &values) { d->media = values; return *this; }
+FeedBuilder &FeedBuilder::setPodcast(const PodcastFeed &values) { d->podcast = values; return *this; }
+
+FeedBuilder &FeedBuilder::setHubUrls(const QStringList &urls)
+{
+    // The readers skip hubs without a URL; so does the built feed.
+    d->hubUrls.clear();
+    for (const QString &url : urls) {
+        if (!url.isEmpty())
+            d->hubUrls.append(url);
+    }
+    return *this;
+}
 
 FeedBuilder &FeedBuilder::setImage(const QString &url, const QString &title, const QString &link,
                                    const QString &description, uint width, uint height)

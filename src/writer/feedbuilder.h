@@ -8,6 +8,7 @@
 
 #include <QSharedDataPointer>
 #include <QString>
+#include <QStringList>
 
 namespace Varnel {
 
@@ -44,8 +45,16 @@ public:
                           const QString &description = QString(), uint width = 0, uint height = 0);
     /** Sets the icon's URL. */
     FeedBuilder &setIcon(const QString &url);
+    /** Sets the WebSub hubs, in order (empty URLs are left out): atom:link rel "hub" in RSS 2 and Atom, JSON Feed's hubs. */
+    FeedBuilder &setHubUrls(const QStringList &urls);
+    /** Sets the feed's own URL: atom:link rel "self" in RSS 2 and Atom, JSON Feed's feed_url. */
+    FeedBuilder &setSelfUrl(const QString &url);
     /** Sets the podcast's iTunes values, written as itunes: elements in RSS 2 and Atom. */
     FeedBuilder &setItunes(const ItunesFeed &values);
+    /** Sets the Media RSS values; no format writes them yet, which the write reports as dropped. */
+    FeedBuilder &setMedia(const MediaDetails &values);
+    /** Sets the Podcasting 2.0 values, written as podcast: elements in RSS 2 and Atom. */
+    FeedBuilder &setPodcast(const PodcastFeed &values);
     /** Appends an author; empty strings for the parts not known. */
     FeedBuilder &addAuthor(const QString &name, const QString &uri = QString(), const QString &email = QString());
     /** Appends a category; @p term must not be empty. */

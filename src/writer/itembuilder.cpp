@@ -27,6 +27,8 @@ ItemBuilder &ItemBuilder::setCommentsFeed(const QString &url) { d->commentsFeed 
 ItemBuilder &ItemBuilder::setCommentPostUri(const QString &uri) { d->commentPostUri = uri; return *this; }
 
 ItemBuilder &ItemBuilder::setItunes(const ItunesItem &values) { d->itunes = values; return *this; }
+ItemBuilder &ItemBuilder::setMedia(const MediaItem &values) { d->media = values; return *this; }
+ItemBuilder &ItemBuilder::setPodcast(const PodcastItem &values) { d->podcast = values; return *this; }
 
 ItemBuilder &ItemBuilder::addAuthor(const QString &name, const QString &uri, const QString &email)
 {

@@ -60,6 +60,10 @@ public:
     ItemBuilder &setCommentPostUri(const QString &uri);
     /** Sets the episode's iTunes values, written as itunes: elements in RSS 2 and Atom. */
     ItemBuilder &setItunes(const ItunesItem &values);
+    /** Sets the episode's Media RSS values; no format writes them yet, which the write reports as dropped. */
+    ItemBuilder &setMedia(const MediaItem &values);
+    /** Sets the episode's Podcasting 2.0 values, written as podcast: elements in RSS 2 and Atom. */
+    ItemBuilder &setPodcast(const PodcastItem &values);
 
     /** An Item with these values; later changes to the builder do not reach it. */
     ItemPtr build() const;

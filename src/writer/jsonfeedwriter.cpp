@@ -369,6 +369,7 @@ QByteArray writeJSONFeed(const WriteContext &c)
     const QString title = feedTitleToWrite(c);
     w.plain("title", title, "title", -1);
     w.string("home_page_url", feed.link(), "link", -1);
+    w.string("feed_url", feed.selfUrl(), "selfUrl", -1);
     w.plain("description", feed.description(), "description", -1);
     const ImagePtr image = feed.image();
     if (!image->isNull()) {
@@ -393,6 +394,19 @@ QByteArray writeJSONFeed(const WriteContext &c)
         c.report(WriteProblem::Dropped, QStringLiteral("copyright"), -1, QStringLiteral("JSON Feed has no copyright"));
     if (!feed.categories().isEmpty())
         c.report(WriteProblem::Dropped, QStringLiteral("categories"), -1, QStringLiteral("JSON Feed feeds have no tags"));
+    const QStringList hubs = feed.hubUrls();
+    if (!hubs.isEmpty()) {
+        json.key(QLatin1String("hubs"));
+        json.beginArray();
+        for (const QString &hub : hubs) {
+            json.beginObject();
+            json.key(QLatin1String("type"));
+            json.string(QStringLiteral("WebSub"));
+            w.string("url", hub, "hubUrls", -1);
+            json.endObject();
+        }
+        json.endArray();
+    }
     reportPodcastValues(c, feed.itunes().isNull(), feed.media().isNull(), feed.podcast().isNull(), -1);
 
     json.key(QLatin1String("items"));

@@ -85,10 +85,13 @@ public:
 
     // Writes the document's extension elements but those of a kind the writer wrote from
     // the model.
-    void extensions(const QMultiMap<QString, QDomElement> &properties)
+    void extensions(const QMultiMap<QString, QDomElement> &properties, bool channel)
     {
-        for (const QDomElement &e : extensionElements(properties, written))
-            out.element(e);
+        for (const QDomElement &e : extensionElements(properties, written)) {
+            // The channel's hubs and self URL are written from the model, in its order.
+            if (!channel || !isWebSubLink(e))
+                out.element(e);
+        }
     }
 
     const WriteContext &c;
@@ -137,6 +140,9 @@ QByteArray writeRSS2(const WriteContext &c)
     out.declare(itunesNamespace(), QStringLiteral("itunes"));
     out.declare(slashNamespace(), QStringLiteral("slash"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
+    const bool built = isBuiltFeed(feed);
+    if (built)
+        out.declare(podcastNamespace(), QStringLiteral("podcast"));
     out.declareAll(channelExtensions.values());
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(itemExtensions))
         out.declareAll(map.values());
@@ -182,11 +188,14 @@ QByteArray writeRSS2(const WriteContext &c)
     if (!feed.icon()->isNull())
         c.report(WriteProblem::Dropped, QStringLiteral("icon"), -1, QStringLiteral("RSS 2 has no icon"));
 
-    w.extensions(channelExtensions);
+    writeWebSubLinks(c, out, Atom::atom1Namespace());
+    w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
-    const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
         writeItunesFeed(c, out, feed.itunes());
+        reportBuiltMedia(c, feed.media().isNull(), -1);
+        writePodcastFeed(c, out, feed.podcast());
+    }
     const QSet<QString> itemKeys = plainItemKeys();
 
     // How the reader will take the item titles and descriptions.
@@ -295,12 +304,14 @@ QByteArray writeRSS2(const WriteContext &c)
         else
             reportUntrimmed(c, itemLanguage, "language", i); // the channel's, trimmed
 
-        w.extensions(itemExtensions.at(n));
+        w.extensions(itemExtensions.at(n), false);
         if (built) {
             const ItunesItem itunes = item.itunes();
             writeItunesItem(c, out, item, itunes, i, duration == 0);
             if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
+            reportBuiltMedia(c, item.media().isNull(), i);
+            writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();
     }

@@ -278,6 +278,106 @@ bool htmlAsPlainText(const QString &html, QString *plain)
     return escapeSpecialCharacters(text) == html;
 }
 
+namespace {
+
+// Atom readers take every URL through QUrl: say so when that changes one.
+// The common URL that QUrl gives back as it is: http(s), lower-case ASCII letters, digits
+// and the delimiters QUrl leaves alone; no port or user (':' and '@' may move the host),
+// percent escapes, dot segments or second '#'.
+bool isPlainUrl(const QString &url)
+{
+    qsizetype start = 0;
+    if (url.startsWith(QLatin1String("https://")))
+        start = 8;
+    else if (url.startsWith(QLatin1String("http://")))
+        start = 7;
+    else
+        return false;
+    if (start >= url.size() || !(url.at(start).isLower() || url.at(start).isDigit()) || url.at(start).unicode() > 0x7f)
+        return false;
+    bool fragment = false;
+    for (qsizetype i = start; i < url.size(); ++i) {
+        const char16_t ch = url.at(i).unicode();
+        if ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))
+            continue;
+        switch (ch) {
+        case '-': case '_': case '~': case '?': case '&': case '=': case '+': case ',': case ';':
+        case '!': case '$': case '*': case '(': case ')': case '\'':
+            continue;
+        case '#':
+            if (fragment)
+                return false;
+            fragment = true;
+            continue;
+        case '.':
+            // "/." and "/.." segments are resolved away.
+            if (url.at(i - 1) == QLatin1Char('/'))
+                return false;
+            continue;
+        case '/':
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void checkUrl(const WriteContext &c, const QString &url, const char *field, int item)
+{
+    if (url.isEmpty() || isPlainUrl(url))
+        return;
+    const QUrl reference(url, QUrl::TolerantMode);
+    QString read = url;
+    if (!reference.isRelative()) {
+        if (reference.isValid())
+            read = reference.url();
+    } else {
+        const QUrl resolved = QUrl(QString(), QUrl::TolerantMode).resolved(reference);
+        if (resolved.isValid())
+            read = resolved.url();
+    }
+    if (read != url)
+        c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
+}
+
+void reportBuiltMedia(const WriteContext &c, bool noMedia, int item)
+{
+    if (!noMedia)
+        c.report(WriteProblem::Dropped, QStringLiteral("media"), item, QStringLiteral("Media RSS values set on a builder are not written"));
+}
+
+void writeWebSubLinks(const WriteContext &c, XmlOut &out, const QString &atomNs)
+{
+    const auto link = [&](const QString &rel, const QString &href, const char *field) {
+        if (href.isEmpty())
+            return;
+        reportUntrimmed(c, href, field, -1);
+        checkUrl(c, href, field, -1);
+        out.start(atomNs, QStringLiteral("link"));
+        out.attribute(QStringLiteral("rel"), rel);
+        if (!out.attribute(QStringLiteral("href"), href))
+            c.report(WriteProblem::Changed, QLatin1String(field), -1, QStringLiteral("characters XML cannot hold"));
+        out.end();
+    };
+    const QStringList hubs = c.feed.hubUrls();
+    for (const QString &hub : hubs)
+        link(QStringLiteral("hub"), hub, "hubUrls");
+    link(QStringLiteral("self"), c.feed.selfUrl(), "selfUrl");
+}
+
+bool isWebSubLink(const QDomElement &element)
+{
+    if (element.localName() != QLatin1String("link") || element.namespaceURI() != atomNamespace())
+        return false;
+    // A link without an href gives the model nothing, and stays an extension element.
+    const QString rel = element.attribute(QStringLiteral("rel")).trimmed();
+    return (rel == QLatin1String("hub") || rel == QLatin1String("self"))
+        && !element.attribute(QStringLiteral("href")).trimmed().isEmpty();
+}
+
 QString rfc822Date(uint time)
 {
     // QDateTime's format strings use the C locale's English names.

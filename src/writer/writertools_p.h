@@ -84,6 +84,34 @@ void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item,
 /** Reports @p field changed when @p value has white space around it, which readers trim. */
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
 
+/**
+ * Reports the Media RSS values of a feed made by FeedBuilder (or of one of its items) as
+ * dropped: only a parsed feed's own media: elements are written, and the typed values
+ * have no element writer yet.
+ */
+void reportBuiltMedia(const WriteContext &context, bool noMedia, int item);
+
+/**
+ * Writes the Podcasting 2.0 values of a feed made by FeedBuilder as podcast: elements (a
+ * parsed feed's own elements go as they are), and reports them changed when the reader
+ * would not give the same values back (a default it fills in, white space it trims).
+ */
+void writePodcastFeed(const WriteContext &context, XmlOut &out, const PodcastFeed &values);
+/** The same for an item. */
+void writePodcastItem(const WriteContext &context, XmlOut &out, const PodcastItem &values, int item);
+
+/**
+ * Writes the feed's WebSub hubs and its self URL as links with rel "hub" and "self" in
+ * the Atom namespace @p atomNs, as RSS 2 and Atom readers find them.
+ */
+void writeWebSubLinks(const WriteContext &context, XmlOut &out, const QString &atomNs);
+
+/** True when @p element is an Atom link with rel "hub" or "self", which writeWebSubLinks() writes from the model. */
+bool isWebSubLink(const QDomElement &element);
+
+/** Reports @p field changed when the XML readers, which take every URL through QUrl, will read @p url otherwise. */
+void checkUrl(const WriteContext &context, const QString &url, const char *field, int item);
+
 /** @p time in RFC 822 form, "Wed, 12 May 2004 08:30:00 +0000". */
 QString rfc822Date(uint time);
 /** @p time in RFC 3339 form, "2004-05-12T08:30:00Z". */

@@ -40,6 +40,8 @@ public:
         image(f, "icon", *before.icon(), *after.icon());
         persons(f, before.authors(), after.authors());
         categories(f, before.categories(), after.categories());
+        text(f, "hubUrls", before.hubUrls().join(QLatin1Char(' ')), after.hubUrls().join(QLatin1Char(' ')));
+        text(f, "selfUrl", before.selfUrl(), after.selfUrl());
         typed(f, "itunes", before.itunes() == after.itunes());
         typed(f, "media", before.media() == after.media());
         typed(f, "podcast", before.podcast() == after.podcast());

@@ -84,6 +84,8 @@ private slots:
     void controlCharacters();
     void links_data();
     void links();
+    void parsedWebSub_data();
+    void parsedWebSub();
     void readBackOrReported_data();
     void readBackOrReported();
     void required_data();
@@ -98,6 +100,8 @@ private slots:
     void builtFeedRoundTrip();
     void builtItunes_data();
     void builtItunes();
+    void builtTypedValues_data();
+    void builtTypedValues();
     void formatNames();
     void nullFeed();
 };
@@ -221,26 +225,74 @@ void tst_Writer::links_data()
     addFormatRows("two-fragments", QStringLiteral("link"), QStringLiteral("https://h.example/a#b#c"));
     addFormatRows("user", QStringLiteral("link"), QStringLiteral("https://me@h.example/"));
     addFormatRows("non-ascii-host", QStringLiteral("link"), QString::fromUtf8("https://b\xC3\xBC" "cher.example/"));
+    addFormatRows("self-dot-segments", QStringLiteral("selfUrl"), QStringLiteral("https://h.example/a/./feed"));
+    addFormatRows("hub-padded", QStringLiteral("hubUrls"), QStringLiteral(" https://hub.example/ "));
 }
 
 void tst_Writer::links()
 {
     QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, field);
     QFETCH(QString, value);
 
     ItemBuilder item = completeItem();
-    item.setLink(value);
+    FeedBuilder builder = completeFeed(item);
+    const int index = field == QLatin1String("link") ? 0 : -1;
+    if (field == QLatin1String("selfUrl"))
+        builder.setSelfUrl(value);
+    else if (field == QLatin1String("hubUrls"))
+        builder.setHubUrls({value});
+    else
+        builder = completeFeed(item.setLink(value));
     FeedWriter writer(format);
     writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
-    const WriteResult written = writer.write(completeFeed(item).build());
+    const WriteResult written = writer.write(builder.build());
     const FeedPtr back = reread(written, format);
     QVERIFY2(back, written.data().constData());
     // Read back as written, or reported changed.
-    const QString read = back->items().at(0)->link();
+    const QString read = index == 0 ? back->items().at(0)->link()
+        : field == QLatin1String("selfUrl") ? back->selfUrl() : back->hubUrls().value(0);
     if (read == value)
-        QVERIFY(!written.hasProblem(QStringLiteral("link"), 0));
+        QVERIFY(!written.hasProblem(field, index));
     else
-        QVERIFY2(written.hasProblem(QStringLiteral("link"), 0), qPrintable(read));
+        QVERIFY2(written.hasProblem(field, index), qPrintable(read));
+}
+
+void tst_Writer::parsedWebSub_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::newRow("rss2") << FeedWriter::RSS2;
+    QTest::newRow("atom") << FeedWriter::Atom;
+    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+}
+
+void tst_Writer::parsedWebSub()
+{
+    QFETCH(FeedWriter::Format, format);
+    // Relative links under a base, and a self link without an href, which the model does not have.
+    const QByteArray rss = "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel xml:base=\"http://t.example/d/\">"
+                           "<title>t</title><link>http://t.example/</link><description>d</description>"
+                           "<atom:link rel=\"self\" href=\"\"/><atom:link rel=\"hub\" href=\"hub/1\"/>"
+                           "<atom:link rel=\"self\" href=\"feed.xml\"/><atom:link rel=\"hub\" href=\"http://pubsub.example/\"/>"
+                           "<atom:link rel=\"related\" href=\"http://t.example/other\"/>"
+                           "<item><title>i</title><guid>g</guid></item></channel></rss>";
+    const FeedPtr feed = parse(DocumentSource(rss, QStringLiteral("http://t.example/feed")));
+    QVERIFY(feed);
+    QCOMPARE(feed->selfUrl(), QStringLiteral("http://t.example/d/feed.xml"));
+    const WriteResult written = FeedWriter(format).write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    QCOMPARE(back->hubUrls(), feed->hubUrls());
+    QCOMPARE(back->selfUrl(), feed->selfUrl());
+    VarnelTest::ModelCompare compare(written, format == FeedWriter::RSS2);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    if (format == FeedWriter::RSS2) {
+        // Each hub once; the other links are kept as they were.
+        QCOMPARE(written.data().count("href=\"http://t.example/d/hub/1\""), 1);
+        QVERIFY(written.data().contains("href=\"\" rel=\"self\"/>"));
+        QVERIFY(written.data().contains("rel=\"related\""));
+    }
 }
 
 void tst_Writer::readBackOrReported_data()
@@ -477,6 +529,8 @@ void tst_Writer::builtFeedRoundTrip()
         .setImage(QStringLiteral("https://night.example/logo.png"), QStringLiteral("Night"),
                   QStringLiteral("https://night.example/"), QString(), 144, 144)
         .setIcon(QStringLiteral("https://night.example/favicon.ico"))
+        .setHubUrls({QStringLiteral("https://hub.night.example/"), QString(), QStringLiteral("https://pubsub.example/hub")})
+        .setSelfUrl(QStringLiteral("https://night.example/feed"))
         .addAuthor(QStringLiteral("Sam Ortiz"), QStringLiteral("https://night.example/sam"), QStringLiteral("sam@night.example"))
         .addCategory(QStringLiteral("Society"), QStringLiteral("https://night.example/cats"), QStringLiteral("Society & Culture"));
     for (int n = 0; n < 3; ++n) {
@@ -517,6 +571,10 @@ void tst_Writer::builtFeedRoundTrip()
         QVERIFY2(found, qPrintable(field));
     }
     QVERIFY(compare.reported() > 0);
+    // Every format carries the WebSub hubs (the empty one is left out) and the self URL.
+    QCOMPARE(back->hubUrls(), QStringList({QStringLiteral("https://hub.night.example/"), QStringLiteral("https://pubsub.example/hub")}));
+    QCOMPARE(back->selfUrl(), QStringLiteral("https://night.example/feed"));
+    QVERIFY(!written.hasProblem(QStringLiteral("hubUrls"), -1) && !written.hasProblem(QStringLiteral("selfUrl"), -1));
     // The item in another language says so in every format (RSS 2: dc:language).
     QCOMPARE(back->items().at(1)->language(), QStringLiteral("fr"));
     QCOMPARE(back->items().at(0)->language(), QStringLiteral("en-GB"));
@@ -590,6 +648,141 @@ void tst_Writer::builtItunes()
     // The readers take categories and the episode's author from the iTunes values.
     QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("categories"), -1));
     QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("authors"), 0));
+}
+
+void tst_Writer::builtTypedValues_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("item");
+    for (FeedWriter::Format format : {FeedWriter::RSS2, FeedWriter::Atom, FeedWriter::JSONFeed}) {
+        const QByteArray name = formatName(format);
+        QTest::newRow(name + "-feed-media") << format << "feed.setMedia" << "media" << -1;
+        QTest::newRow(name + "-feed-podcast") << format << "feed.setPodcast" << "podcast" << -1;
+        QTest::newRow(name + "-item-media") << format << "item.setMedia" << "media" << 0;
+        QTest::newRow(name + "-item-podcast") << format << "item.setPodcast" << "podcast" << 0;
+    }
+}
+
+void tst_Writer::builtTypedValues()
+{
+    QFETCH(FeedWriter::Format, format);
+    QFETCH(QString, setter);
+    QFETCH(QString, field);
+    QFETCH(int, item);
+
+    MediaText mediaTitle;
+    mediaTitle.setText(QStringLiteral("The late ferry"));
+    mediaTitle.setType(QStringLiteral("plain"));
+    MediaDetails details;
+    details.setTitle(mediaTitle);
+    details.setKeywords({QStringLiteral("boats"), QStringLiteral("tides")});
+    MediaItem mediaItem;
+    mediaItem.setDetails(details);
+    PodcastPerson host;
+    host.setName(QStringLiteral("Kim & Lee"));
+    host.setRole(QStringLiteral("host"));
+    host.setGroup(QStringLiteral("cast"));
+    host.setHref(QStringLiteral("https://harbour.example/kim"));
+    PodcastValueRecipient recipient;
+    recipient.setName(QStringLiteral("Kim"));
+    recipient.setType(QStringLiteral("node"));
+    recipient.setAddress(QStringLiteral("02d5c1bf8b940dc9cadca86d1b0a3c37fbe39cee4c7e839e33bef9174531d27f52"));
+    recipient.setSplit(90);
+    PodcastValueTimeSplit split;
+    split.setStartTime(60);
+    split.setDuration(237.5);
+    split.setRemotePercentage(95);
+    split.setRecipients({recipient});
+    PodcastValue value;
+    value.setType(QStringLiteral("lightning"));
+    value.setMethod(QStringLiteral("keysend"));
+    value.setSuggested(0.00000005);
+    value.setRecipients({recipient});
+    value.setTimeSplits({split});
+    PodcastTrailer trailer;
+    trailer.setTitle(QStringLiteral("Coming soon"));
+    trailer.setUrl(QStringLiteral("https://harbour.example/trailer.mp3"));
+    trailer.setPubDate(1709532000);
+    trailer.setLength(12345);
+    trailer.setType(QStringLiteral("audio/mpeg"));
+    trailer.setSeason(2);
+    PodcastFeed show;
+    show.setGuid(QStringLiteral("917393e3-1b1e-5cef-ace4-edaa54e1f810"));
+    show.setLocked(true);
+    show.setLockedOwner(QStringLiteral("audio@harbour.example"));
+    show.setPersons({host});
+    show.setTrailers({trailer});
+    show.setValues({value});
+    show.setMedium(QStringLiteral("podcast"));
+    PodcastItem episode;
+    PodcastChapters chapters;
+    chapters.setUrl(QStringLiteral("https://harbour.example/3.json"));
+    chapters.setType(QStringLiteral("application/json+chapters"));
+    episode.setChapters(chapters);
+    PodcastSoundbite soundbite;
+    soundbite.setStartTime(73);
+    soundbite.setDuration(60.5);
+    soundbite.setTitle(QStringLiteral("The <ferry> horn"));
+    episode.setSoundbites({soundbite});
+    episode.setPersons({host});
+    episode.setSeason(1);
+    episode.setSeasonName(QStringLiteral("Tides"));
+    episode.setEpisode(3.5);
+    episode.setValues({value});
+
+    ItemBuilder entry = completeItem();
+    if (setter == QLatin1String("item.setMedia"))
+        entry.setMedia(mediaItem);
+    else if (setter == QLatin1String("item.setPodcast"))
+        entry.setPodcast(episode);
+    FeedBuilder builder = completeFeed(entry);
+    if (setter == QLatin1String("feed.setMedia"))
+        builder.setMedia(details);
+    else if (setter == QLatin1String("feed.setPodcast"))
+        builder.setPodcast(show);
+    const FeedPtr feed = builder.build();
+    // The built model answers with what was set.
+    if (item < 0)
+        QVERIFY(field == QLatin1String("media") ? feed->media() == details : feed->podcast() == show);
+    else
+        QVERIFY(field == QLatin1String("media") ? feed->items().at(0)->media() == mediaItem
+                                                : feed->items().at(0)->podcast() == episode);
+
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
+    const WriteResult written = writer.write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    VarnelTest::ModelCompare compare(written, false);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    // RSS 2 and Atom write the podcast: elements; JSON Feed has no place for either
+    // vocabulary, and Media RSS values set on a builder are not written yet: both reported.
+    if (format == FeedWriter::JSONFeed || field == QLatin1String("media")) {
+        QVERIFY(hasProblem(written, WriteProblem::Dropped, field, item));
+        if (item < 0)
+            QVERIFY(field == QLatin1String("media") ? back->media().isNull() : back->podcast().isNull());
+        else
+            QVERIFY(field == QLatin1String("media") ? back->items().at(0)->media().isNull()
+                                                    : back->items().at(0)->podcast().isNull());
+        return;
+    }
+    QVERIFY2(!written.hasProblem(field, item), written.data().constData());
+    if (item < 0)
+        QCOMPARE(back->podcast(), show);
+    else
+        QCOMPARE(back->items().at(0)->podcast(), episode);
+
+    // A person without a role reads back as the host: said, not hidden.
+    PodcastPerson guest = host;
+    guest.setRole(QString());
+    episode.setPersons({guest});
+    show.setPersons({guest});
+    const WriteResult changed = writer.write((item < 0 ? completeFeed(completeItem()).setPodcast(show)
+                                                       : completeFeed(completeItem().setPodcast(episode))).build());
+    QVERIFY(hasProblem(changed, WriteProblem::Changed, field, item));
 }
 
 void tst_Writer::formatNames()
