@@ -328,7 +328,7 @@ Values readBack(const Values &values, void (PodcastOut::*write)(const Values &),
     document.setContent(bytes, true);
     Values back;
     for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        read(e, back);
+        read(e, e.localName(), back);
     return back;
 }
 
