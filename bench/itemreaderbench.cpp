@@ -12,6 +12,7 @@
 //   varnel-itembench --child reader|whole FILE FIRST   (prints one line of figures)
 
 #include "feedgen.h"
+#include "peakmemory.h"
 
 #include <varnel/core/documentsource.h>
 #include <varnel/core/feed.h>
@@ -30,19 +31,6 @@
 using namespace VarnelBench;
 
 namespace {
-
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // The generated feed's head, one run of items and its end, so that the items can be
 // written as many times as the size asks for.

@@ -25,6 +25,7 @@
 // registered format fails to parse, 2 on a usage error.
 
 #include "feedgen.h"
+#include "peakmemory.h"
 #include "feedwalker.h"
 #include "nestingscan_p.h"
 
@@ -346,23 +347,6 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
 }
 
 // ---- peak memory, in a child process per job --------------------------------------
-
-// VmHWM (peak resident set) of this process in KB, or -1.
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:")) {
-            bool ok = false;
-            const qint64 kb = line.mid(6).trimmed().split(' ').value(0).toLongLong(&ok);
-            return ok ? kb : -1;
-        }
-    }
-    return -1;
-}
 
 // Lowers the peak to the current resident set (Linux 4.0 and later), so that what the
 // start-up and the reading of the input touched does not count.

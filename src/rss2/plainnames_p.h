@@ -31,7 +31,7 @@ inline bool isRssNamespace(QStringView ns)
 
 /**
  * True when @p ns is the namespace of an rss root element (@p rootName, @p rootNs) that some
- * publishers choose themselves (the address of a specification, say): unless it is a
+ * publishers choose themselves (the address of a page describing RSS, say): unless it is a
  * vocabulary of its own, it is the RSS one.
  */
 inline bool isOwnRootNamespace(const QString &ns, QStringView rootName, QStringView rootNs)
