@@ -9,6 +9,8 @@
 //   (s) the streaming floor: every token of the same bytes through QXmlStreamReader with
 //       namespace processing, touching each element's name, namespace URI and attributes
 //       and each text (XML feeds only): what reading the XML costs without building a tree;
+//   (t) the element tree of the streaming read built from the same bytes alone (XML
+//       feeds only), set against (s): what keeping the document costs over reading it;
 // plus the pre-parse nesting scan on its own, and the peak memory of (a) and (c), each
 // in a process of its own that only reads the input file and does that one job.
 //
@@ -28,6 +30,7 @@
 #include "peakmemory.h"
 #include "feedwalker.h"
 #include "nestingscan_p.h"
+#include "xmltree_p.h"
 
 #include <varnel/core/abstractparser.h>
 #include <varnel/core/documentsource.h>
@@ -274,7 +277,7 @@ void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed)
     g_sink = g_sink + t.checksum;
 }
 
-enum class Job { Floor, Parse, FullRead, StreamFloor, TypedRead };
+enum class Job { Floor, Parse, FullRead, StreamFloor, TreeBuild, TypedRead };
 
 // The generated JSON Feed starts with '{', every generated XML feed with '<'.
 bool isJson(const QByteArray &bytes)
@@ -323,6 +326,12 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
     }
     case Job::StreamFloor:
         return isJson(bytes) || readAllTokens(bytes);
+    case Job::TreeBuild: {
+        if (isJson(bytes))
+            return true;
+        Varnel::impl::XmlTree tree;
+        return tree.build(bytes);
+    }
     case Job::Parse:
         return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
     case Job::FullRead: {
@@ -561,12 +570,14 @@ struct Row
     qint64 fullNs = 0;
     qint64 scanNs = 0;
     qint64 streamNs = 0; // 0 for JSON Feed, which has no streaming floor here
+    qint64 treeNs = 0; // likewise
     qint64 peakFloorKb = -1;
     qint64 peakFullKb = -1;
     double parseOverFloor = 0; // medians of the per-run ratios
     double fullOverFloor = 0;
     double streamOverFloor = 0;
     double fullOverStream = 0;
+    double treeOverStream = 0;
     Census census;
 
     double scanPercent() const { return floorNs ? 100.0 * double(scanNs) / double(floorNs) : 0; }
@@ -585,16 +596,17 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     Census census;
     if (warmUp) {
         ok = runJob(Job::Floor, bytes, nullptr) && runJob(Job::Parse, bytes, nullptr)
-            && runJob(Job::FullRead, bytes, nullptr) && runJob(Job::StreamFloor, bytes, nullptr);
+            && runJob(Job::FullRead, bytes, nullptr) && runJob(Job::StreamFloor, bytes, nullptr)
+            && runJob(Job::TreeBuild, bytes, nullptr);
     }
-    std::vector<qint64> floorNs, parseNs, fullNs, scanNs, streamNs;
+    std::vector<qint64> floorNs, parseNs, fullNs, scanNs, streamNs, treeNs;
     const bool xml = !isJson(bytes);
     bool tooDeep = false;
     for (int i = 0; i < runs && ok && !tooDeep; ++i) {
         // Each run starts with the next job, so that no job always follows the same
         // one and inherits its state of the allocator and caches.
-        for (int k = 0; k < 5; ++k) {
-            switch ((i + k) % 5) {
+        for (int k = 0; k < 6; ++k) {
+            switch ((i + k) % 6) {
             case 0:
                 floorNs.push_back(elapsedNs([&] { ok = runJob(Job::Floor, bytes, nullptr) && ok; }));
                 break;
@@ -614,6 +626,10 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
             case 4:
                 if (xml)
                     streamNs.push_back(elapsedNs([&] { ok = runJob(Job::StreamFloor, bytes, nullptr) && ok; }));
+                break;
+            case 5:
+                if (xml)
+                    treeNs.push_back(elapsedNs([&] { ok = runJob(Job::TreeBuild, bytes, nullptr) && ok; }));
                 break;
             }
         }
@@ -636,6 +652,8 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     row.streamNs = median(streamNs);
     row.streamOverFloor = medianRatio(streamNs, floorNs);
     row.fullOverStream = medianRatio(fullNs, streamNs);
+    row.treeNs = median(treeNs);
+    row.treeOverStream = medianRatio(treeNs, streamNs);
     row.census = census;
     return true;
 }
@@ -657,7 +675,7 @@ void printTable(const std::vector<Row> &rows)
     const QList<QByteArray> header = {
         "format", "items", "bytes", "a ns", "b ns", "c ns", "scan ns", "scan/a %",
         "c MB/s", "c ns/item", "b/a", "c/a", "peak a KB", "peak c KB", "peak c/a",
-        "s ns", "s/a", "c/s",
+        "s ns", "s/a", "c/s", "t ns", "t/s",
     };
     QList<QList<QByteArray>> cells;
     cells.append(header);
@@ -672,6 +690,8 @@ void printTable(const std::vector<Row> &rows)
             r.streamNs ? QByteArray::number(r.streamNs) : QByteArray("n/a"),
             r.streamNs ? fixed(r.streamOverFloor, 3) : QByteArray("n/a"),
             r.streamNs ? fixed(r.fullOverStream, 3) : QByteArray("n/a"),
+            r.treeNs ? QByteArray::number(r.treeNs) : QByteArray("n/a"),
+            r.treeNs ? fixed(r.treeOverStream, 3) : QByteArray("n/a"),
         });
     }
     std::vector<int> width(header.size(), 0);
@@ -694,15 +714,16 @@ void printTable(const std::vector<Row> &rows)
 void printCsv(const std::vector<Row> &rows)
 {
     std::printf("format,items,bytes,runs,a_ns,b_ns,c_ns,scan_ns,scan_pct_of_a,c_mb_per_s,"
-                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a,s_ns,s_over_a,c_over_s\n");
+                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a,s_ns,s_over_a,c_over_s,t_ns,t_over_s\n");
     for (const Row &r : rows) {
-        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f,%lld,%.4f,%.4f\n",
+        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f,%lld,%.4f,%.4f,%lld,%.4f\n",
                     qPrintable(r.format), r.items, static_cast<long long>(r.bytes), r.runs,
                     static_cast<long long>(r.floorNs), static_cast<long long>(r.parseNs),
                     static_cast<long long>(r.fullNs), static_cast<long long>(r.scanNs), r.scanPercent(),
                     r.megabytesPerSecond(), r.nsPerItem(), r.parseOverFloor, r.fullOverFloor,
                     static_cast<long long>(r.peakFloorKb), static_cast<long long>(r.peakFullKb),
-                    r.peakRatio(), static_cast<long long>(r.streamNs), r.streamOverFloor, r.fullOverStream);
+                    r.peakRatio(), static_cast<long long>(r.streamNs), r.streamOverFloor, r.fullOverStream,
+                    static_cast<long long>(r.treeNs), r.treeOverStream);
     }
 }
 
