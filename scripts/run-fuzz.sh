@@ -7,7 +7,7 @@
 #
 # Each target works on its own corpus copy in build-fuzz/corpus-work/<target>, seeded
 # from fuzz/corpus/<target>; what the fuzzer finds there is kept for the next run.
-# fuzz_parse and fuzz_itemreader also read the test fixtures and the example feeds, in
+# fuzz_parse, fuzz_itemreader and fuzz_streamread also read the test fixtures and the example feeds, in
 # place, and fuzz_repair the repair fixtures. The parse, repair and discovery targets also
 # get a few large generated documents (build-fuzz/corpus-large/<target>, made afresh each
 # run), because libFuzzer only grows inputs once coverage stalls and would otherwise try
@@ -33,7 +33,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # FUZZ_BUILD_DIR and FUZZ_BUILD_TYPE let the test command reuse its sanitizer build.
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 build_type=${FUZZ_BUILD_TYPE:-RelWithDebInfo}
-all_targets=(fuzz_parse fuzz_itemreader fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_sanitize fuzz_chapters fuzz_roundtrip)
+all_targets=(fuzz_parse fuzz_itemreader fuzz_discovery fuzz_dates fuzz_person fuzz_text fuzz_entities fuzz_repair fuzz_sanitize fuzz_chapters fuzz_roundtrip fuzz_streamread)
 if [ $# -gt 0 ]; then
     targets=("$@")
     for t in "${targets[@]}"; do
@@ -46,7 +46,7 @@ fi
 # Per target: the longest input worth mutating, and the dictionary.
 max_len() {
     case $1 in
-        fuzz_parse | fuzz_repair | fuzz_discovery) echo 262144 ;;
+        fuzz_parse | fuzz_repair | fuzz_discovery | fuzz_streamread) echo 262144 ;;
         fuzz_itemreader) echo 32768 ;;
         fuzz_roundtrip) echo 65536 ;;
         fuzz_text | fuzz_entities | fuzz_sanitize | fuzz_chapters) echo 4096 ;;
@@ -56,13 +56,13 @@ max_len() {
 }
 dictionary() {
     case $1 in
-        fuzz_parse | fuzz_itemreader | fuzz_repair) echo "$root/fuzz/xml.dict" ;;
+        fuzz_parse | fuzz_itemreader | fuzz_repair | fuzz_streamread) echo "$root/fuzz/xml.dict" ;;
         fuzz_discovery | fuzz_text | fuzz_entities | fuzz_sanitize) echo "$root/fuzz/html.dict" ;;
     esac
 }
 # Read-only corpus directories beside the working copy.
 extra_corpora() {
-    if [ "$1" = fuzz_parse ] || [ "$1" = fuzz_itemreader ]; then
+    if [ "$1" = fuzz_parse ] || [ "$1" = fuzz_itemreader ] || [ "$1" = fuzz_streamread ]; then
         local dir
         for dir in "$root"/tests/*/data "$root"/examples/feeds; do
             [ -d "$dir" ] && echo "$dir"

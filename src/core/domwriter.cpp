@@ -1,5 +1,7 @@
 #include "domwriter_p.h"
 
+#include "xmltree_p.h"
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
@@ -7,6 +9,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Varnel {
 namespace impl {
@@ -15,7 +18,7 @@ namespace {
 
 // The escaping of QDomNode::save(): '<', '&' always; '>' only where it would close a
 // CDATA section ("]]>"); the double quote and the line-end and tab characters as asked.
-void appendEscaped(QString &out, const QString &text, bool quotes, bool whitespace, bool carriageReturn)
+void appendEscaped(QString &out, QStringView text, bool quotes, bool whitespace, bool carriageReturn)
 {
     const QChar *data = text.constData();
     const qsizetype size = text.size();
@@ -77,9 +80,10 @@ void appendNamespaceValue(QString &out, const QString &uri)
 
 // Text and CDATA sections both count as text where save() decides on indentation and
 // line breaks.
-bool isTextLike(const QDomNode &node)
+template<typename Node>
+bool isTextLike(const Node &node)
 {
-    return !node.isNull() && (node.nodeType() == QDomNode::TextNode || node.nodeType() == QDomNode::CDATASectionNode);
+    return !node.isNull() && (int(node.nodeType()) == QDomNode::TextNode || int(node.nodeType()) == QDomNode::CDATASectionNode);
 }
 
 void appendIndent(QString &out, int depth, int indent)
@@ -111,9 +115,38 @@ struct Attribute
     }
 };
 
+// The attributes of an element as the writer lists them: namespace URI (null for
+// none), prefix, local name and value.
+void collectAttributes(const QDomElement &e, QList<Attribute> &list)
+{
+    const QDomNamedNodeMap map = e.attributes();
+    const int count = map.length();
+    list.reserve(count + 1);
+    for (int i = 0; i < count; ++i) {
+        const QDomNode attr = map.item(i);
+        // name() of a namespaced attribute is its local name.
+        list.append(Attribute{attr.namespaceURI(), attr.prefix(), attr.toAttr().name(), attr.nodeValue(), QString()});
+    }
+}
+
+void collectAttributes(const XmlElement &e, QList<Attribute> &list)
+{
+    const int count = e.attributeCount();
+    list.reserve(count + 1);
+    for (int i = 0; i < count; ++i) {
+        const XmlNode::Attribute a = e.attributeAt(i);
+        list.append(Attribute{a.namespaceURI.toString(), a.prefix.toString(), a.localName.toString(),
+                              a.value.toString(), QString()});
+    }
+}
+
+// One writer for the DOM's nodes and the element tree's: the same markup from either.
+template<typename Node>
 class Writer
 {
 public:
+    using Element = decltype(std::declval<Node>().toElement());
+
     Writer(QString &out, int indent, const QString &undeclared = QString())
         : m_out(out)
         , m_indent(indent)
@@ -121,11 +154,11 @@ public:
     {
     }
 
-    void node(const QDomNode &node, int depth, const ExtraAttribute *extra);
+    void node(const Node &node, int depth, const ExtraAttribute *extra);
 
 private:
-    void element(const QDomElement &element, int depth, const ExtraAttribute *extra);
-    void attributes(const QDomElement &element, const QString &elementPrefix, const ExtraAttribute *extra);
+    void element(const Element &element, int depth, const ExtraAttribute *extra);
+    void attributes(const Element &element, const QString &elementPrefix, const ExtraAttribute *extra);
     void lineBreak()
     {
         if (m_indent != -1)
@@ -138,9 +171,10 @@ private:
     const QString m_undeclared;
 };
 
-void Writer::node(const QDomNode &n, int depth, const ExtraAttribute *extra)
+template<typename Node>
+void Writer<Node>::node(const Node &n, int depth, const ExtraAttribute *extra)
 {
-    switch (n.nodeType()) {
+    switch (int(n.nodeType())) {
     case QDomNode::ElementNode:
         element(n.toElement(), depth, extra);
         break;
@@ -180,20 +214,22 @@ void Writer::node(const QDomNode &n, int depth, const ExtraAttribute *extra)
         m_out += QLatin1Char(';');
         break;
     case QDomNode::DocumentFragmentNode:
-        for (QDomNode child = n.firstChild(); !child.isNull(); child = child.nextSibling())
+        for (Node child = n.firstChild(); !child.isNull(); child = child.nextSibling())
             node(child, depth, nullptr);
         break;
-    default: {
-        // Node kinds that never appear inside an element.
-        QTextStream stream(&m_out);
-        n.save(stream, m_indent);
-        stream.flush();
+    default:
+        // Node kinds that never appear inside an element, and not in the element tree.
+        if constexpr (std::is_same_v<Node, QDomNode>) {
+            QTextStream stream(&m_out);
+            n.save(stream, m_indent);
+            stream.flush();
+        }
         break;
-    }
     }
 }
 
-void Writer::element(const QDomElement &e, int depth, const ExtraAttribute *extra)
+template<typename Node>
+void Writer<Node>::element(const Element &e, int depth, const ExtraAttribute *extra)
 {
     if (!isTextLike(e.previousSibling()))
         appendIndent(m_out, depth, m_indent);
@@ -214,15 +250,15 @@ void Writer::element(const QDomElement &e, int depth, const ExtraAttribute *extr
     }
     attributes(e, prefix, extra);
 
-    const QDomNode first = e.firstChild();
+    const Node first = e.firstChild();
     if (first.isNull()) {
         m_out += QLatin1String("/>");
     } else {
         m_out += QLatin1Char('>');
         if (!isTextLike(first))
             lineBreak();
-        QDomNode last;
-        for (QDomNode child = first; !child.isNull(); child = child.nextSibling()) {
+        Node last;
+        for (Node child = first; !child.isNull(); child = child.nextSibling()) {
             node(child, depth + 1, nullptr);
             last = child;
         }
@@ -236,22 +272,15 @@ void Writer::element(const QDomElement &e, int depth, const ExtraAttribute *extr
         lineBreak();
 }
 
-void Writer::attributes(const QDomElement &e, const QString &elementPrefix, const ExtraAttribute *extra)
+template<typename Node>
+void Writer<Node>::attributes(const Element &e, const QString &elementPrefix, const ExtraAttribute *extra)
 {
-    const QDomNamedNodeMap map = e.attributes();
-    const int count = map.length();
-    if (count == 0 && !extra)
-        return;
-
     QList<Attribute> list;
-    list.reserve(count + 1);
-    for (int i = 0; i < count; ++i) {
-        const QDomNode attr = map.item(i);
-        // name() of a namespaced attribute is its local name.
-        Attribute a{attr.namespaceURI(), attr.prefix(), attr.toAttr().name(), attr.nodeValue(), QString()};
+    collectAttributes(e, list);
+    if (list.isEmpty() && !extra)
+        return;
+    for (Attribute &a : list)
         a.complete();
-        list.append(a);
-    }
     if (extra && !e.hasAttributeNS(extra->namespaceURI, extra->name)) {
         Attribute a{extra->namespaceURI, extra->prefix, extra->name, extra->value, QString()};
         a.complete();
@@ -276,26 +305,27 @@ void Writer::attributes(const QDomElement &e, const QString &elementPrefix, cons
     }
 }
 
-} // namespace
-
-void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra)
+template<typename Node>
+void writeNodeOf(QString &out, const Node &node, int indent, const ExtraAttribute *extra)
 {
     if (node.isNull())
         return;
-    Writer writer(out, indent);
+    Writer<Node> writer(out, indent);
     // save() starts one level in, which indents the outermost element by one step.
     writer.node(node, 1, node.isElement() ? extra : nullptr);
 }
 
-void writeHtmlChildren(QString &out, const QDomElement &container)
+template<typename Element>
+void writeHtmlChildrenOf(QString &out, const Element &container)
 {
+    using Node = std::decay_t<decltype(container.firstChild())>;
     // The default namespace in scope is that of the nearest element written without a
     // prefix: the feed's own, for a prefixed container such as content:encoded too.
-    QDomElement scope = container;
+    Element scope = container;
     while (!scope.isNull() && !scope.prefix().isEmpty())
         scope = scope.parentNode().toElement();
-    Writer writer(out, -1, scope.isNull() ? QString() : scope.namespaceURI());
-    for (QDomNode child = container.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    Writer<Node> writer(out, -1, scope.isNull() ? QString() : scope.namespaceURI());
+    for (Node child = container.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isText() || child.isCDATASection())
             out += child.nodeValue();
         else
@@ -303,7 +333,36 @@ void writeHtmlChildren(QString &out, const QDomElement &container)
     }
 }
 
+} // namespace
+
+void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra)
+{
+    writeNodeOf(out, node, indent, extra);
+}
+
+void writeNode(QString &out, const XmlNode &node, int indent, const ExtraAttribute *extra)
+{
+    writeNodeOf(out, node, indent, extra);
+}
+
+void writeHtmlChildren(QString &out, const QDomElement &container)
+{
+    writeHtmlChildrenOf(out, container);
+}
+
+void writeHtmlChildren(QString &out, const XmlElement &container)
+{
+    writeHtmlChildrenOf(out, container);
+}
+
 QString nodeMarkup(const QDomNode &node, int indent)
+{
+    QString out;
+    writeNode(out, node, indent);
+    return out;
+}
+
+QString nodeMarkup(const XmlNode &node, int indent)
 {
     QString out;
     writeNode(out, node, indent);

@@ -1,7 +1,7 @@
 #ifndef VARNEL_CORE_DOMWRITER_P_H
 #define VARNEL_CORE_DOMWRITER_P_H
 
-// Internal: markup of DOM nodes, written as QDomNode::save() writes it but with the
+// Internal: markup of DOM nodes (and of the same nodes in the element tree), written as QDomNode::save() writes it but with the
 // attributes of every element in a fixed order. Qt's DOM keeps attributes in a hash, so
 // save() lists them in an order that depends on the process's hash seed, and anything
 // derived from the markup, such as an item's "hash:" id, would differ between runs. Not
@@ -16,6 +16,9 @@ class QDomNode;
 
 namespace Varnel {
 namespace impl {
+
+class XmlNode;
+using XmlElement = XmlNode;
 
 /** One attribute written on the outermost element in addition to those it has. */
 struct ExtraAttribute
@@ -40,6 +43,8 @@ struct ExtraAttribute
  * notations and stand-alone attributes are written by Qt as they are.
  */
 VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const QDomNode &node, int indent, const ExtraAttribute *extra = nullptr);
+/** The same markup of a node of the element tree. */
+VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const XmlNode &node, int indent, const ExtraAttribute *extra = nullptr);
 
 /**
  * Appends the child nodes of @p container as HTML source: its own text and CDATA as they
@@ -47,10 +52,14 @@ VARNEL_AUTOTEST_EXPORT void writeNode(QString &out, const QDomNode &node, int in
  * added between them, and no declaration of the default namespace in scope at @p container
  * on elements in it without a prefix (the feed's namespace is no part of the HTML).
  */
-void writeHtmlChildren(QString &out, const QDomElement &container);
+VARNEL_AUTOTEST_EXPORT void writeHtmlChildren(QString &out, const QDomElement &container);
+/** The same of an element of the element tree. */
+VARNEL_AUTOTEST_EXPORT void writeHtmlChildren(QString &out, const XmlElement &container);
 
 /** writeNode() into a new string. */
 VARNEL_AUTOTEST_EXPORT QString nodeMarkup(const QDomNode &node, int indent);
+/** writeNode() of a node of the element tree into a new string. */
+VARNEL_AUTOTEST_EXPORT QString nodeMarkup(const XmlNode &node, int indent);
 
 } // namespace impl
 } // namespace Varnel

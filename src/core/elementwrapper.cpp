@@ -2,6 +2,8 @@
 #include "elementwrapper_p.h"
 
 #include "domwriter_p.h"
+#include "wrapperrules_p.h"
+#include "xmltree_p.h"
 
 #include "namespaces.h"
 
@@ -16,65 +18,34 @@ QString impl::elementText(const QDomElement &element)
     // QDomElement::text() appends every piece of text to a new string, so even a single
     // piece is copied: feed elements mostly hold just one, and a content:encoded runs to
     // kilobytes.
-    const QDomNode child = element.firstChild();
-    if (!child.isNull() && child.nextSibling().isNull() && (child.isText() || child.isCDATASection())) {
-        QString value = child.nodeValue();
-        if (!value.isNull())
-            return value;
-    }
-    return element.text();
+    return elementTextOf(element);
+}
+
+QString impl::elementText(const XmlElement &element)
+{
+    return elementTextOf(element);
 }
 
 QString impl::htmlText(const QDomElement &element)
 {
-    if (element.firstChildElement().isNull())
-        return elementText(element);
-    QString html;
-    writeHtmlChildren(html, element);
-    return html;
+    return htmlTextOf(element);
 }
 
-class ElementWrapper::Private
+QString impl::htmlText(const XmlElement &element)
+{
+    return htmlTextOf(element);
+}
+
+class ElementWrapper::Private : public impl::WrapperData<QDomElement>
 {
 public:
-    QDomElement element;
     QDomDocument ownerDoc;
-    mutable QString xmlBase;
-    mutable bool xmlBaseParsed = false;
-    mutable QString xmlLang;
-    mutable bool xmlLangParsed = false;
-
-    // The element children with their names, in document order, read on the first
-    // namespace-aware lookup. A format class asks one element for a dozen or more of its
-    // children, and a walk over all child nodes per lookup made up most of the cost of
-    // reading a feed. The library itself never changes the DOM it reads, so one walk
-    // serves every lookup.
-    mutable std::vector<impl::ChildElement> children;
-    mutable bool childrenIndexed = false;
-
-    const std::vector<impl::ChildElement> &childIndex() const
-    {
-        if (!childrenIndexed) {
-            childrenIndexed = true;
-            for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-                if (n.isElement()) {
-                    // Feed items have a dozen or so children: one allocation for them.
-                    if (children.empty())
-                        children.reserve(16);
-                    children.emplace_back(n);
-                }
-            }
-        }
-        return children;
-    }
 };
 
 ElementWrapper::ElementWrapper()
     : d(QSharedPointer<Private>::create())
 {
-    d->xmlBaseParsed = true;
-    d->xmlLangParsed = true;
-    d->childrenIndexed = true;
+    d->markEmpty();
 }
 
 ElementWrapper::ElementWrapper(const QDomElement &element)
@@ -105,110 +76,42 @@ const QDomElement &ElementWrapper::element() const
 
 QString ElementWrapper::xmlBase() const
 {
-    if (!d->xmlBaseParsed) {
-        const QString ns = xmlNamespace();
-        const QString baseName = QStringLiteral("base");
-        QList<QString> bases;
-        QDomNode current = d->element;
-        while (!current.isNull() && current.isElement()) {
-            const QDomElement e = current.toElement();
-            if (e.hasAttributeNS(ns, baseName))
-                bases.append(e.attributeNS(ns, baseName));
-            current = current.parentNode();
-        }
-        QString base;
-        for (auto it = bases.crbegin(); it != bases.crend(); ++it) {
-            const QUrl baseUrl(base, QUrl::TolerantMode);
-            const QUrl relative(*it, QUrl::TolerantMode);
-            base = baseUrl.resolved(relative).url();
-        }
-        d->xmlBase = base;
-        d->xmlBaseParsed = true;
-    }
-    return d->xmlBase;
+    return d->base();
 }
 
 QString ElementWrapper::completeURI(const QString &uri) const
 {
-    // An absolute reference resolves to itself whatever the base: skip building the base.
-    const QUrl reference(uri, QUrl::TolerantMode);
-    if (!reference.isRelative())
-        return reference.isValid() ? reference.url() : uri;
-    const QUrl resolved = QUrl(xmlBase(), QUrl::TolerantMode).resolved(reference);
-    if (resolved.isValid())
-        return resolved.url();
-    return uri;
+    return d->completeURI(uri);
 }
 
 QString ElementWrapper::xmlLang() const
 {
-    if (!d->xmlLangParsed) {
-        const QString ns = xmlNamespace();
-        const QString langName = QStringLiteral("lang");
-        QString lang;
-        QDomNode current = d->element;
-        while (!current.isNull() && current.isElement()) {
-            const QDomElement e = current.toElement();
-            if (e.hasAttributeNS(ns, langName)) {
-                lang = e.attributeNS(ns, langName);
-                break;
-            }
-            current = current.parentNode();
-        }
-        d->xmlLang = lang;
-        d->xmlLangParsed = true;
-    }
-    return d->xmlLang;
+    return d->lang();
 }
 
 QString ElementWrapper::extractElementText(const QString &tagName) const
 {
-    const QDomElement el = d->element.namedItem(tagName).toElement();
-    if (el.isNull())
-        return QString();
-    return impl::elementText(el).trimmed();
+    return d->textOfNamed(tagName);
 }
 
 QString ElementWrapper::extractElementTextNS(const QString &namespaceURI, const QString &localName) const
 {
-    const QDomElement el = firstElementByTagNameNS(namespaceURI, localName);
-    if (el.isNull())
-        return QString();
-    return impl::elementText(el).trimmed();
+    return d->textOfNS(namespaceURI, localName);
 }
 
 QDomElement ElementWrapper::firstElementByTagNameNS(const QString &namespaceURI, const QString &localName) const
 {
-    const quint64 key = impl::childNameKey(localName, namespaceURI);
-    for (const impl::ChildElement &c : d->childIndex()) {
-        if (c.matches(key, localName, namespaceURI))
-            return c.element;
-    }
-    return QDomElement();
+    return d->firstByTagNameNS(namespaceURI, localName);
 }
 
 QList<QDomElement> ElementWrapper::elementsByTagName(const QString &tagName) const
 {
-    QList<QDomElement> elements;
-    for (QDomNode n = d->element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QDomElement e = n.toElement();
-        if (e.tagName() == tagName)
-            elements.append(e);
-    }
-    return elements;
+    return d->byTagName(tagName);
 }
 
 QList<QDomElement> ElementWrapper::elementsByTagNameNS(const QString &namespaceURI, const QString &localName) const
 {
-    QList<QDomElement> elements;
-    const quint64 key = impl::childNameKey(localName, namespaceURI);
-    for (const impl::ChildElement &c : d->childIndex()) {
-        if (c.matches(key, localName, namespaceURI))
-            elements.append(c.element);
-    }
-    return elements;
+    return d->byTagNameNS(namespaceURI, localName);
 }
 
 QString ElementWrapper::childNodesAsXML() const
@@ -218,20 +121,7 @@ QString ElementWrapper::childNodesAsXML() const
 
 QString ElementWrapper::childNodesAsXML(const QDomElement &parent)
 {
-    if (parent.isNull())
-        return QString();
-
-    // The effective base goes into the markup of each direct child element that has none
-    // of its own, so that relative links keep their meaning; the caller's DOM stays as it
-    // is.
-    impl::ExtraAttribute base{xmlNamespace(), QStringLiteral("xml"), QStringLiteral("base"),
-                              ElementWrapper(parent).xmlBase()};
-    const impl::ExtraAttribute *extra = base.value.isEmpty() ? nullptr : &base;
-
-    QString str;
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling())
-        impl::writeNode(str, n, 1, extra);
-    return str.trimmed();
+    return impl::childNodesAsXMLOf(parent, parent.isNull() ? QString() : ElementWrapper(parent).xmlBase());
 }
 
 QString ElementWrapper::text() const

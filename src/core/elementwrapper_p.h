@@ -5,6 +5,7 @@
 // that walk all children of an element (their unhandledElements()), and the text
 // reading behind the wrapper's lookups. Not installed.
 
+#include "autotestexport_p.h"
 #include "elementwrapper.h"
 #include "namespaces.h"
 
@@ -17,6 +18,9 @@
 
 namespace Varnel {
 namespace impl {
+
+class XmlNode;
+using XmlElement = XmlNode;
 
 /**
  * Lengths and end characters of a local name and a namespace URI in one word. Equal
@@ -37,7 +41,9 @@ inline quint64 childNameKey(QStringView localName, QStringView namespaceURI)
  * QDomElement::text() of @p element, the same string; an element whose only child is a
  * text or CDATA node shares that node's string instead of copying it.
  */
-QString elementText(const QDomElement &element);
+VARNEL_AUTOTEST_EXPORT QString elementText(const QDomElement &element);
+/** The same of an element of the element tree. */
+VARNEL_AUTOTEST_EXPORT QString elementText(const XmlElement &element);
 
 /**
  * The value of @p element when it holds HTML: elementText() when it has no child
@@ -45,13 +51,17 @@ QString elementText(const QDomElement &element);
  * elements as markup (see writeHtmlChildren()), so that publishers who put the HTML of a
  * description in unescaped keep their paragraphs and links.
  */
-QString htmlText(const QDomElement &element);
+VARNEL_AUTOTEST_EXPORT QString htmlText(const QDomElement &element);
+/** The same of an element of the element tree. */
+VARNEL_AUTOTEST_EXPORT QString htmlText(const XmlElement &element);
 
-/** One child element with its names as the DOM reports them. */
-struct ChildElement
+/** One child element with its names as the DOM (or the element tree) reports them. */
+template<typename Element>
+struct BasicChildElement
 {
     /** Reads the names of @p node, which must be an element. */
-    explicit ChildElement(const QDomNode &node)
+    template<typename Node>
+    explicit BasicChildElement(const Node &node)
         : localName(node.localName())
         , namespaceURI(knownNamespace(node.namespaceURI()))
         , element(node.toElement())
@@ -66,7 +76,7 @@ struct ChildElement
     /** QDomNode::namespaceURI() of the element, a known namespace in the library's spelling. */
     QString namespaceURI;
     /** The element. */
-    QDomElement element;
+    Element element;
 
     /** True when the element has @p local in @p ns, @p nameKey being childNameKey() of them. */
     bool matches(quint64 nameKey, QStringView local, QStringView ns) const
@@ -82,10 +92,13 @@ struct ChildElement
     }
 };
 
+/** A child element of a DOM element. */
+using ChildElement = BasicChildElement<QDomElement>;
+
 } // namespace impl
 
 /** Read access to the child elements of a wrapper, shared by all its copies. */
-class ElementWrapperChildren
+class VARNEL_AUTOTEST_EXPORT ElementWrapperChildren
 {
 public:
     /**

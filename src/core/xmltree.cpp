@@ -225,6 +225,22 @@ XmlNode findElement(XmlNode n, QStringView tagName, XmlNode (XmlNode::*step)() c
 
 } // namespace
 
+XmlNode XmlNode::namedItem(QStringView name) const
+{
+    // The DOM compares the name it keeps, which for an element is the local name: the
+    // prefix is not part of it.
+    for (XmlNode n = firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement() ? n.localNameView() == name : n.nodeName() == name)
+            return n;
+    }
+    return XmlNode();
+}
+
+XmlNode XmlNode::documentElement() const
+{
+    return kind() == Document ? at(m_tree, m_tree->m_root) : XmlNode();
+}
+
 XmlNode XmlNode::firstChildElement(QStringView tagName) const
 {
     return findElement(firstChild(), tagName, &XmlNode::nextSibling);

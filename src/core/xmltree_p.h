@@ -63,6 +63,14 @@ public:
     XmlNode nextSibling() const;
     XmlNode previousSibling() const;
 
+    /** The first child node named @p name as QDomNode::namedItem() finds it: an element
+        by its local name, other nodes by nodeName(). */
+    XmlNode namedItem(QStringView name) const;
+    /** The document node of the node's tree. */
+    XmlNode ownerDocument() const { return m_tree ? XmlNode(m_tree, 0) : XmlNode(); }
+    /** Of the document node: the root element. */
+    XmlNode documentElement() const;
+
     /** The first child element, with tagName() @p tagName unless that is empty. */
     XmlNode firstChildElement(QStringView tagName = QStringView()) const;
     /** The last child element, with tagName() @p tagName unless that is empty. */

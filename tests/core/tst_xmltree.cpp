@@ -1,7 +1,8 @@
-#include "treedump.h"
+#include "treecompare.h"
 #include "xmltree_p.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QDomDocument>
 #include <QTest>
 
@@ -46,6 +47,20 @@ QStringList fixtureFiles()
     return files;
 }
 
+// The real-world feeds, read in place, when VARNEL_REALWORLD_CORPUS names their folder.
+QStringList corpusFiles()
+{
+    QStringList files;
+    const QString root = qEnvironmentVariable("VARNEL_REALWORLD_CORPUS");
+    if (root.isEmpty())
+        return files;
+    QDirIterator it(root, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TestXmlTree : public QObject
@@ -53,29 +68,18 @@ class TestXmlTree : public QObject
     Q_OBJECT
 
 private:
-    // The tree and the DOM of @p bytes agree node for node, or fail with the same error;
-    // a document the tree does not model is left to the DOM.
+    // The tree and the DOM of @p bytes agree node for node and in every element rule, or
+    // fail with the same error; a document the tree does not model is left to the DOM.
     static void compare(const QByteArray &bytes)
     {
+        const QString difference = VarnelTest::compareTreeWithDom(bytes);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         impl::XmlTree tree;
-        const bool built = tree.build(bytes);
-        if (tree.unsupported())
-            return;
-        const DomRead dom = domRead(bytes);
-        QCOMPARE(built, !dom.doc.isNull());
-        if (!built) {
-            QCOMPARE(tree.errorMessage(), dom.message);
-            QCOMPARE(tree.errorLine(), dom.line);
-            QCOMPARE(tree.errorColumn(), dom.column);
-            QVERIFY(tree.documentElement().isNull());
-            return;
+        if (tree.build(bytes)) {
+            QVERIFY(!tree.documentElement().parentNode().isNull());
+            QVERIFY(!tree.documentElement().parentNode().isElement());
+            QCOMPARE(tree.documentElement().ownerDocument().documentElement(), tree.documentElement());
         }
-        QStringList fromTree, fromDom;
-        VarnelTest::dumpTree(fromTree, tree.documentElement());
-        VarnelTest::dumpTree(fromDom, dom.doc.documentElement());
-        QCOMPARE(fromTree.join(u'\n'), fromDom.join(u'\n'));
-        QVERIFY(!tree.documentElement().parentNode().isNull());
-        QVERIFY(!tree.documentElement().parentNode().isElement());
     }
 
 private slots:
@@ -207,6 +211,21 @@ private slots:
         QVERIFY(files.size() > 100);
         for (const QString &path : files)
             QTest::newRow(qPrintable(path.mid(int(qstrlen(VARNEL_SOURCE_DIR)) + 1))) << path;
+    }
+
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QStringList files = corpusFiles();
+        if (files.isEmpty())
+            QSKIP("VARNEL_REALWORLD_CORPUS does not name a folder of feeds");
+        for (const QString &path : files)
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+
+    void corpus()
+    {
+        fixtures();
     }
 
     void fixtures()
