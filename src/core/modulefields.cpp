@@ -2,6 +2,7 @@
 
 #include "datetools.h"
 #include "elementwrapper.h"
+#include "treewrapper_p.h"
 #include "namespaces.h"
 #include "personimpl.h"
 #include "tools.h"
@@ -70,21 +71,24 @@ private:
 };
 
 // Every spelling of the Media RSS namespace reads as the one the wrapper looks up.
-QList<QDomElement> mediaChildren(const ElementWrapper &parent, const QString &localName)
+template<typename W>
+QList<ElementOf<W>> mediaChildren(const W &parent, const QString &localName)
 {
     return parent.elementsByTagNameNS(mediaNamespace(), localName);
 }
 
 // The media elements @p localName of @p parent, else those of its media:group children:
 // a group holds the same item in several renditions.
-QList<QDomElement> mediaElements(const ElementWrapper &parent, const QString &localName)
+template<typename W>
+QList<ElementOf<W>> mediaElements(const W &parent, const QString &localName)
 {
-    QList<QDomElement> list = mediaChildren(parent, localName);
+    using E = ElementOf<W>;
+    QList<E> list = mediaChildren(parent, localName);
     if (!list.isEmpty())
         return list;
-    const QList<QDomElement> groups = mediaChildren(parent, QStringLiteral("group"));
-    for (const QDomElement &group : groups)
-        list += mediaChildren(ElementWrapper(group), localName);
+    const QList<E> groups = mediaChildren(parent, QStringLiteral("group"));
+    for (const E &group : groups)
+        list += mediaChildren(WrapperOf<E>(group), localName);
     return list;
 }
 
@@ -98,14 +102,14 @@ void appendPerson(QList<PersonPtr> &list, const PersonPtr &person)
 const int MaxCategoryDepth = 8;
 
 // Every itunes:category below @p parent, depth first, each term once.
-void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QList<CategoryPtr> &list,
-                             int depth = 0)
+template<typename E>
+void collectItunesCategories(const E &parent, QSet<QString> &seen, QList<CategoryPtr> &list, int depth = 0)
 {
     if (depth >= MaxCategoryDepth)
         return;
     const QString ns = itunesNamespace();
     const QString name = QStringLiteral("category");
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    for (E e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.localName() != name || knownNamespace(e.namespaceURI()) != ns)
             continue;
         const QString term = e.attribute(QStringLiteral("text")).simplified();
@@ -117,12 +121,14 @@ void collectItunesCategories(const QDomElement &parent, QSet<QString> &seen, QLi
     }
 }
 
-uint dcTermsDate(const ElementWrapper &parent, const char *localName)
+template<typename W>
+uint dcTermsDate(const W &parent, const char *localName)
 {
     return parseDate(parent.extractElementTextNS(dcTermsNamespace(), QLatin1String(localName)), ISO8601);
 }
 
-uint firstDcTermsDate(const ElementWrapper &parent, const char *const (&names)[3])
+template<typename W>
+uint firstDcTermsDate(const W &parent, const char *const (&names)[3])
 {
     for (const char *name : names) {
         const uint date = dcTermsDate(parent, name);
@@ -132,11 +138,10 @@ uint firstDcTermsDate(const ElementWrapper &parent, const char *const (&names)[3
     return 0;
 }
 
-} // namespace
-
-PersonPtr personOfElement(const QDomElement &element)
+template<typename E>
+PersonPtr personOf(const E &element)
 {
-    QDomElement child = element.firstChildElement();
+    E child = element.firstChildElement();
     if (child.isNull())
         return personFromString(element.text());
     // Some publishers write an RSS author the way Atom writes one, sometimes with more
@@ -162,12 +167,14 @@ PersonPtr personOfElement(const QDomElement &element)
     return PersonPtr(new PersonImpl(parts[0], parts[2], parts[1]));
 }
 
-QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
+template<typename W>
+QList<PersonPtr> modulePersonsOf(const W &parent, bool withOwner)
 {
+    using E = ElementOf<W>;
     QList<PersonPtr> list;
-    const QList<QDomElement> creators = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator"));
-    for (const QDomElement &creator : creators)
-        appendPerson(list, personOfElement(creator));
+    const QList<E> creators = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("creator"));
+    for (const E &creator : creators)
+        appendPerson(list, personOf(creator));
     if (!list.isEmpty())
         return list;
 
@@ -176,10 +183,10 @@ QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
     if (!list.isEmpty() || !withOwner)
         return list;
 
-    const QDomElement ownerElement = parent.firstElementByTagNameNS(itunes, QStringLiteral("owner"));
+    const E ownerElement = parent.firstElementByTagNameNS(itunes, QStringLiteral("owner"));
     if (ownerElement.isNull())
         return list;
-    const ElementWrapper owner(ownerElement);
+    const WrapperOf<E> owner(ownerElement);
     const QString name = owner.extractElementTextNS(itunes, QStringLiteral("name"));
     const QString email = owner.extractElementTextNS(itunes, QStringLiteral("email"));
     if (!name.isEmpty() || !email.isEmpty())
@@ -187,8 +194,10 @@ QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner)
     return list;
 }
 
-QList<CategoryPtr> moduleCategories(const ElementWrapper &parent)
+template<typename W>
+QList<CategoryPtr> moduleCategoriesOf(const W &parent)
 {
+    using E = ElementOf<W>;
     QList<CategoryPtr> list;
     QSet<QString> seen;
     collectItunesCategories(parent.element(), seen, list);
@@ -196,21 +205,23 @@ QList<CategoryPtr> moduleCategories(const ElementWrapper &parent)
         return list;
 
     QStringList subjects;
-    const QList<QDomElement> subjectElements = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("subject"));
-    for (const QDomElement &subject : subjectElements)
+    const QList<E> subjectElements = parent.elementsByTagNameNS(dublinCoreNamespace(), QStringLiteral("subject"));
+    for (const E &subject : subjectElements)
         subjects.append(subject.text());
     list = categoriesOfTerms(subjects);
     if (!list.isEmpty())
         return list;
 
-    const QList<QDomElement> media = mediaElements(parent, QStringLiteral("category"));
-    for (const QDomElement &category : media) {
+    const QList<E> media = mediaElements(parent, QStringLiteral("category"));
+    for (const E &category : media) {
         const QString term = category.text().simplified();
         if (!term.isEmpty())
             list.append(CategoryPtr(new ModuleCategory(term, category.attribute(QStringLiteral("scheme")))));
     }
     return list;
 }
+
+} // namespace
 
 QList<CategoryPtr> categoriesOfTerms(const QStringList &terms)
 {
@@ -223,13 +234,16 @@ QList<CategoryPtr> categoriesOfTerms(const QStringList &terms)
     return list;
 }
 
-QString moduleDescription(const ElementWrapper &parent)
+namespace {
+
+template<typename W>
+QString moduleDescriptionOf(const W &parent)
 {
     const QString summary = parent.extractElementTextNS(itunesNamespace(), QStringLiteral("summary"));
     if (!summary.isEmpty())
         return summary;
-    const QList<QDomElement> descriptions = mediaElements(parent, QStringLiteral("description"));
-    for (const QDomElement &description : descriptions) {
+    const auto descriptions = mediaElements(parent, QStringLiteral("description"));
+    for (const auto &description : descriptions) {
         const QString text = description.text().trimmed();
         if (!text.isEmpty())
             return text;
@@ -237,13 +251,14 @@ QString moduleDescription(const ElementWrapper &parent)
     return QString();
 }
 
-QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent, const std::function<uint()> &durationWhenNone)
+template<typename W>
+QList<EnclosurePtr> mediaEnclosuresOf(const W &parent, const std::function<uint()> &durationWhenNone)
 {
     QList<EnclosurePtr> list;
     bool fallbackRead = false;
     uint fallback = 0;
-    const QList<QDomElement> contents = mediaElements(parent, QStringLiteral("content"));
-    for (const QDomElement &content : contents) {
+    const auto contents = mediaElements(parent, QStringLiteral("content"));
+    for (const auto &content : contents) {
         MediaContent media;
         media.url = content.attribute(QStringLiteral("url")).trimmed();
         if (media.url.isEmpty())
@@ -267,14 +282,15 @@ QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent, const std::fun
     return list;
 }
 
-QString moduleImage(const ElementWrapper &parent)
+template<typename W>
+QString moduleImageOf(const W &parent)
 {
-    const QDomElement itunesImage = parent.firstElementByTagNameNS(itunesNamespace(), QStringLiteral("image"));
+    const auto itunesImage = parent.firstElementByTagNameNS(itunesNamespace(), QStringLiteral("image"));
     const QString href = itunesImage.attribute(QStringLiteral("href")).trimmed();
     if (!href.isEmpty())
         return href;
-    const QList<QDomElement> thumbnails = mediaElements(parent, QStringLiteral("thumbnail"));
-    for (const QDomElement &thumbnail : thumbnails) {
+    const auto thumbnails = mediaElements(parent, QStringLiteral("thumbnail"));
+    for (const auto &thumbnail : thumbnails) {
         const QString url = thumbnail.attribute(QStringLiteral("url")).trimmed();
         if (!url.isEmpty())
             return url;
@@ -282,37 +298,58 @@ QString moduleImage(const ElementWrapper &parent)
     return QString();
 }
 
-ImagePtr imageOf(const QString &url)
+template<typename W>
+QStringList atomLinkHrefsOf(const W &parent, const QString &rel)
 {
-    return ImagePtr(new UrlImage(url));
-}
-
-QStringList atomLinkHrefs(const ElementWrapper &parent, const QString &rel)
-{
+    using E = ElementOf<W>;
     QStringList hrefs;
-    const QList<QDomElement> links = parent.elementsByTagNameNS(atomNamespace(), QStringLiteral("link"));
-    for (const QDomElement &link : links) {
+    const QList<E> links = parent.elementsByTagNameNS(atomNamespace(), QStringLiteral("link"));
+    for (const E &link : links) {
         // rel is compared as written, trimmed: "hub" and "self" are lower case everywhere.
         if (link.attribute(QStringLiteral("rel")).trimmed() != rel)
             continue;
         const QString href = link.attribute(QStringLiteral("href")).trimmed();
         if (!href.isEmpty())
-            hrefs.append(ElementWrapper(link).completeURI(href));
+            hrefs.append(WrapperOf<E>(link).completeURI(href));
     }
     return hrefs;
 }
 
-uint dcTermsPublished(const ElementWrapper &parent)
+const char *const PublishedDates[3] = {"issued", "created", "modified"};
+const char *const UpdatedDates[3] = {"modified", "issued", "created"};
+
+} // namespace
+
+ImagePtr imageOf(const QString &url)
 {
-    static const char *const names[3] = {"issued", "created", "modified"};
-    return firstDcTermsDate(parent, names);
+    return ImagePtr(new UrlImage(url));
 }
 
-uint dcTermsUpdated(const ElementWrapper &parent)
+// The entry points, one per wrapper (and element) type, each the one rule above.
+PersonPtr personOfElement(const QDomElement &element) { return personOf(element); }
+PersonPtr personOfElement(const XmlElement &element) { return personOf(element); }
+QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner) { return modulePersonsOf(parent, withOwner); }
+QList<PersonPtr> modulePersons(const TreeWrapper &parent, bool withOwner) { return modulePersonsOf(parent, withOwner); }
+QList<CategoryPtr> moduleCategories(const ElementWrapper &parent) { return moduleCategoriesOf(parent); }
+QList<CategoryPtr> moduleCategories(const TreeWrapper &parent) { return moduleCategoriesOf(parent); }
+QString moduleDescription(const ElementWrapper &parent) { return moduleDescriptionOf(parent); }
+QString moduleDescription(const TreeWrapper &parent) { return moduleDescriptionOf(parent); }
+QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent, const std::function<uint()> &durationWhenNone)
 {
-    static const char *const names[3] = {"modified", "issued", "created"};
-    return firstDcTermsDate(parent, names);
+    return mediaEnclosuresOf(parent, durationWhenNone);
 }
+QList<EnclosurePtr> mediaEnclosures(const TreeWrapper &parent, const std::function<uint()> &durationWhenNone)
+{
+    return mediaEnclosuresOf(parent, durationWhenNone);
+}
+QString moduleImage(const ElementWrapper &parent) { return moduleImageOf(parent); }
+QString moduleImage(const TreeWrapper &parent) { return moduleImageOf(parent); }
+QStringList atomLinkHrefs(const ElementWrapper &parent, const QString &rel) { return atomLinkHrefsOf(parent, rel); }
+QStringList atomLinkHrefs(const TreeWrapper &parent, const QString &rel) { return atomLinkHrefsOf(parent, rel); }
+uint dcTermsPublished(const ElementWrapper &parent) { return firstDcTermsDate(parent, PublishedDates); }
+uint dcTermsPublished(const TreeWrapper &parent) { return firstDcTermsDate(parent, PublishedDates); }
+uint dcTermsUpdated(const ElementWrapper &parent) { return firstDcTermsDate(parent, UpdatedDates); }
+uint dcTermsUpdated(const TreeWrapper &parent) { return firstDcTermsDate(parent, UpdatedDates); }
 
 } // namespace impl
 } // namespace Varnel

@@ -22,6 +22,12 @@ namespace Varnel {
 class ElementWrapper;
 
 namespace impl {
+class TreeWrapper;
+class XmlNode;
+using XmlElement = XmlNode;
+}
+
+namespace impl {
 
 /**
  * The person an author-like element names: the name, email and uri children (of any
@@ -29,6 +35,8 @@ namespace impl {
  * personFromString(). Never a null pointer; isNull() when it names nobody.
  */
 PersonPtr personOfElement(const QDomElement &element);
+/** The same over the element tree. */
+PersonPtr personOfElement(const XmlElement &element);
 
 /**
  * The persons of @p parent's modules, from the first of these that gives any: one per
@@ -37,6 +45,8 @@ PersonPtr personOfElement(const QDomElement &element);
  * personFromString(); persons that come out null are left out.
  */
 QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner);
+/** The same over the element tree. */
+QList<PersonPtr> modulePersons(const TreeWrapper &parent, bool withOwner);
 
 /**
  * The categories of @p parent's modules, from the first of these that gives any: the
@@ -45,6 +55,8 @@ QList<PersonPtr> modulePersons(const ElementWrapper &parent, bool withOwner);
  * media:group.
  */
 QList<CategoryPtr> moduleCategories(const ElementWrapper &parent);
+/** The same over the element tree. */
+QList<CategoryPtr> moduleCategories(const TreeWrapper &parent);
 
 /**
  * One category per text of @p terms, whitespace simplified, leaving out those that come
@@ -54,6 +66,8 @@ QList<CategoryPtr> categoriesOfTerms(const QStringList &terms);
 
 /** itunes:summary, else media:description (also in media:group); a null string when none. */
 QString moduleDescription(const ElementWrapper &parent);
+/** The same over the element tree. */
+QString moduleDescription(const TreeWrapper &parent);
 
 /**
  * An enclosure per media:content child of @p parent with a url, else per one of its
@@ -63,9 +77,14 @@ QString moduleDescription(const ElementWrapper &parent);
  */
 QList<EnclosurePtr> mediaEnclosures(const ElementWrapper &parent,
                                     const std::function<uint()> &durationWhenNone = std::function<uint()>());
+/** The same over the element tree. */
+QList<EnclosurePtr> mediaEnclosures(const TreeWrapper &parent,
+                                    const std::function<uint()> &durationWhenNone = std::function<uint()>());
 
 /** itunes:image href, else media:thumbnail url (also in media:group); empty when none. */
 QString moduleImage(const ElementWrapper &parent);
+/** The same over the element tree. */
+QString moduleImage(const TreeWrapper &parent);
 
 /** An image with @p url alone (no title, link or size); null when @p url is empty. */
 ImagePtr imageOf(const QString &url);
@@ -75,12 +94,18 @@ ImagePtr imageOf(const QString &url);
  * the xml:base in scope; links without an href are left out.
  */
 QStringList atomLinkHrefs(const ElementWrapper &parent, const QString &rel);
+/** The same over the element tree. */
+QStringList atomLinkHrefs(const TreeWrapper &parent, const QString &rel);
 
 /** dcterms:issued, else dcterms:created, else dcterms:modified; 0 when none is a date. */
 uint dcTermsPublished(const ElementWrapper &parent);
+/** The same over the element tree. */
+uint dcTermsPublished(const TreeWrapper &parent);
 
 /** dcterms:modified, else dcterms:issued, else dcterms:created; 0 when none is a date. */
 uint dcTermsUpdated(const ElementWrapper &parent);
+/** The same over the element tree. */
+uint dcTermsUpdated(const TreeWrapper &parent);
 
 } // namespace impl
 } // namespace Varnel

@@ -5,6 +5,8 @@
 // Not installed.
 
 #include "autotestexport_p.h"
+#include "elementwrapper.h"
+#include "elementwrapper_p.h"
 #include "wrapperrules_p.h"
 #include "xmltree_p.h"
 
@@ -80,6 +82,36 @@ public:
 private:
     std::shared_ptr<WrapperData<XmlElement>> d;
 };
+
+/** The wrapper type of element type @p Element: ElementWrapper or TreeWrapper. */
+template<typename Element>
+struct WrapperFor;
+template<>
+struct WrapperFor<QDomElement>
+{
+    using type = ElementWrapper;
+};
+template<>
+struct WrapperFor<XmlElement>
+{
+    using type = TreeWrapper;
+};
+template<typename Element>
+using WrapperOf = typename WrapperFor<Element>::type;
+
+/** The element type a wrapper (or a class derived from one) wraps. */
+template<typename Wrapper>
+using ElementOf = std::decay_t<decltype(std::declval<Wrapper>().element())>;
+
+/** The child index of either wrapper. */
+inline const std::vector<ChildElement> &childrenOf(const ElementWrapper &wrapper)
+{
+    return ElementWrapperChildren::of(wrapper);
+}
+inline const std::vector<TreeWrapper::Child> &childrenOf(const TreeWrapper &wrapper)
+{
+    return wrapper.children();
+}
 
 } // namespace impl
 } // namespace Varnel

@@ -1,6 +1,7 @@
 #include "category.h"
 
 #include "dumphelpers_p.h"
+#include "rules_p.h"
 
 #include "../core/tools_p.h"
 
@@ -16,12 +17,12 @@ Category::Category(const QDomElement &element)
 
 QString Category::category() const
 {
-    return Varnel::impl::simplified(text());
+    return impl::categoryTerm(*this);
 }
 
 QString Category::domain() const
 {
-    return attribute(QStringLiteral("domain"));
+    return impl::categoryDomain(*this);
 }
 
 QString Category::debugInfo() const

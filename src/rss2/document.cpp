@@ -4,6 +4,7 @@
 #include "cloud.h"
 #include "dumphelpers_p.h"
 #include "plainnames_p.h"
+#include "rules_p.h"
 #include "handlednames_p.h"
 #include "image.h"
 #include "item.h"
@@ -20,23 +21,9 @@
 namespace Varnel {
 namespace RSS2 {
 
-// How the feed writes its item titles and descriptions. Feeds are consistent about this
-// within themselves but not with each other, so it is worked out once per document from
-// its first items and then applied to all of them.
-struct Document::ItemFormatCache
+// The channel's item format, shared with the streaming read's document.
+struct Document::ItemFormatCache : impl::ChannelFormat
 {
-    bool descriptionIsCDATA = false;
-    bool descriptionContainsMarkup = false;
-    bool descriptionProbed = false;
-    bool titleIsCDATA = false;
-    bool titleContainsMarkup = false;
-    bool titleProbed = false;
-
-    // Every relative item link is resolved against the channel link; reading it once keeps a
-    // channel without a link (or with the link after its items) from costing a walk over
-    // all channel children per item.
-    QString itemLinkBase;
-    bool itemLinkBaseRead = false;
 };
 
 namespace impl {
@@ -75,60 +62,6 @@ const QList<HandledName> &handledChannelNames()
 
 } // namespace impl
 
-namespace {
-
-// MaxProbedItems: enough items to recognise how a feed writes its texts without reading
-// a huge feed.
-using impl::MaxProbedItems;
-
-// Works out how the item child @p childName (title or description) is written, from the
-// channel's first items. Returns false when there are no items.
-bool probeItemFormat(const QDomElement &channel, const QString &childName, bool &isCDATA,
-                     bool &containsMarkup)
-{
-    const QString itemName = QStringLiteral("item");
-    const QString rssNs = impl::rssNamespaceOf(ElementWrapper(channel));
-    QString joined;
-    int count = 0;
-    for (QDomNode n = channel.firstChild(); !n.isNull() && count < MaxProbedItems; n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QDomElement e = n.toElement();
-        if (e.localName() != itemName)
-            continue;
-        const QString ns = knownNamespace(e.namespaceURI());
-        if (!ns.isEmpty() && ns != rssNs)
-            continue;
-        const ElementWrapper item(e);
-        if (count == 0)
-            isCDATA = impl::plainChild(item, childName).firstChild().isCDATASection();
-        joined += impl::plainText(item, childName);
-        ++count;
-    }
-    if (count == 0)
-        return false;
-    containsMarkup = stringContainsMarkup(joined);
-    return true;
-}
-
-// Probes on first use, then reports the cached flags. A probe that finds no items leaves
-// the caller's values as they are.
-void readItemFormat(const QDomElement &channel, const QString &childName, bool &probed,
-                    bool &cachedIsCDATA, bool &cachedContainsMarkup, bool *isCDATA, bool *containsMarkup)
-{
-    if (!probed) {
-        probed = true;
-        if (!probeItemFormat(channel, childName, cachedIsCDATA, cachedContainsMarkup))
-            return;
-    }
-    if (isCDATA)
-        *isCDATA = cachedIsCDATA;
-    if (containsMarkup)
-        *containsMarkup = cachedContainsMarkup;
-}
-
-} // namespace
-
 Document Document::fromDomDocument(const QDomDocument &document)
 {
     const QDomElement channel = document.namedItem(QStringLiteral("rss"))
@@ -159,38 +92,32 @@ bool Document::isValid() const
 
 QString Document::title() const
 {
-    return impl::plainText(*this, QStringLiteral("title"));
+    return impl::channelTitle(*this);
 }
 
 QString Document::link() const
 {
-    return impl::plainText(*this, QStringLiteral("link"));
+    return impl::channelLink(*this);
 }
 
 QString Document::description() const
 {
-    return normalize(impl::plainHtmlText(*this, QStringLiteral("description")));
+    return impl::channelDescription(*this);
 }
 
 QString Document::language() const
 {
-    const QString lang = impl::plainText(*this, QStringLiteral("language"));
-    if (!lang.isNull())
-        return lang;
-    return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("language"));
+    return impl::channelLanguage(*this);
 }
 
 QString Document::copyright() const
 {
-    const QString rights = impl::plainText(*this, QStringLiteral("copyright"));
-    if (!rights.isNull())
-        return rights;
-    return extractElementTextNS(dublinCoreNamespace(), QStringLiteral("rights"));
+    return impl::channelCopyright(*this);
 }
 
 QString Document::managingEditor() const
 {
-    return impl::plainText(*this, QStringLiteral("managingEditor"));
+    return impl::channelManagingEditor(*this);
 }
 
 QString Document::webMaster() const
@@ -260,26 +187,18 @@ QList<QDomElement> Document::unhandledElements() const
 
 void Document::itemTitleFormat(bool *isCDATA, bool *containsMarkup) const
 {
-    ItemFormatCache &cache = *m_formatCache;
-    readItemFormat(element(), QStringLiteral("title"), cache.titleProbed, cache.titleIsCDATA,
-                   cache.titleContainsMarkup, isCDATA, containsMarkup);
+    impl::readItemFormat(element(), QStringLiteral("title"), m_formatCache->title, isCDATA, containsMarkup);
 }
 
 void Document::itemDescriptionFormat(bool *isCDATA, bool *containsMarkup) const
 {
-    ItemFormatCache &cache = *m_formatCache;
-    readItemFormat(element(), QStringLiteral("description"), cache.descriptionProbed,
-                   cache.descriptionIsCDATA, cache.descriptionContainsMarkup, isCDATA, containsMarkup);
+    impl::readItemFormat(element(), QStringLiteral("description"), m_formatCache->description, isCDATA,
+                         containsMarkup);
 }
 
 QString Document::itemLinkBase() const
 {
-    ItemFormatCache &cache = *m_formatCache;
-    if (!cache.itemLinkBaseRead) {
-        cache.itemLinkBase = link();
-        cache.itemLinkBaseRead = true;
-    }
-    return cache.itemLinkBase;
+    return impl::itemLinkBaseOf(*this, *m_formatCache);
 }
 
 QString Document::debugInfo() const

@@ -1,6 +1,7 @@
 #include "enclosure.h"
 
 #include "dumphelpers_p.h"
+#include "rules_p.h"
 
 #include <QDomElement>
 
@@ -19,12 +20,7 @@ QString Enclosure::url() const
 
 int Enclosure::length() const
 {
-    const QString value = attribute(QStringLiteral("length"));
-    if (value.isNull())
-        return 0;
-    bool ok = false;
-    const int length = value.toInt(&ok, 10);
-    return ok ? length : 0;
+    return impl::enclosureLength(*this);
 }
 
 QString Enclosure::type() const

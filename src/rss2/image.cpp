@@ -2,29 +2,12 @@
 
 #include "dumphelpers_p.h"
 #include "plainnames_p.h"
+#include "rules_p.h"
 
 #include <QDomElement>
 
 namespace Varnel {
 namespace RSS2 {
-
-namespace {
-
-// The defaults RSS 2 gives an image without explicit size.
-const uint DefaultWidth = 88;
-const uint DefaultHeight = 31;
-
-uint readDimension(const ElementWrapper &image, const QString &name, uint defaultValue)
-{
-    const QString value = impl::plainText(image, name);
-    if (value.isNull())
-        return defaultValue;
-    bool ok = false;
-    const uint number = value.toUInt(&ok, 10);
-    return ok ? number : defaultValue;
-}
-
-} // namespace
 
 Image::Image()
     : ElementWrapper()
@@ -58,12 +41,12 @@ QString Image::description() const
 
 uint Image::width() const
 {
-    return readDimension(*this, QStringLiteral("width"), DefaultWidth);
+    return impl::imageDimension(*this, QStringLiteral("width"), impl::DefaultImageWidth);
 }
 
 uint Image::height() const
 {
-    return readDimension(*this, QStringLiteral("height"), DefaultHeight);
+    return impl::imageDimension(*this, QStringLiteral("height"), impl::DefaultImageHeight);
 }
 
 QString Image::debugInfo() const

@@ -6,6 +6,7 @@
 #include "enclosure.h"
 #include "handlednames_p.h"
 #include "plainnames_p.h"
+#include "rules_p.h"
 #include "source.h"
 
 #include "../core/datetools.h"
@@ -24,25 +25,7 @@ class Item::Private
 {
 public:
     QSharedPointer<Document> document;
-
-    // The mapping asks for the date twice per item (published, and again as updated when
-    // there is no atom:updated), and parsing an RFC 822 date costs many times what finding
-    // its text does: the last text parsed is kept with its result.
-    QString dateText;
-    DateFormat dateFormat = RFC822;
-    uint dateValue = 0;
-    bool dateParsed = false;
-
-    uint parse(const QString &text, DateFormat format)
-    {
-        if (!dateParsed || format != dateFormat || text != dateText) {
-            dateValue = parseDate(text, format);
-            dateText = text;
-            dateFormat = format;
-            dateParsed = true;
-        }
-        return dateValue;
-    }
+    impl::DateMemo date;
 };
 
 namespace impl {
@@ -87,74 +70,33 @@ bool Item::accept(SpecificItemVisitor *visitor)
 
 QString Item::rawTitle() const
 {
-    return impl::plainHtmlText(*this, QStringLiteral("title"));
+    return impl::itemRawTitle(*this);
 }
 
 QString Item::title() const
 {
-    if (!d->document)
-        return rawTitle();
-    bool isCDATA = false;
-    bool containsMarkup = false;
-    d->document->itemTitleFormat(&isCDATA, &containsMarkup);
-    const QString raw = rawTitle();
-    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
+    return impl::itemTitle(*this, d->document.data());
 }
 
 QString Item::link() const
 {
-    const QDomElement element = impl::plainChild(*this, QStringLiteral("link"));
-    if (element.isNull())
-        return QString();
-    const QString link = Varnel::impl::elementText(element).trimmed();
-    if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
-        return link;
-    if (link.isEmpty())
-        return QString();
-
-    // A relative link means what it would on the channel's page (or under the xml:base in
-    // scope), resolved the way a browser resolves it.
-    const QString base = d->document ? d->document->itemLinkBase() : QString();
-    return Varnel::impl::resolveItemLink(link, base, ElementWrapper(element).xmlBase());
+    const Document *document = d->document.data();
+    return impl::itemLink(*this, [document] { return document ? document->itemLinkBase() : QString(); });
 }
 
 QString Item::rawDescription() const
 {
-    return impl::plainHtmlText(*this, QStringLiteral("description"));
+    return impl::itemRawDescription(*this);
 }
 
 QString Item::description() const
 {
-    if (!d->document)
-        return rawDescription();
-    bool isCDATA = false;
-    bool containsMarkup = false;
-    d->document->itemDescriptionFormat(&isCDATA, &containsMarkup);
-    // The channel's first items decide how its texts are written, but a value that holds
-    // markup or an entity reference itself is HTML whatever they say: escaping it again
-    // would show its tags and entities as text.
-    const QString raw = rawDescription();
-    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
+    return impl::itemDescription(*this, d->document.data());
 }
 
 QString Item::content() const
 {
-    if (isNull())
-        return QString();
-
-    const QDomElement encoded = firstElementByTagNameNS(contentNameSpace(), QStringLiteral("encoded"));
-    if (!encoded.isNull())
-        return Varnel::impl::htmlText(encoded).trimmed();
-
-    const QString xhtml = xhtmlNamespace();
-    const QDomElement body = firstElementByTagNameNS(xhtml, QStringLiteral("body"));
-    if (!body.isNull())
-        return childNodesAsXML(body).trimmed();
-    const QDomElement div = firstElementByTagNameNS(xhtml, QStringLiteral("div"));
-    if (!div.isNull())
-        return childNodesAsXML(div).trimmed();
-
-    return QString();
+    return impl::itemContent(*this);
 }
 
 QString Item::author() const
@@ -167,45 +109,32 @@ QString Item::author() const
 
 QString Item::comments() const
 {
-    return impl::plainText(*this, QStringLiteral("comments"));
+    return impl::itemComments(*this);
 }
 
 QString Item::guid() const
 {
-    return impl::plainText(*this, QStringLiteral("guid"));
+    return impl::itemGuid(*this);
 }
 
 bool Item::guidIsPermaLink() const
 {
-    const QDomElement guid = impl::plainChild(*this, QStringLiteral("guid"));
-    if (guid.isNull())
-        return true;
-    // Only the exact value turns it off; anything else a feed writes keeps the default.
-    return guid.attribute(QStringLiteral("isPermaLink")) != QLatin1String("false");
+    return impl::itemGuidIsPermaLink(*this);
 }
 
 uint Item::pubDate() const
 {
-    const QString date = impl::plainText(*this, QStringLiteral("pubDate"));
-    if (date.isNull())
-        return d->parse(extractElementTextNS(dublinCoreNamespace(), QStringLiteral("date")), ISO8601);
-    return d->parse(date, RFC822);
+    return impl::itemPubDate(*this, d->date);
 }
 
 namespace {
 
-// The RSS children named @p name, each wrapped as T, in document order; read straight
-// from the wrapper's child list rather than through an intermediate element list.
 template<typename T>
 QList<T> wrappedChildren(const ElementWrapper &parent, const QString &name)
 {
     QList<T> list;
-    const QString rssNs = impl::rssNamespaceOf(parent);
-    const quint64 key = Varnel::impl::childNameKey(name, QStringView());
-    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
-        if (child.matches(key, name, QStringView()) || (!rssNs.isNull() && impl::isPlain(child, name, rssNs)))
-            list.append(T(child.element));
-    }
+    for (const QDomElement &e : impl::itemChildren(parent, name))
+        list.append(T(e));
     return list;
 }
 

@@ -6,6 +6,7 @@
 
 #include "../core/elementwrapper_p.h"
 #include "../core/namespaces.h"
+#include "../core/treewrapper_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -43,14 +44,15 @@ inline bool isOwnRootNamespace(const QString &ns, QStringView rootName, QStringV
  * The namespace of @p parent's element when it is one of the RSS namespaces, else a null
  * string. The RSS children of an element are those in no namespace and those in this one.
  */
-inline QString rssNamespaceOf(const ElementWrapper &parent)
+template<typename W>
+QString rssNamespaceOf(const W &parent)
 {
     const QString ns = parent.element().namespaceURI();
     if (ns.isEmpty())
         return QString();
     if (isRssNamespace(ns))
         return ns;
-    const QDomElement root = parent.element().ownerDocument().documentElement();
+    const auto root = parent.element().ownerDocument().documentElement();
     if (isOwnRootNamespace(ns, root.localName(), root.namespaceURI()))
         return ns;
     return QString();
@@ -64,34 +66,40 @@ inline QString rssNamespaceOf(const ElementWrapper &parent)
 constexpr int MaxProbedItems = 10;
 
 /** True when @p child is the RSS element @p name, @p rssNs being rssNamespaceOf() its parent. */
-inline bool isPlain(const Varnel::impl::ChildElement &child, const QString &name, const QString &rssNs)
+template<typename Child>
+bool isPlain(const Child &child, const QString &name, const QString &rssNs)
 {
     return child.localName == name
         && (child.namespaceURI.isEmpty() || (!rssNs.isEmpty() && child.namespaceURI == rssNs));
 }
 
-/** The first RSS child @p name of @p parent; a null element when there is none. */
-inline QDomElement plainChild(const ElementWrapper &parent, const QString &name)
+/**
+ * The first RSS child @p name of @p parent (an ElementWrapper or TreeWrapper, or a class
+ * derived from one); a null element when there is none.
+ */
+template<typename W>
+Varnel::impl::ElementOf<W> plainChild(const W &parent, const QString &name)
 {
     const QString ns = rssNamespaceOf(parent);
     // The usual feed: RSS elements in no namespace, found through the wrapper's index.
     if (ns.isEmpty())
         return parent.firstElementByTagNameNS(QString(), name);
-    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+    for (const auto &child : Varnel::impl::childrenOf(parent)) {
         if (isPlain(child, name, ns))
             return child.element;
     }
-    return QDomElement();
+    return Varnel::impl::ElementOf<W>();
 }
 
 /** All RSS children @p name of @p parent, in document order. */
-inline QList<QDomElement> plainChildren(const ElementWrapper &parent, const QString &name)
+template<typename W>
+QList<Varnel::impl::ElementOf<W>> plainChildren(const W &parent, const QString &name)
 {
     const QString ns = rssNamespaceOf(parent);
     if (ns.isEmpty())
         return parent.elementsByTagNameNS(QString(), name);
-    QList<QDomElement> list;
-    for (const Varnel::impl::ChildElement &child : ElementWrapperChildren::of(parent)) {
+    QList<Varnel::impl::ElementOf<W>> list;
+    for (const auto &child : Varnel::impl::childrenOf(parent)) {
         if (isPlain(child, name, ns))
             list.append(child.element);
     }
@@ -99,9 +107,10 @@ inline QList<QDomElement> plainChildren(const ElementWrapper &parent, const QStr
 }
 
 /** The trimmed text of plainChild(); a null string when there is no such child. */
-inline QString plainText(const ElementWrapper &parent, const QString &name)
+template<typename W>
+QString plainText(const W &parent, const QString &name)
 {
-    const QDomElement e = plainChild(parent, name);
+    const auto e = plainChild(parent, name);
     if (e.isNull())
         return QString();
     return Varnel::impl::elementText(e).trimmed();
@@ -111,9 +120,10 @@ inline QString plainText(const ElementWrapper &parent, const QString &name)
  * The trimmed htmlText() of plainChild(), for the elements that may hold HTML; a null
  * string when there is no such child.
  */
-inline QString plainHtmlText(const ElementWrapper &parent, const QString &name)
+template<typename W>
+QString plainHtmlText(const W &parent, const QString &name)
 {
-    const QDomElement e = plainChild(parent, name);
+    const auto e = plainChild(parent, name);
     if (e.isNull())
         return QString();
     return Varnel::impl::htmlText(e).trimmed();
