@@ -182,16 +182,28 @@ QString itemRawTitle(const W &item)
     return plainHtmlText(item, QStringLiteral("title"));
 }
 
+/**
+ * @p raw (an item's title or description) as HTML, read the way @p document's
+ * @p format says the channel writes that text; @p raw as it is without a document.
+ */
+template<typename D>
+QString normalizedItemText(const QString &raw, const D *document, void (D::*format)(bool *, bool *) const)
+{
+    if (!document)
+        return raw;
+    bool isCDATA = false;
+    bool containsMarkup = false;
+    (document->*format)(&isCDATA, &containsMarkup);
+    // The channel's first items decide how its texts are written, but a value that holds
+    // markup or an entity reference itself is HTML whatever they say: escaping it again
+    // would show its tags and entities as text.
+    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
+}
+
 template<typename W, typename D>
 QString itemTitle(const W &item, const D *document)
 {
-    if (!document)
-        return itemRawTitle(item);
-    bool isCDATA = false;
-    bool containsMarkup = false;
-    document->itemTitleFormat(&isCDATA, &containsMarkup);
-    const QString raw = itemRawTitle(item);
-    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
+    return normalizedItemText(itemRawTitle(item), document, &D::itemTitleFormat);
 }
 
 /** The item's link; @p linkBase gives the channel link, asked only for a relative link. */
@@ -222,16 +234,7 @@ QString itemRawDescription(const W &item)
 template<typename W, typename D>
 QString itemDescription(const W &item, const D *document)
 {
-    if (!document)
-        return itemRawDescription(item);
-    bool isCDATA = false;
-    bool containsMarkup = false;
-    document->itemDescriptionFormat(&isCDATA, &containsMarkup);
-    // The channel's first items decide how its texts are written, but a value that holds
-    // markup or an entity reference itself is HTML whatever they say: escaping it again
-    // would show its tags and entities as text.
-    const QString raw = itemRawDescription(item);
-    return normalize(raw, isCDATA, containsMarkup || stringContainsMarkup(raw));
+    return normalizedItemText(itemRawDescription(item), document, &D::itemDescriptionFormat);
 }
 
 template<typename W>
