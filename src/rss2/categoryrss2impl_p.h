@@ -3,28 +3,33 @@
 
 // Internal: not exported, not installed.
 
-#include "category.h"
+#include "families_p.h"
 
 #include "../core/category.h"
 
 namespace Varnel {
 
-/** A Category on an RSS 2 category element: term from the text, scheme from domain. */
-class CategoryRSS2Impl : public Category
+/** A Category computed on each call from an RSS 2 category of either family. */
+template<typename Family>
+class CategoryRSS2ImplOf : public Category
 {
 public:
-    /** Wraps @p category. */
-    explicit CategoryRSS2Impl(const RSS2::Category &category);
+    explicit CategoryRSS2ImplOf(const typename Family::Category &category) : m_category(category) {}
 
-    bool isNull() const override;
-    QString term() const override;
-    QString scheme() const override;
-    /** Always a null string: RSS 2 categories have no label. */
-    QString label() const override;
+    bool isNull() const override { return m_category.isNull(); }
+    /** The category's text, whitespace simplified. */
+    QString term() const override { return m_category.category(); }
+    /** The domain attribute. */
+    QString scheme() const override { return m_category.domain(); }
+    /** Always empty: RSS 2 has no label. */
+    QString label() const override { return QString(); }
 
 private:
-    RSS2::Category m_category;
+    typename Family::Category m_category;
 };
+
+/** The category of a DOM-backed RSS 2 document. */
+using CategoryRSS2Impl = CategoryRSS2ImplOf<RSS2::impl::DomFamily>;
 
 } // namespace Varnel
 

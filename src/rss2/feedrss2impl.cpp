@@ -17,75 +17,85 @@
 
 namespace Varnel {
 
-FeedRSS2Impl::FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc)
+template<typename Family>
+FeedRSS2ImplOf<Family>::FeedRSS2ImplOf(const typename Family::DocumentPtr &doc)
     : m_doc(doc)
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*doc)))
+    , m_typed(QSharedPointer<const typename Family::ChannelTyped>::create(*doc))
 {
 }
 
-SpecificDocumentPtr FeedRSS2Impl::specificDocument() const
+template<typename Family>
+SpecificDocumentPtr FeedRSS2ImplOf<Family>::specificDocument() const
 {
-    return m_doc;
+    return Family::specificDocument(m_doc);
 }
 
-QList<ItemPtr> FeedRSS2Impl::items() const
+template<typename Family>
+QList<ItemPtr> FeedRSS2ImplOf<Family>::items() const
 {
     QList<ItemPtr> list;
-    const QList<RSS2::Item> entries = m_doc->items();
+    const auto entries = m_doc->items();
     list.reserve(entries.size());
     const QString feedLanguage = language();
-    for (const RSS2::Item &entry : entries)
-        list.append(QSharedPointer<ItemRSS2Impl>::create(entry, feedLanguage, m_doc->documentUrl(), m_typed));
+    for (const auto &entry : entries)
+        list.append(QSharedPointer<ItemRSS2ImplOf<Family>>::create(entry, feedLanguage, m_doc->documentUrl(), m_typed));
     return list;
 }
 
-QList<CategoryPtr> FeedRSS2Impl::categories() const
+template<typename Family>
+QList<CategoryPtr> FeedRSS2ImplOf<Family>::categories() const
 {
     QList<CategoryPtr> list;
-    const QList<RSS2::Category> entries = m_doc->categories();
+    const auto entries = m_doc->categories();
     list.reserve(entries.size());
-    for (const RSS2::Category &entry : entries)
-        list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
+    for (const auto &entry : entries)
+        list.append(QSharedPointer<CategoryRSS2ImplOf<Family>>::create(entry));
     if (!list.isEmpty())
         return list;
     return impl::moduleCategories(*m_doc);
 }
 
-QString FeedRSS2Impl::title() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::title() const
 {
     return m_doc->title();
 }
 
-QString FeedRSS2Impl::link() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::link() const
 {
     return m_doc->link();
 }
 
-QString FeedRSS2Impl::description() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::description() const
 {
     return m_doc->description();
 }
 
-ImagePtr FeedRSS2Impl::image() const
+template<typename Family>
+ImagePtr FeedRSS2ImplOf<Family>::image() const
 {
-    const RSS2::Image image = m_doc->image();
+    const auto image = m_doc->image();
     // An image element without a URL shows nothing: podcasts name theirs in a module.
     if (image.url().isEmpty()) {
         const QString url = impl::moduleImage(*m_doc);
         if (!url.isEmpty())
             return impl::imageOf(url);
     }
-    return ImagePtr(new ImageRSS2Impl(image));
+    return ImagePtr(new ImageRSS2ImplOf<Family>(image));
 }
 
-ImagePtr FeedRSS2Impl::icon() const
+template<typename Family>
+ImagePtr FeedRSS2ImplOf<Family>::icon() const
 {
-    return ImagePtr(new ImageRSS2Impl(RSS2::Image()));
+    return ImagePtr(new ImageRSS2ImplOf<Family>(typename Family::Image()));
 }
 
-QList<PersonPtr> FeedRSS2Impl::authors() const
+template<typename Family>
+QList<PersonPtr> FeedRSS2ImplOf<Family>::authors() const
 {
-    const QDomElement &channel = m_doc->element();
+    const auto &channel = m_doc->element();
     QList<PersonPtr> list = impl::modulePersons(*m_doc, true);
     if (!list.isEmpty())
         return impl::withBase(list, impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("creator"),
@@ -97,7 +107,8 @@ QList<PersonPtr> FeedRSS2Impl::authors() const
                                                 m_doc->documentUrl()));
 }
 
-QString FeedRSS2Impl::language() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::language() const
 {
     const QString language = m_doc->language();
     if (!language.isEmpty())
@@ -105,34 +116,40 @@ QString FeedRSS2Impl::language() const
     return m_doc->xmlLang();
 }
 
-QString FeedRSS2Impl::copyright() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::copyright() const
 {
     return m_doc->copyright();
 }
 
-QMultiMap<QString, QDomElement> FeedRSS2Impl::additionalProperties() const
+template<typename Family>
+QMultiMap<QString, QDomElement> FeedRSS2ImplOf<Family>::additionalProperties() const
 {
-    return RSS2::impl::unhandledProperties(*m_doc, RSS2::impl::handledChannelNames());
+    return Family::channelProperties(*m_doc);
 }
 
-ItunesFeed FeedRSS2Impl::itunes() const
+template<typename Family>
+ItunesFeed FeedRSS2ImplOf<Family>::itunes() const
 {
     return m_typed->values().itunes;
 }
 
-MediaDetails FeedRSS2Impl::media() const
+template<typename Family>
+MediaDetails FeedRSS2ImplOf<Family>::media() const
 {
     return m_typed->values().media;
 }
 
-PodcastFeed FeedRSS2Impl::podcast() const
+template<typename Family>
+PodcastFeed FeedRSS2ImplOf<Family>::podcast() const
 {
     return m_typed->values().podcast;
 }
 
-QString FeedRSS2Impl::baseUrl(Field field) const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::baseUrl(Field field) const
 {
-    const QDomElement &channel = m_doc->element();
+    const auto &channel = m_doc->element();
     const QString documentUrl = m_doc->documentUrl();
     switch (field) {
     case TitleField:
@@ -147,14 +164,19 @@ QString FeedRSS2Impl::baseUrl(Field field) const
     return impl::childBase(channel, dublinCoreNamespace(), QStringLiteral("rights"), documentUrl);
 }
 
-QStringList FeedRSS2Impl::hubUrls() const
+template<typename Family>
+QStringList FeedRSS2ImplOf<Family>::hubUrls() const
 {
     return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
 }
 
-QString FeedRSS2Impl::selfUrl() const
+template<typename Family>
+QString FeedRSS2ImplOf<Family>::selfUrl() const
 {
     return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
 }
+
+template class FeedRSS2ImplOf<RSS2::impl::DomFamily>;
+template class FeedRSS2ImplOf<RSS2::impl::TreeFamily>;
 
 } // namespace Varnel

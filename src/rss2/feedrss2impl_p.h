@@ -3,21 +3,21 @@
 
 // Internal: not exported, not installed.
 
+#include "families_p.h"
+
 #include "../core/feed.h"
-#include "../core/typedreaders_p.h"
 
 #include <QSharedPointer>
 
 namespace Varnel {
 
-namespace RSS2 { class Document; }
-
 /** A Feed computed on each call from an RSS 2 channel document. */
-class FeedRSS2Impl : public Feed
+template<typename Family>
+class FeedRSS2ImplOf : public Feed
 {
 public:
     /** Wraps @p doc and keeps it alive. */
-    explicit FeedRSS2Impl(const QSharedPointer<RSS2::Document> &doc);
+    explicit FeedRSS2ImplOf(const typename Family::DocumentPtr &doc);
 
     SpecificDocumentPtr specificDocument() const override;
     /** One ItemRSS2Impl per item element of the channel. */
@@ -56,9 +56,12 @@ public:
     QString selfUrl() const override;
 
 private:
-    QSharedPointer<RSS2::Document> m_doc;
-    QSharedPointer<const impl::TypedChannelCache> m_typed;
+    typename Family::DocumentPtr m_doc;
+    QSharedPointer<const typename Family::ChannelTyped> m_typed;
 };
+
+/** The feed of a DOM-backed RSS 2 document. */
+using FeedRSS2Impl = FeedRSS2ImplOf<RSS2::impl::DomFamily>;
 
 } // namespace Varnel
 

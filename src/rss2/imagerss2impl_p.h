@@ -3,33 +3,33 @@
 
 // Internal: not exported, not installed.
 
-#include "image.h"
+#include "families_p.h"
 
 #include "../core/image.h"
 
 namespace Varnel {
 
-/**
- * An Image on an RSS 2 image element. Like the element class it reports 88 x 31 when no
- * size is given, even for a null image.
- */
-class ImageRSS2Impl : public Image
+/** An Image computed on each call from an RSS 2 image of either family. */
+template<typename Family>
+class ImageRSS2ImplOf : public Image
 {
 public:
-    /** Wraps @p image, which may be null. */
-    explicit ImageRSS2Impl(const RSS2::Image &image);
+    explicit ImageRSS2ImplOf(const typename Family::Image &image) : m_image(image) {}
 
-    bool isNull() const override;
-    QString url() const override;
-    QString title() const override;
-    QString link() const override;
-    QString description() const override;
-    uint width() const override;
-    uint height() const override;
+    bool isNull() const override { return m_image.isNull(); }
+    QString url() const override { return m_image.url(); }
+    QString title() const override { return m_image.title(); }
+    QString link() const override { return m_image.link(); }
+    QString description() const override { return m_image.description(); }
+    uint width() const override { return m_image.width(); }
+    uint height() const override { return m_image.height(); }
 
 private:
-    RSS2::Image m_image;
+    typename Family::Image m_image;
 };
+
+/** The image of a DOM-backed RSS 2 document. */
+using ImageRSS2Impl = ImageRSS2ImplOf<RSS2::impl::DomFamily>;
 
 } // namespace Varnel
 

@@ -19,8 +19,10 @@
 
 namespace Varnel {
 
-ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage, const QString &documentUrl,
-                           const QSharedPointer<const impl::TypedChannelCache> &channel)
+template<typename Family>
+ItemRSS2ImplOf<Family>::ItemRSS2ImplOf(const typename Family::Item &item, const QString &feedLanguage,
+                                       const QString &documentUrl,
+                                       const QSharedPointer<const typename Family::ChannelTyped> &channel)
     : m_item(item)
     , m_feedLanguage(feedLanguage)
     , m_documentUrl(documentUrl)
@@ -28,17 +30,20 @@ ItemRSS2Impl::ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage, 
 {
 }
 
-SpecificItemPtr ItemRSS2Impl::specificItem() const
+template<typename Family>
+SpecificItemPtr ItemRSS2ImplOf<Family>::specificItem() const
 {
-    return QSharedPointer<RSS2::Item>::create(m_item);
+    return Family::specificItem(m_item);
 }
 
-QString ItemRSS2Impl::title() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::title() const
 {
     return m_item.title();
 }
 
-QString ItemRSS2Impl::link() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::link() const
 {
     const QString link = m_item.link();
     if (!link.isEmpty())
@@ -48,7 +53,8 @@ QString ItemRSS2Impl::link() const
     return QString();
 }
 
-QString ItemRSS2Impl::description() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::description() const
 {
     const QString description = m_item.description();
     if (!description.isEmpty())
@@ -59,12 +65,14 @@ QString ItemRSS2Impl::description() const
     return normalize(summary);
 }
 
-QString ItemRSS2Impl::content() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::content() const
 {
     return m_item.content();
 }
 
-uint ItemRSS2Impl::datePublished() const
+template<typename Family>
+uint ItemRSS2ImplOf<Family>::datePublished() const
 {
     const uint published = m_item.pubDate();
     if (published != 0)
@@ -72,7 +80,8 @@ uint ItemRSS2Impl::datePublished() const
     return impl::dcTermsPublished(m_item);
 }
 
-uint ItemRSS2Impl::dateUpdated() const
+template<typename Family>
+uint ItemRSS2ImplOf<Family>::dateUpdated() const
 {
     // RSS 2 feeds borrow atom:updated for the modification time RSS itself lacks.
     const QString updated = m_item.extractElementTextNS(atomNamespace(), QStringLiteral("updated"));
@@ -86,7 +95,8 @@ uint ItemRSS2Impl::dateUpdated() const
     return impl::dcTermsUpdated(m_item);
 }
 
-QString ItemRSS2Impl::id() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::id() const
 {
     const QString guid = m_item.guid();
     if (!guid.isEmpty())
@@ -97,7 +107,8 @@ QString ItemRSS2Impl::id() const
     return QStringLiteral("hash:%1").arg(md5HexDigest(key));
 }
 
-QList<PersonPtr> ItemRSS2Impl::authors() const
+template<typename Family>
+QList<PersonPtr> ItemRSS2ImplOf<Family>::authors() const
 {
     // Author elements speak for the item, each one person, and so do atom:author and
     // atom:contributor as in an Atom entry; without any that names someone every
@@ -105,17 +116,17 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
     QList<PersonPtr> list;
     // Each person knows the base of its name: the xml:base in scope of the element it was
     // written in.
-    const auto append = [&list](const QDomElement &e, const QString &base) {
+    const auto append = [&list](const auto &e, const QString &base) {
         const PersonPtr person = impl::personOfElement(e);
         if (!person->isNull())
             list.append(impl::withBase({person}, base));
     };
-    for (const QDomElement &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
+    for (const auto &e : RSS2::impl::plainChildren(m_item, QStringLiteral("author")))
         append(e, impl::baseInScope(e, m_documentUrl));
     const QString atom = atomNamespace();
-    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
+    for (const auto &e : m_item.elementsByTagNameNS(atom, QStringLiteral("author")))
         append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
-    for (const QDomElement &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
+    for (const auto &e : m_item.elementsByTagNameNS(atom, QStringLiteral("contributor")))
         append(e, impl::childBase(e, atom, QStringLiteral("name"), m_documentUrl));
     if (list.isEmpty()) {
         // The names come from dc:creator first.
@@ -136,7 +147,8 @@ QList<PersonPtr> ItemRSS2Impl::authors() const
     return list;
 }
 
-QString ItemRSS2Impl::language() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::language() const
 {
     // RSS 2 has no item language of its own; dc:language may stand on an item, and an
     // item without one is written in the channel's language.
@@ -144,32 +156,35 @@ QString ItemRSS2Impl::language() const
     return own.isEmpty() ? m_feedLanguage : own;
 }
 
-QList<EnclosurePtr> ItemRSS2Impl::enclosures() const
+template<typename Family>
+QList<EnclosurePtr> ItemRSS2ImplOf<Family>::enclosures() const
 {
     QList<EnclosurePtr> list;
-    const QList<RSS2::Enclosure> entries = m_item.enclosures();
+    const auto entries = m_item.enclosures();
     list.reserve(entries.size());
-    for (const RSS2::Enclosure &entry : entries)
-        list.append(QSharedPointer<EnclosureRSS2Impl>::create(m_item, entry));
+    for (const auto &entry : entries)
+        list.append(QSharedPointer<EnclosureRSS2ImplOf<Family>>::create(m_item, entry));
     if (!list.isEmpty())
         return list;
     // Without a duration of its own, media content plays as long as the item says.
-    return impl::mediaEnclosures(m_item, [this] { return EnclosureRSS2Impl::itunesDuration(m_item); });
+    return impl::mediaEnclosures(m_item, [this] { return EnclosureRSS2ImplOf<Family>::itunesDuration(m_item); });
 }
 
-QList<CategoryPtr> ItemRSS2Impl::categories() const
+template<typename Family>
+QList<CategoryPtr> ItemRSS2ImplOf<Family>::categories() const
 {
     QList<CategoryPtr> list;
-    const QList<RSS2::Category> entries = m_item.categories();
+    const auto entries = m_item.categories();
     list.reserve(entries.size());
-    for (const RSS2::Category &entry : entries)
-        list.append(QSharedPointer<CategoryRSS2Impl>::create(entry));
+    for (const auto &entry : entries)
+        list.append(QSharedPointer<CategoryRSS2ImplOf<Family>>::create(entry));
     if (!list.isEmpty())
         return impl::distinctCategories(list);
     return impl::distinctCategories(impl::moduleCategories(m_item));
 }
 
-int ItemRSS2Impl::commentsCount() const
+template<typename Family>
+int ItemRSS2ImplOf<Family>::commentsCount() const
 {
     const QString text = m_item.extractElementTextNS(slashNamespace(), QStringLiteral("comments"));
     bool ok = false;
@@ -177,12 +192,14 @@ int ItemRSS2Impl::commentsCount() const
     return ok ? count : -1;
 }
 
-QString ItemRSS2Impl::commentsLink() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::commentsLink() const
 {
     return m_item.comments();
 }
 
-QString ItemRSS2Impl::commentsFeed() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::commentsFeed() const
 {
     // Both spellings of the element are found in the wild.
     const QString ns = commentApiNamespace();
@@ -192,34 +209,40 @@ QString ItemRSS2Impl::commentsFeed() const
     return m_item.extractElementTextNS(ns, QStringLiteral("commentRSS"));
 }
 
-QString ItemRSS2Impl::commentPostUri() const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::commentPostUri() const
 {
     return m_item.extractElementTextNS(commentApiNamespace(), QStringLiteral("comment"));
 }
 
-QMultiMap<QString, QDomElement> ItemRSS2Impl::additionalProperties() const
+template<typename Family>
+QMultiMap<QString, QDomElement> ItemRSS2ImplOf<Family>::additionalProperties() const
 {
-    return RSS2::impl::unhandledProperties(m_item, RSS2::impl::handledItemNames());
+    return Family::itemProperties(m_item);
 }
 
-ItunesItem ItemRSS2Impl::itunes() const
+template<typename Family>
+ItunesItem ItemRSS2ImplOf<Family>::itunes() const
 {
     return m_typed.values().itunes;
 }
 
-MediaItem ItemRSS2Impl::media() const
+template<typename Family>
+MediaItem ItemRSS2ImplOf<Family>::media() const
 {
     return m_typed.values().media;
 }
 
-PodcastItem ItemRSS2Impl::podcast() const
+template<typename Family>
+PodcastItem ItemRSS2ImplOf<Family>::podcast() const
 {
     return m_typed.values().podcast;
 }
 
-QString ItemRSS2Impl::baseUrl(Field field) const
+template<typename Family>
+QString ItemRSS2ImplOf<Family>::baseUrl(Field field) const
 {
-    const QDomElement &item = m_item.element();
+    const auto &item = m_item.element();
     switch (field) {
     case TitleField:
         return impl::childBase(item, QString(), QStringLiteral("title"), m_documentUrl);
@@ -235,5 +258,8 @@ QString ItemRSS2Impl::baseUrl(Field field) const
         return impl::childBase(item, xhtmlNamespace(), QStringLiteral("body"), m_documentUrl);
     return impl::childBase(item, xhtmlNamespace(), QStringLiteral("div"), m_documentUrl);
 }
+
+template class ItemRSS2ImplOf<RSS2::impl::DomFamily>;
+template class ItemRSS2ImplOf<RSS2::impl::TreeFamily>;
 
 } // namespace Varnel

@@ -3,15 +3,15 @@
 
 // Internal: not exported, not installed.
 
-#include "item.h"
+#include "families_p.h"
 
 #include "../core/item.h"
-#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
-/** An Item computed on each call from an RSS 2 item. */
-class ItemRSS2Impl : public Item
+/** An Item computed on each call from an RSS 2 item of either family. */
+template<typename Family>
+class ItemRSS2ImplOf : public Item
 {
 public:
     /**
@@ -20,9 +20,9 @@ public:
      * the document was read from, and the typed media values inherit from @p channel's
      * (without one, the item's parent is read as the channel).
      */
-    explicit ItemRSS2Impl(const RSS2::Item &item, const QString &feedLanguage = QString(),
-                          const QString &documentUrl = QString(),
-                          const QSharedPointer<const impl::TypedChannelCache> &channel = {});
+    explicit ItemRSS2ImplOf(const typename Family::Item &item, const QString &feedLanguage = QString(),
+                            const QString &documentUrl = QString(),
+                            const QSharedPointer<const typename Family::ChannelTyped> &channel = {});
 
     SpecificItemPtr specificItem() const override;
     /** title, normalised the way the feed's first items write theirs. */
@@ -67,11 +67,14 @@ public:
     QString baseUrl(Field field) const override;
 
 private:
-    RSS2::Item m_item;
+    typename Family::Item m_item;
     QString m_feedLanguage;
     QString m_documentUrl;
-    impl::TypedItemCache m_typed;
+    typename Family::ItemTyped m_typed;
 };
+
+/** The item of a DOM-backed RSS 2 document. */
+using ItemRSS2Impl = ItemRSS2ImplOf<RSS2::impl::DomFamily>;
 
 } // namespace Varnel
 
