@@ -4,10 +4,12 @@
 #include "jsonfeedversion_p.h"
 #include "logging_p.h"
 #include "valuerepair_p.h"
+#include "xmltree_p.h"
 #include "input/decoding_p.h"
 #include "input/feedsniff_p.h"
 #include "input/nestingscan_p.h"
 #include "input/repairdecision_p.h"
+#include "input/repairlog_p.h"
 #include "input/xmlrepairer_p.h"
 
 #include <QDebug>
@@ -43,6 +45,13 @@ public:
     bool parsed = false;
     unsigned int hash = 0;
     bool calculatedHash = false;
+
+    // The streaming read: the element tree, when the bytes can be read without the DOM
+    // (tried once), and whether that showed them free of repairs and errors.
+    bool throughDom = false;
+    bool treeTried = false;
+    bool clean = false;
+    std::shared_ptr<const impl::XmlTree> tree;
 };
 
 DocumentSource::DocumentSource()
@@ -241,28 +250,89 @@ DocumentSource::Mode DocumentSource::mode() const
     return d->mode;
 }
 
+void DocumentSource::setReadThroughDom(bool throughDom)
+{
+    d->throughDom = throughDom;
+}
+
+bool DocumentSource::readsThroughDom() const
+{
+    return d->throughDom;
+}
+
+// Bytes the streaming read took are known to need no repair and to parse: what the DOM
+// would report of them is known without building it.
 QList<XmlRepair> DocumentSource::repairs() const
 {
+    if (!d->parsed && d->clean)
+        return {};
     asDomDocument();
     return d->repairs;
 }
 
 QString DocumentSource::errorMessage() const
 {
+    if (!d->parsed && d->clean)
+        return QString();
     asDomDocument();
     return d->errorMessage;
 }
 
 int DocumentSource::errorLine() const
 {
+    if (!d->parsed && d->clean)
+        return 0;
     asDomDocument();
     return d->errorLine;
 }
 
 int DocumentSource::errorColumn() const
 {
+    if (!d->parsed && d->clean)
+        return 0;
     asDomDocument();
     return d->errorColumn;
+}
+
+std::shared_ptr<const impl::XmlTree> impl::DocumentSourceTree::tree(const DocumentSource &source)
+{
+    DocumentSource::Private &d = *source.d;
+    // A DOM already built is read as it is; a source told to read through the DOM never
+    // gets a tree.
+    if (d.throughDom || d.parsed)
+        return nullptr;
+    if (d.treeTried)
+        return d.tree;
+    d.treeTried = true;
+    if (impl::looksLikeJson(d.array) || d.array.trimmed().isEmpty())
+        return nullptr;
+
+    // Only bytes the DOM would read as they are, with nothing to repair or report: every
+    // other document goes the DOM's way, repairs and errors included.
+    impl::RepairLog decodingLog;
+    const bool lenient = d.mode == DocumentSource::Lenient;
+    const QByteArray forParser = lenient ? impl::bytesForParser(d.array, decodingLog) : d.array;
+    if (!decodingLog.takeRecords().isEmpty())
+        return nullptr;
+    if (impl::scanNesting(forParser, MaxNestingDepth).tooDeep)
+        return nullptr;
+    auto tree = std::make_shared<impl::XmlTree>();
+    if (!tree->build(forParser))
+        return nullptr;
+    if (lenient && impl::needsRepairAfterStrictParse(*tree))
+        return nullptr;
+    // A value the DOM's repair would change (text encoded twice, C1 controls) is reported
+    // with its line: that document is read through the DOM.
+    if (lenient && impl::mayHoldRepairableValues(forParser) && impl::wouldRepairTextValues(*tree))
+        return nullptr;
+    d.clean = true;
+    d.tree = std::move(tree);
+    return d.tree;
+}
+
+void impl::DocumentSourceTree::release(const DocumentSource &source)
+{
+    source.d->tree.reset();
 }
 
 } // namespace Varnel

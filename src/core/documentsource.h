@@ -16,6 +16,7 @@ namespace Varnel {
 
 namespace impl {
 class DocumentSourceJson;
+class DocumentSourceTree;
 }
 
 /**
@@ -98,8 +99,24 @@ public:
     /** Column (1-based) of that error; 0 when the bytes parsed or there is no position. */
     int errorColumn() const;
 
+    /**
+     * Makes parse() read this source (and every copy that shares it) through the DOM,
+     * as the format classes see it, when @p throughDom is true. By default a feed whose
+     * format the library reads straight from the XML tokens (RSS 0.9x/2.0 so far) is read
+     * that way: the same feed, field for field, at a fraction of the time and memory; its
+     * specificDocument(), specific items and additionalProperties() then read the DOM
+     * from the same bytes on first use. Documents that need repairs, have a document type
+     * declaration or are not well-formed are always read through the DOM. Set it before
+     * the first parse.
+     */
+    void setReadThroughDom(bool throughDom);
+
+    /** True when setReadThroughDom(true) was called; false by default. */
+    bool readsThroughDom() const;
+
 private:
     friend class impl::DocumentSourceJson;
+    friend class impl::DocumentSourceTree;
     class Private;
     QSharedPointer<Private> d;
 };

@@ -7,8 +7,12 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 namespace Varnel {
 namespace impl {
+
+class XmlTree;
 
 /** Reaches the JSON cached in a DocumentSource's shared record. */
 class DocumentSourceJson
@@ -21,6 +25,24 @@ public:
      * without parsing when they do not begin as one).
      */
     static QJsonObject object(const DocumentSource &source);
+};
+
+/** Reaches the element tree of the streaming read kept in a DocumentSource's shared record. */
+class DocumentSourceTree
+{
+public:
+    /**
+     * The element tree of @p source's bytes (decoded as the DOM would read them) when
+     * they can be read without the DOM: well-formed XML with no document type declaration,
+     * no unresolved entity, nothing the repair pass would change and nothing to report;
+     * the source then answers repairs() and the error queries without building its DOM.
+     * Null when the source reads through the DOM (or has built its DOM already) and for
+     * every other document. Built on the first call and kept until release().
+     */
+    static std::shared_ptr<const XmlTree> tree(const DocumentSource &source);
+
+    /** Drops the source's reference to its tree, once a feed holds it. */
+    static void release(const DocumentSource &source);
 };
 
 } // namespace impl

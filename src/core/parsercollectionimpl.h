@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <type_traits>
 
 namespace Varnel {
 
@@ -105,10 +106,16 @@ private:
             parsers = m_parserList;
         }
 
-        if (hinted && hinted->accept(source))
-            return parseWith(hinted, formatHint, source, outcome);
+        if (hinted) {
+            if (QSharedPointer<T> feed = readWithoutDom(hinted, formatHint, source, outcome))
+                return feed;
+            if (hinted->accept(source))
+                return parseWith(hinted, formatHint, source, outcome);
+        }
 
         for (AbstractParser *parser : std::as_const(parsers)) {
+            if (QSharedPointer<T> feed = readWithoutDom(parser, parser->format(), source, outcome))
+                return feed;
             if (parser->accept(source))
                 return parseWith(parser, parser->format(), source, outcome);
         }
@@ -199,6 +206,30 @@ private:
         feed = shorter;
         result = second;
         repairs.append(XmlRepair(XmlRepair::CutItemLeftOut, endLine, QLatin1Char('<') + cut.tagName() + QLatin1Char('>')));
+    }
+
+    // The parser's read straight from the tokens, which gives what accept(), parse() and
+    // the mapper would; a null pointer when the parser has none for this source.
+    QSharedPointer<T> readWithoutDom(AbstractParser *parser, const QString &format, const DocumentSource &source,
+                                     ParseOutcome &outcome)
+    {
+        if constexpr (std::is_same_v<T, Feed>) {
+            Mapper<T> *mapper = nullptr;
+            {
+                QReadLocker locker(&m_lock);
+                mapper = m_mappers.value(format);
+            }
+            QSharedPointer<T> feed = parser->readWithoutDom(source, mapper);
+            if (feed)
+                outcome.setFormat(format);
+            return feed;
+        } else {
+            Q_UNUSED(parser);
+            Q_UNUSED(format);
+            Q_UNUSED(source);
+            Q_UNUSED(outcome);
+            return QSharedPointer<T>();
+        }
     }
 
     QSharedPointer<T> parseWith(AbstractParser *parser, const QString &format, const DocumentSource &source,

@@ -1,5 +1,7 @@
 #include "valuerepair_p.h"
 
+#include "xmltree_p.h"
+
 #include "vxcharsets_p.h"
 
 #include <QDomDocument>
@@ -226,6 +228,17 @@ bool readAsWindows1252(const QList<XmlRepair> &repairs)
             return true;
     }
     return false;
+}
+
+bool wouldRepairTextValues(const XmlTree &tree)
+{
+    QList<XmlRepair> records;
+    return tree.anyValue([&records](QStringView view) {
+        // The value as repairValue() sees it, its characters left where they are.
+        QString value = QString::fromRawData(view.data(), view.size());
+        repairValue(value, 0, false, records);
+        return !records.isEmpty();
+    });
 }
 
 QList<XmlRepair> repairTextValues(QDomDocument &doc, bool readAsWindows1252)

@@ -16,6 +16,8 @@ class QDomDocument;
 namespace Varnel {
 namespace impl {
 
+class XmlTree;
+
 /**
  * @p value decoded once more when it is UTF-8 encoded twice: every character in
  * U+0000-U+00FF (or, with @p windows1252, when the document's bytes were read as
@@ -45,6 +47,12 @@ bool mayHoldRepairableValues(QByteArrayView bytes);
  * @p readAsWindows1252: bytes of the document were read as windows-1252 on the way in.
  */
 QList<XmlRepair> repairTextValues(QDomDocument &doc, bool readAsWindows1252);
+
+/**
+ * True when repairTextValues() would change a value of the DOM of the bytes that built
+ * @p tree (read as UTF-8).
+ */
+bool wouldRepairTextValues(const XmlTree &tree);
 
 /** Whether @p repairs hold a reading of bytes as windows-1252. */
 bool readAsWindows1252(const QList<XmlRepair> &repairs);

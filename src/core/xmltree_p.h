@@ -189,6 +189,25 @@ public:
     /** Number of nodes. */
     qsizetype nodeCount() const { return qsizetype(m_nodes.size()); }
 
+    /**
+     * True when @p test holds for one of the values the DOM would let a repair change:
+     * a text, a CDATA section or an attribute value (not comments, not processing
+     * instructions). Each is handed over as a QStringView into the tree.
+     */
+    template<typename Test>
+    bool anyValue(Test test) const
+    {
+        for (const Node &node : m_nodes) {
+            if ((node.kind == XmlNode::Text || node.kind == XmlNode::CData) && test(chars(node.begin, node.count)))
+                return true;
+        }
+        for (const Attr &attr : m_attrs) {
+            if (test(chars(attr.valueBegin, attr.valueSize)))
+                return true;
+        }
+        return false;
+    }
+
 private:
     friend class XmlNode;
 

@@ -1,8 +1,14 @@
 #include "parser.h"
 
 #include "document.h"
+#include "feedrss2impl_p.h"
+#include "rss2mapper_p.h"
+#include "treemodel_p.h"
 
 #include "../core/documentsource.h"
+#include "../core/documentsource_p.h"
+#include "../core/lazydom_p.h"
+#include "../core/xmltree_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -28,6 +34,44 @@ SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
 QString Parser::format() const
 {
     return QStringLiteral("rss2");
+}
+
+namespace {
+
+// The feed the collection gives through the DOM with the library's mapper.
+FeedPtr readThroughDom(const DocumentSource &source)
+{
+    const SpecificDocumentPtr doc = Parser().parse(source);
+    if (!doc || !doc->isValid())
+        return FeedPtr();
+    doc->setDocumentUrl(source.url());
+    return RSS2Mapper().map(doc);
+}
+
+} // namespace
+
+QSharedPointer<Feed> Parser::readWithoutDom(const DocumentSource &source, const Mapper<Feed> *mapper) const
+{
+    // Another mapper makes another feed of the document: it gets the DOM it expects.
+    if (!dynamic_cast<const RSS2Mapper *>(mapper))
+        return {};
+    const std::shared_ptr<const Varnel::impl::XmlTree> tree = Varnel::impl::DocumentSourceTree::tree(source);
+    if (!tree)
+        return {};
+    // accept() and fromDomDocument() on the tree: an rss element at the top, its channel.
+    const Varnel::impl::XmlNode rss = tree->documentElement().ownerDocument().namedItem(u"rss").toElement();
+    if (rss.isNull())
+        return {};
+    const Varnel::impl::XmlElement channel = rss.namedItem(u"channel").toElement();
+    // No channel is an invalid document, which the usual way reports.
+    if (channel.isNull())
+        return {};
+    auto shared = std::make_shared<impl::TreeSource>();
+    shared->tree = tree;
+    shared->dom = std::make_shared<const Varnel::impl::LazyDomFeed>(source, &readThroughDom);
+    Varnel::impl::DocumentSourceTree::release(source);
+    const auto document = std::make_shared<const impl::TreeDocument>(channel, shared, source.url());
+    return FeedPtr(new FeedRSS2ImplOf<impl::TreeFamily>(document));
 }
 
 } // namespace RSS2

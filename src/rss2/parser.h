@@ -31,6 +31,13 @@ public:
 
     /** "rss2". */
     QString format() const override;
+
+    /**
+     * The feed of @p source read from its element tree, without the DOM, when @p mapper
+     * is the library's RSS 2 mapper and the source can be read so (see
+     * DocumentSource::setReadThroughDom()); otherwise a null pointer.
+     */
+    QSharedPointer<Feed> readWithoutDom(const DocumentSource &source, const Mapper<Feed> *mapper) const override;
 };
 
 } // namespace RSS2

@@ -25,7 +25,7 @@ class TreeItem;
 /** What every object on one tree shares: the tree itself and the DOM read behind it. */
 struct TreeSource
 {
-    Varnel::impl::XmlTree tree;
+    std::shared_ptr<const Varnel::impl::XmlTree> tree;
     std::shared_ptr<const Varnel::impl::LazyDomFeed> dom;
 };
 

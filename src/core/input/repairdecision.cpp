@@ -5,6 +5,8 @@
 #include "namespacefixup_p.h"
 #include "prolog_p.h"
 
+#include "../xmltree_p.h"
+
 #include <QDomDocument>
 
 namespace Varnel {
@@ -62,26 +64,42 @@ bool usesUndeclaredEntity(const char *d, qsizetype n)
     return false;
 }
 
+// The root of a parsed document: 1 when it is a feed root without its namespace whose
+// children are Atom's (the pass is needed), 0 when it is another feed root, -1 when it is
+// no feed root (the pass is never worth it). The root is judged as looksLikeFeed() judges it.
+template<typename Element>
+int judgeRoot(const Element &root)
+{
+    const QByteArray rootName = root.localName().toUtf8();
+    if (!isFeedRootName(View(rootName.constData(), size_t(rootName.size()))))
+        return -1;
+    if (root.namespaceURI().isEmpty() && rootName == "feed") {
+        for (Element child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.namespaceURI().isEmpty()) {
+                const QByteArray name = child.localName().toUtf8();
+                if (isAtomChildName(View(name.constData(), size_t(name.size()))))
+                    return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+bool needsRepairAfterStrictParse(const XmlTree &tree)
+{
+    // The tree never holds a document type declaration: only the root can tell.
+    return !tree.isNull() && judgeRoot(tree.documentElement()) > 0;
+}
 
 bool needsRepairAfterStrictParse(const QByteArray &bytes, const QDomDocument &doc)
 {
     if (doc.isNull())
         return false;
-    // Only a feed is worth the pass; the root is judged as looksLikeFeed() judges it.
-    const QDomElement root = doc.documentElement();
-    const QByteArray rootName = root.localName().toUtf8();
-    if (!isFeedRootName(View(rootName.constData(), size_t(rootName.size()))))
-        return false;
-    if (root.namespaceURI().isEmpty() && rootName == "feed") {
-        for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-            if (child.namespaceURI().isEmpty()) {
-                const QByteArray name = child.localName().toUtf8();
-                if (isAtomChildName(View(name.constData(), size_t(name.size()))))
-                    return true;
-            }
-        }
-    }
+    const int root = judgeRoot(doc.documentElement());
+    if (root != 0)
+        return root > 0;
     const QDomDocumentType doctype = doc.doctype();
     if (doctype.isNull() || doctype.name().isEmpty())
         return false;

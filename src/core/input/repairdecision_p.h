@@ -23,6 +23,11 @@ namespace impl {
  */
 VARNEL_AUTOTEST_EXPORT bool needsRepairAfterStrictParse(const QByteArray &bytes, const QDomDocument &doc);
 
+class XmlTree;
+
+/** The same for bytes that built @p tree, which never holds a document type declaration. */
+bool needsRepairAfterStrictParse(const XmlTree &tree);
+
 } // namespace impl
 } // namespace Varnel
 

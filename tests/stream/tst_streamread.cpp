@@ -1,0 +1,127 @@
+// The read straight from the tokens against the read through the DOM: for every input the
+// project keeps (fixtures, fuzz seeds, example feeds), and for the real-world feeds when
+// VARNEL_REALWORLD_CORPUS names their folder, both give the same outcome and the same
+// text, specific and JSON dumps.
+
+#include "readcompare.h"
+
+#include "../../src/rss2/feedrss2impl_p.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Varnel;
+
+namespace {
+
+const QString Url = QStringLiteral("https://feeds.example.org/blog/feed.xml");
+
+QStringList inputs(const QString &root, bool fixturesOnly)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (fixturesOnly
+            && (!(path.contains(QLatin1String("/data/")) || path.contains(QLatin1String("/corpus/"))
+                  || path.contains(QLatin1String("/feeds/")))
+                || path.endsWith(QLatin1String(".expected")) || path.endsWith(QLatin1String(".text"))
+                || path.endsWith(QLatin1String(".specific")) || path.endsWith(QLatin1String(".json"))))
+            continue;
+        files.append(path);
+    }
+    files.sort();
+    return files;
+}
+
+bool readFromTree(const FeedPtr &feed)
+{
+    return dynamic_cast<const FeedRSS2ImplOf<RSS2::impl::TreeFamily> *>(feed.data()) != nullptr;
+}
+
+} // namespace
+
+class TestStreamRead : public QObject
+{
+    Q_OBJECT
+
+private:
+    int m_streamed = 0;
+
+    void compareFile(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        for (const DocumentSource::Mode mode : {DocumentSource::Lenient, DocumentSource::Strict}) {
+            const QString difference = VarnelTest::compareReads(bytes, Url, mode);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        if (readFromTree(VarnelTest::readBytes(bytes, Url, false).feed))
+            ++m_streamed;
+    }
+
+private slots:
+    void fixtures_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString root = QStringLiteral(VARNEL_SOURCE_DIR);
+        QStringList files;
+        for (const QString &dir : {QStringLiteral("/tests"), QStringLiteral("/fuzz/corpus"), QStringLiteral("/examples")})
+            files += inputs(root + dir, true);
+        QVERIFY(files.size() > 100);
+        for (const QString &path : std::as_const(files))
+            QTest::newRow(qPrintable(path.mid(root.size() + 1))) << path;
+    }
+
+    void fixtures()
+    {
+        QFETCH(QString, path);
+        compareFile(path);
+    }
+
+    // The comparison means something only if the default read does take the tree.
+    void someReadFromTheTree()
+    {
+        qInfo("%d inputs read from the tree", m_streamed);
+        QVERIFY2(m_streamed >= 20, qPrintable(QString::number(m_streamed)));
+    }
+
+    // A source told to read through the DOM is, and the other way round.
+    void switchHolds()
+    {
+        const QByteArray rss("<rss version=\"2.0\"><channel><title>T</title><item><title>I</title></item></channel></rss>");
+        QVERIFY(readFromTree(VarnelTest::readBytes(rss, Url, false).feed));
+        const FeedPtr dom = VarnelTest::readBytes(rss, Url, true).feed;
+        QVERIFY(dom);
+        QVERIFY(!readFromTree(dom));
+        // What only the DOM has comes from it on first use, the same elements.
+        const FeedPtr tree = VarnelTest::readBytes(rss, Url, false).feed;
+        QCOMPARE(tree->items().value(0)->specificItem().isNull(), false);
+        QCOMPARE(tree->specificDocument()->isValid(), true);
+    }
+
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString root = qEnvironmentVariable("VARNEL_REALWORLD_CORPUS");
+        if (root.isEmpty())
+            QSKIP("VARNEL_REALWORLD_CORPUS does not name a folder of feeds");
+        QStringList files = inputs(root, false);
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const QString &f) { return !f.endsWith(QLatin1String(".xml")); }),
+                    files.end());
+        for (const QString &path : std::as_const(files))
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+
+    void corpus()
+    {
+        QFETCH(QString, path);
+        compareFile(path);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamRead)
+#include "tst_streamread.moc"
