@@ -11,12 +11,16 @@
 //       and each text (XML feeds only): what reading the XML costs without building a tree;
 //   (t) the element tree of the streaming read built from the same bytes alone (XML
 //       feeds only), set against (s): what keeping the document costs over reading it;
+//   (d) the full read (c) with the source told to read through the DOM, as every feed
+//       was read before the streaming read (the same as c for formats not read so yet);
+//   (v) the values read: (c) without additionalProperties() and the specific document
+//       and items, the accessors that hand out DOM nodes; (w) the same through the DOM;
 // plus the pre-parse nesting scan on its own, and the peak memory of (a) and (c), each
 // in a process of its own that only reads the input file and does that one job.
 //
 //   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf,jsonfeed] [--runs N]
 //                [--no-peak] [--cpu-time] [--csv] [--quick]
-//   varnel-bench --peak a|b|c FILE      (the child mode: prints "peak-kb N")
+//   varnel-bench --peak a|b|c|d|v FILE  (the child mode: prints "peak-kb N")
 //   varnel-bench --typed [--items N] [--rounds N] [--cpu-time]
 //                                       (a generated podcast read fully, with and without
 //                                       every typed iTunes, Podcasting 2.0 and Media RSS
@@ -54,6 +58,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 using namespace VarnelBench;
@@ -71,9 +76,10 @@ using Census = VarnelFuzz::FeedCensus;
 volatile size_t g_sink = 0;
 
 // One full read, as an application makes it: every accessor of the model, no dumps.
-void readFeed(Census &c, const Varnel::FeedPtr &feed)
+void readFeed(Census &c, const Varnel::FeedPtr &feed,
+              VarnelFuzz::FeedWalker::Depth depth = VarnelFuzz::FeedWalker::Fields)
 {
-    VarnelFuzz::FeedWalker walker(VarnelFuzz::FeedWalker::Fields);
+    VarnelFuzz::FeedWalker walker(depth);
     g_sink = g_sink + walker.walk(feed);
     c = walker.census();
 }
@@ -277,7 +283,7 @@ void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed)
     g_sink = g_sink + t.checksum;
 }
 
-enum class Job { Floor, Parse, FullRead, StreamFloor, TreeBuild, TypedRead };
+enum class Job { Floor, Parse, FullRead, StreamFloor, TreeBuild, TypedRead, FullReadDom, ValuesRead, ValuesReadDom };
 
 // The generated JSON Feed starts with '{', every generated XML feed with '<'.
 bool isJson(const QByteArray &bytes)
@@ -334,12 +340,19 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
     }
     case Job::Parse:
         return !Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl)).isNull();
-    case Job::FullRead: {
-        const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
+    case Job::FullRead:
+    case Job::FullReadDom:
+    case Job::ValuesRead:
+    case Job::ValuesReadDom: {
+        Varnel::DocumentSource source(bytes, FeedUrl);
+        source.setReadThroughDom(job == Job::FullReadDom || job == Job::ValuesReadDom);
+        const Varnel::FeedPtr feed = Varnel::parse(source);
         if (!feed)
             return false;
         Census local;
-        readFeed(census ? *census : local, feed);
+        readFeed(census ? *census : local, feed,
+                 job == Job::ValuesRead || job == Job::ValuesReadDom ? VarnelFuzz::FeedWalker::Values
+                                                                     : VarnelFuzz::FeedWalker::Fields);
         return true;
     }
     case Job::TypedRead: {
@@ -375,8 +388,12 @@ int runPeakChild(const QString &mode, const QString &path)
         job = Job::Parse;
     else if (mode == QLatin1String("c"))
         job = Job::FullRead;
+    else if (mode == QLatin1String("d"))
+        job = Job::FullReadDom;
+    else if (mode == QLatin1String("v"))
+        job = Job::ValuesRead;
     else {
-        std::fputs("varnel-bench: --peak takes a, b or c\n", stderr);
+        std::fputs("varnel-bench: --peak takes a, b, c, d or v\n", stderr);
         return 2;
     }
     QFile file(path);
@@ -571,6 +588,11 @@ struct Row
     qint64 scanNs = 0;
     qint64 streamNs = 0; // 0 for JSON Feed, which has no streaming floor here
     qint64 treeNs = 0; // likewise
+    qint64 domNs = 0;
+    qint64 valuesNs = 0;
+    qint64 valuesDomNs = 0;
+    qint64 peakDomKb = -1;
+    qint64 peakValuesKb = -1;
     qint64 peakFloorKb = -1;
     qint64 peakFullKb = -1;
     double parseOverFloor = 0; // medians of the per-run ratios
@@ -578,6 +600,10 @@ struct Row
     double streamOverFloor = 0;
     double fullOverStream = 0;
     double treeOverStream = 0;
+    double fullOverDom = 0;
+    double domOverStream = 0;
+    double valuesOverStream = 0;
+    double valuesOverValuesDom = 0;
     Census census;
 
     double scanPercent() const { return floorNs ? 100.0 * double(scanNs) / double(floorNs) : 0; }
@@ -597,40 +623,41 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     if (warmUp) {
         ok = runJob(Job::Floor, bytes, nullptr) && runJob(Job::Parse, bytes, nullptr)
             && runJob(Job::FullRead, bytes, nullptr) && runJob(Job::StreamFloor, bytes, nullptr)
-            && runJob(Job::TreeBuild, bytes, nullptr);
+            && runJob(Job::TreeBuild, bytes, nullptr) && runJob(Job::FullReadDom, bytes, nullptr)
+            && runJob(Job::ValuesRead, bytes, nullptr) && runJob(Job::ValuesReadDom, bytes, nullptr);
     }
-    std::vector<qint64> floorNs, parseNs, fullNs, scanNs, streamNs, treeNs;
+    std::vector<qint64> floorNs, parseNs, fullNs, scanNs, streamNs, treeNs, domNs, valuesNs, valuesDomNs;
     const bool xml = !isJson(bytes);
     bool tooDeep = false;
+    // The jobs timed alike: the job, where its times go, and whether it reads XML only.
+    struct Timed
+    {
+        Job job;
+        std::vector<qint64> *times;
+        bool xmlOnly;
+    };
+    const Timed timed[] = {
+        {Job::Floor, &floorNs, false},        {Job::Parse, &parseNs, false},
+        {Job::StreamFloor, &streamNs, true},  {Job::TreeBuild, &treeNs, true},
+        {Job::FullReadDom, &domNs, false},    {Job::ValuesRead, &valuesNs, false},
+        {Job::ValuesReadDom, &valuesDomNs, false},
+    };
+    constexpr int Jobs = int(std::size(timed)) + 2;
     for (int i = 0; i < runs && ok && !tooDeep; ++i) {
         // Each run starts with the next job, so that no job always follows the same
         // one and inherits its state of the allocator and caches.
-        for (int k = 0; k < 6; ++k) {
-            switch ((i + k) % 6) {
-            case 0:
-                floorNs.push_back(elapsedNs([&] { ok = runJob(Job::Floor, bytes, nullptr) && ok; }));
-                break;
-            case 1:
-                parseNs.push_back(elapsedNs([&] { ok = runJob(Job::Parse, bytes, nullptr) && ok; }));
-                break;
-            case 2: {
+        for (int k = 0; k < Jobs; ++k) {
+            const int slot = (i + k) % Jobs;
+            if (slot == Jobs - 2) {
                 Census c;
                 fullNs.push_back(elapsedNs([&] { ok = runJob(Job::FullRead, bytes, &c) && ok; }));
                 if (i == 0)
                     census = c;
-                break;
-            }
-            case 3:
+            } else if (slot == Jobs - 1) {
                 scanNs.push_back(elapsedNs([&] { tooDeep = Varnel::impl::scanNesting(bytes, NestingLimit).tooDeep; }));
-                break;
-            case 4:
-                if (xml)
-                    streamNs.push_back(elapsedNs([&] { ok = runJob(Job::StreamFloor, bytes, nullptr) && ok; }));
-                break;
-            case 5:
-                if (xml)
-                    treeNs.push_back(elapsedNs([&] { ok = runJob(Job::TreeBuild, bytes, nullptr) && ok; }));
-                break;
+            } else if (xml || !timed[slot].xmlOnly) {
+                const Job job = timed[slot].job;
+                timed[slot].times->push_back(elapsedNs([&] { ok = runJob(job, bytes, nullptr) && ok; }));
             }
         }
     }
@@ -654,6 +681,13 @@ bool measure(Row &row, const QByteArray &bytes, int runs, bool warmUp, QString *
     row.fullOverStream = medianRatio(fullNs, streamNs);
     row.treeNs = median(treeNs);
     row.treeOverStream = medianRatio(treeNs, streamNs);
+    row.domNs = median(domNs);
+    row.valuesNs = median(valuesNs);
+    row.valuesDomNs = median(valuesDomNs);
+    row.fullOverDom = medianRatio(fullNs, domNs);
+    row.domOverStream = medianRatio(domNs, streamNs);
+    row.valuesOverStream = medianRatio(valuesNs, streamNs);
+    row.valuesOverValuesDom = medianRatio(valuesNs, valuesDomNs);
     row.census = census;
     return true;
 }
@@ -675,7 +709,8 @@ void printTable(const std::vector<Row> &rows)
     const QList<QByteArray> header = {
         "format", "items", "bytes", "a ns", "b ns", "c ns", "scan ns", "scan/a %",
         "c MB/s", "c ns/item", "b/a", "c/a", "peak a KB", "peak c KB", "peak c/a",
-        "s ns", "s/a", "c/s", "t ns", "t/s",
+        "s ns", "s/a", "c/s", "t ns", "t/s", "d ns", "d/s", "c/d", "v ns", "v/s", "w ns", "v/w",
+        "peak d KB", "peak v KB",
     };
     QList<QList<QByteArray>> cells;
     cells.append(header);
@@ -692,6 +727,10 @@ void printTable(const std::vector<Row> &rows)
             r.streamNs ? fixed(r.fullOverStream, 3) : QByteArray("n/a"),
             r.treeNs ? QByteArray::number(r.treeNs) : QByteArray("n/a"),
             r.treeNs ? fixed(r.treeOverStream, 3) : QByteArray("n/a"),
+            QByteArray::number(r.domNs), r.streamNs ? fixed(r.domOverStream, 3) : QByteArray("n/a"),
+            fixed(r.fullOverDom, 3), QByteArray::number(r.valuesNs),
+            r.streamNs ? fixed(r.valuesOverStream, 3) : QByteArray("n/a"), QByteArray::number(r.valuesDomNs),
+            fixed(r.valuesOverValuesDom, 3), kbOrNa(r.peakDomKb), kbOrNa(r.peakValuesKb),
         });
     }
     std::vector<int> width(header.size(), 0);
@@ -714,16 +753,21 @@ void printTable(const std::vector<Row> &rows)
 void printCsv(const std::vector<Row> &rows)
 {
     std::printf("format,items,bytes,runs,a_ns,b_ns,c_ns,scan_ns,scan_pct_of_a,c_mb_per_s,"
-                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a,s_ns,s_over_a,c_over_s,t_ns,t_over_s\n");
+                "c_ns_per_item,b_over_a,c_over_a,peak_a_kb,peak_c_kb,peak_c_over_a,s_ns,s_over_a,c_over_s,t_ns,t_over_s,"
+                "d_ns,d_over_s,c_over_d,v_ns,v_over_s,w_ns,v_over_w,peak_d_kb,peak_v_kb\n");
     for (const Row &r : rows) {
-        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f,%lld,%.4f,%.4f,%lld,%.4f\n",
+        std::printf("%s,%d,%lld,%d,%lld,%lld,%lld,%lld,%.3f,%.2f,%.1f,%.4f,%.4f,%lld,%lld,%.4f,%lld,%.4f,%.4f,%lld,%.4f,"
+                    "%lld,%.4f,%.4f,%lld,%.4f,%lld,%.4f,%lld,%lld\n",
                     qPrintable(r.format), r.items, static_cast<long long>(r.bytes), r.runs,
                     static_cast<long long>(r.floorNs), static_cast<long long>(r.parseNs),
                     static_cast<long long>(r.fullNs), static_cast<long long>(r.scanNs), r.scanPercent(),
                     r.megabytesPerSecond(), r.nsPerItem(), r.parseOverFloor, r.fullOverFloor,
                     static_cast<long long>(r.peakFloorKb), static_cast<long long>(r.peakFullKb),
                     r.peakRatio(), static_cast<long long>(r.streamNs), r.streamOverFloor, r.fullOverStream,
-                    static_cast<long long>(r.treeNs), r.treeOverStream);
+                    static_cast<long long>(r.treeNs), r.treeOverStream, static_cast<long long>(r.domNs),
+                    r.domOverStream, r.fullOverDom, static_cast<long long>(r.valuesNs), r.valuesOverStream,
+                    static_cast<long long>(r.valuesDomNs), r.valuesOverValuesDom,
+                    static_cast<long long>(r.peakDomKb), static_cast<long long>(r.peakValuesKb));
     }
 }
 
@@ -979,7 +1023,9 @@ int main(int argc, char **argv)
                     file.close();
                     row.peakFloorKb = measurePeak("a", path);
                     row.peakFullKb = measurePeak("c", path);
-                    if (row.peakFloorKb < 0 || row.peakFullKb < 0) {
+                    row.peakDomKb = measurePeak("d", path);
+                    row.peakValuesKb = measurePeak("v", path);
+                    if (row.peakFloorKb < 0 || row.peakFullKb < 0 || row.peakDomKb < 0 || row.peakValuesKb < 0) {
                         std::fprintf(stderr, "%s, %d items: FAILED: a peak-memory run failed\n",
                                      qPrintable(name), items);
                         ++failures;

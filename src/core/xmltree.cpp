@@ -98,9 +98,15 @@ qint32 XmlTree::appendChars(QStringView text)
 bool XmlTree::build(const QByteArray &bytes)
 {
     clear();
-    // Rough sizes for a feed: one node per 40 bytes, text about half the bytes.
-    m_nodes.reserve(size_t(bytes.size() / 40 + 16));
-    m_chars.reserve(bytes.size() / 2 + 16);
+    // Reserved once at what the bytes can hold at most, so that nothing is copied while it
+    // grows (a copy of a vector in growth is where the peak memory would be): every node
+    // but a text starts with '<' and a text lies between two, every attribute has its
+    // '=', and no byte gives more than one character. Pages never written are never
+    // touched.
+    const qsizetype markup = bytes.count('<');
+    m_nodes.reserve(size_t(2 * markup + 2));
+    m_attrs.reserve(size_t(bytes.count('=')));
+    m_chars.reserve(bytes.size() + 1);
 
     QXmlStreamReader reader(bytes);
     qint32 current = addNode(XmlNode::Document, -1);

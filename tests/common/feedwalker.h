@@ -60,11 +60,12 @@ class FeedWalker
 public:
     /** What a walk reads. */
     enum Depth {
+        Values,     ///< the accessors that give values: not additionalProperties() nor the specific objects, which hand out DOM nodes
         Fields,     ///< every accessor of the abstract model, as an application reads it
         Everything  ///< the fields, every dump and the visitors too
     };
 
-    explicit FeedWalker(Depth depth = Everything) : m_deep(depth == Everything) { }
+    explicit FeedWalker(Depth depth = Everything) : m_deep(depth == Everything), m_dom(depth != Values) { }
 
     /** Walks @p feed (nothing when null); the sum of the sizes read. */
     size_t walk(const Varnel::FeedPtr &feed)
@@ -211,16 +212,19 @@ private:
         use(item->commentsLink());
         use(item->commentsFeed());
         use(item->commentPostUri());
-        readProperties(item->additionalProperties());
+        if (m_dom)
+            readProperties(item->additionalProperties());
         if (m_deep)
             readTypedValues(item);
         useDump(item);
 
-        const Varnel::SpecificItemPtr specific = item->specificItem();
-        use(specific.isNull());
-        if (m_deep && specific) {
-            Varnel::SpecificItemVisitor visitor;
-            use(visitor.visit(specific.data()));
+        if (m_dom) {
+            const Varnel::SpecificItemPtr specific = item->specificItem();
+            use(specific.isNull());
+            if (m_deep && specific) {
+                Varnel::SpecificItemVisitor visitor;
+                use(visitor.visit(specific.data()));
+            }
         }
 
         m_census.titles += !title.isEmpty();
@@ -251,7 +255,8 @@ private:
             readPerson(person);
         use(feed->language());
         use(feed->copyright());
-        readProperties(feed->additionalProperties());
+        if (m_dom)
+            readProperties(feed->additionalProperties());
         if (m_deep) {
             QJsonObject typed;
             addTypedValues(typed, feed);
@@ -259,17 +264,20 @@ private:
         }
         useDump(feed);
 
-        const Varnel::SpecificDocumentPtr document = feed->specificDocument();
-        use(document.isNull());
-        if (m_deep && document) {
-            use(document->isValid());
-            use(document->debugInfo());
-            Varnel::DocumentVisitor visitor;
-            use(visitor.visit(document.data()));
+        if (m_dom) {
+            const Varnel::SpecificDocumentPtr document = feed->specificDocument();
+            use(document.isNull());
+            if (m_deep && document) {
+                use(document->isValid());
+                use(document->debugInfo());
+                Varnel::DocumentVisitor visitor;
+                use(visitor.visit(document.data()));
+            }
         }
     }
 
     const bool m_deep;
+    const bool m_dom;
     size_t m_sum = 0;
     FeedCensus m_census;
     std::function<void(const Varnel::ItemPtr &)> m_itemReader;

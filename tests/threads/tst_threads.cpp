@@ -88,6 +88,7 @@ private Q_SLOTS:
     void initTestCase();
     void firstUseOnEightThreads();
     void sameResultsOnEightThreads();
+    void domOfOneFeedOnEightThreads();
 
 private:
     QList<Input> m_inputs;
@@ -162,6 +163,55 @@ void TestThreads::sameResultsOnEightThreads()
     for (int t = 0; t < Threads; ++t)
         QVERIFY2(firstDifference[t].isEmpty(), qPrintable(QStringLiteral("thread %1 read %2 differently").arg(t).arg(firstDifference[t])));
     QCOMPARE(parses.load(), Threads * Rounds);
+}
+
+// What only the DOM gives of an item: its additional properties, its specific item and its
+// typed values.
+QString domFingerprint(const ItemPtr &item)
+{
+    QString text = QStringList(item->additionalProperties().keys()).join(u',');
+    const SpecificItemPtr specific = item->specificItem();
+    if (const auto *rss = dynamic_cast<const RSS2::Item *>(specific.data()))
+        text += rss->debugInfo();
+    text += QString::number(item->media().contents().size()) + item->itunes().title();
+    return text;
+}
+
+// A feed read without the DOM builds it once, on first use, for the feed and all its
+// items: the items of one feed, each on one thread, ask for it at the same time.
+void TestThreads::domOfOneFeedOnEightThreads()
+{
+    const QByteArray bytes = VarnelBench::generateFeed(VarnelBench::FeedFormat::Rss2, 40);
+    DocumentSource throughDom(bytes, QString());
+    throughDom.setReadThroughDom(true);
+    QStringList expected;
+    for (const ItemPtr &item : parse(throughDom)->items())
+        expected.append(domFingerprint(item));
+    QCOMPARE(expected.size(), 40);
+
+    constexpr int Threads = 8;
+    for (int round = 0; round < 20; ++round) {
+        const FeedPtr feed = parse(DocumentSource(bytes, QString()));
+        const QList<ItemPtr> items = feed->items();
+        std::atomic<bool> go{false};
+        std::vector<QStringList> seen(Threads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            threads.emplace_back([&items, &go, &seen, t] {
+                while (!go.load())
+                    std::this_thread::yield();
+                for (qsizetype i = t; i < items.size(); i += Threads)
+                    seen[size_t(t)].append(domFingerprint(items.at(i)));
+            });
+        }
+        go = true;
+        for (std::thread &thread : threads)
+            thread.join();
+        for (int t = 0; t < Threads; ++t) {
+            for (qsizetype k = 0; k < seen[size_t(t)].size(); ++k)
+                QCOMPARE(seen[size_t(t)].at(k), expected.at(t + k * Threads));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestThreads)
