@@ -1,5 +1,6 @@
 // The iTunes podcast children of a channel and an item as typed values.
 #include "typedreaders_p.h"
+#include "xmltree_p.h"
 
 #include "elementwrapper_p.h"
 #include "valuerules_p.h"
@@ -12,15 +13,16 @@ namespace {
 // Apple nests one level of subcategory; a deeper tree is kept, but not without end.
 const int MaxCategoryDepth = 8;
 
-ItunesCategory categoryOf(const QDomElement &element, int depth)
+template<typename E>
+ItunesCategory categoryOf(const E &element, int depth)
 {
     ItunesCategory category;
     category.setText(element.attribute(QStringLiteral("text")).simplified());
     if (depth + 1 < MaxCategoryDepth) {
         QList<ItunesCategory> subcategories;
-        const QList<QDomElement> children =
+        const QList<E> children =
             typedChildren(element, TypedNamespace::Itunes, QStringLiteral("category"));
-        for (const QDomElement &child : children)
+        for (const E &child : children)
             subcategories.append(categoryOf(child, depth + 1));
         category.setSubcategories(subcategories);
     }
@@ -28,7 +30,8 @@ ItunesCategory categoryOf(const QDomElement &element, int depth)
 }
 
 // Artwork is an href attribute; some feeds write the URL as the element's text instead.
-QString imageOf(const QDomElement &element)
+template<typename E>
+QString imageOf(const E &element)
 {
     QString url = trimmedAttribute(element, QStringLiteral("href"));
     if (url.isEmpty())
@@ -48,8 +51,8 @@ QString oneOf(const QString &text, std::initializer_list<const char *> words)
 }
 
 // Elements the channel and the item share; true when @p name is one of them.
-template<typename Values>
-bool readShared(const QDomElement &child, const QString &name, Values &values)
+template<typename E, typename Values>
+bool readShared(const E &child, const QString &name, Values &values)
 {
     if (name == QLatin1String("author")) {
         if (values.author().isEmpty())
@@ -82,7 +85,8 @@ bool readShared(const QDomElement &child, const QString &name, Values &values)
 
 } // namespace
 
-void readItunesChannelChild(const QDomElement &child, const QString &name, ItunesFeed &values)
+template<typename E>
+void readItunesChannelChild(const E &child, const QString &name, ItunesFeed &values)
 {
     if (readShared(child, name, values))
         return;
@@ -91,8 +95,8 @@ void readItunesChannelChild(const QDomElement &child, const QString &name, Itune
     } else if (name == QLatin1String("owner")) {
         if (values.owner().isNull()) {
             ItunesOwner owner;
-            const QList<QDomElement> names = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("name"));
-            const QList<QDomElement> emails = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("email"));
+            const QList<E> names = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("name"));
+            const QList<E> emails = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("email"));
             owner.setName(names.isEmpty() ? QString() : trimmedText(names.first()));
             owner.setEmail(emails.isEmpty() ? QString() : trimmedText(emails.first()));
             values.setOwner(owner);
@@ -109,7 +113,8 @@ void readItunesChannelChild(const QDomElement &child, const QString &name, Itune
     }
 }
 
-void readItunesItemChild(const QDomElement &child, const QString &name, ItunesItem &values)
+template<typename E>
+void readItunesItemChild(const E &child, const QString &name, ItunesItem &values)
 {
     if (readShared(child, name, values))
         return;
@@ -127,6 +132,12 @@ void readItunesItemChild(const QDomElement &child, const QString &name, ItunesIt
             values.setEpisodeType(oneOf(elementText(child), {"full", "trailer", "bonus"}));
     }
 }
+
+// The readers for the DOM and for the element tree.
+template void readItunesChannelChild<QDomElement>(const QDomElement &, const QString &, ItunesFeed &);
+template void readItunesChannelChild<XmlElement>(const XmlElement &, const QString &, ItunesFeed &);
+template void readItunesItemChild<QDomElement>(const QDomElement &, const QString &, ItunesItem &);
+template void readItunesItemChild<XmlElement>(const XmlElement &, const QString &, ItunesItem &);
 
 } // namespace impl
 } // namespace Varnel

@@ -1,6 +1,7 @@
 // The Media RSS elements of a channel, an item, a group and a content as typed values,
 // and the rule by which the deeper level's element wins.
 #include "typedreaders_p.h"
+#include "xmltree_p.h"
 
 #include "elementwrapper_p.h"
 #include "valuerules_p.h"
@@ -10,18 +11,20 @@ namespace impl {
 
 namespace {
 
-MediaText textOf(const QDomElement &element)
+template<typename E>
+MediaText textOf(const E &element)
 {
-    const AttributeList ea(element);
+    const BasicAttributeList ea(element);
     MediaText text;
     text.setText(trimmedText(element));
     text.setType(ea.textOr(QStringLiteral("type"), QStringLiteral("plain")));
     return text;
 }
 
-MediaStarRating starRatingOf(const QDomElement &element)
+template<typename E>
+MediaStarRating starRatingOf(const E &element)
 {
-    const AttributeList ea(element);
+    const BasicAttributeList ea(element);
     MediaStarRating rating;
     rating.setAverage(readDecimal(ea.text(QStringLiteral("average"))));
     rating.setCount(readBigCount(ea.text(QStringLiteral("count"))));
@@ -30,9 +33,10 @@ MediaStarRating starRatingOf(const QDomElement &element)
     return rating;
 }
 
-MediaStatistics statisticsOf(const QDomElement &element)
+template<typename E>
+MediaStatistics statisticsOf(const E &element)
 {
-    const AttributeList ea(element);
+    const BasicAttributeList ea(element);
     MediaStatistics statistics;
     statistics.setViews(readBigCount(ea.text(QStringLiteral("views"))));
     statistics.setFavorites(readBigCount(ea.text(QStringLiteral("favorites"))));
@@ -61,10 +65,11 @@ QList<MediaTag> tagsOf(const QString &text)
     return tags;
 }
 
-MediaCommunity communityOf(const QDomElement &element)
+template<typename E>
+MediaCommunity communityOf(const E &element)
 {
     MediaCommunity community;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (E child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Media)
             continue;
         const QString name = child.localName();
@@ -78,17 +83,18 @@ MediaCommunity communityOf(const QDomElement &element)
     return community;
 }
 
-MediaEmbed embedOf(const QDomElement &element)
+template<typename E>
+MediaEmbed embedOf(const E &element)
 {
-    const AttributeList ea(element);
+    const BasicAttributeList ea(element);
     MediaEmbed embed;
     embed.setUrl(ea.url(QStringLiteral("url")));
     embed.setWidth(readCount(ea.text(QStringLiteral("width"))));
     embed.setHeight(readCount(ea.text(QStringLiteral("height"))));
     QList<MediaParam> params;
-    const QList<QDomElement> children = typedChildren(element, TypedNamespace::Media, QStringLiteral("param"));
-    for (const QDomElement &child : children) {
-        const AttributeList ca(child);
+    const QList<E> children = typedChildren(element, TypedNamespace::Media, QStringLiteral("param"));
+    for (const E &child : children) {
+        const BasicAttributeList ca(child);
         MediaParam param;
         param.setName(ca.text(QStringLiteral("name")));
         param.setValue(trimmedText(child));
@@ -100,7 +106,8 @@ MediaEmbed embedOf(const QDomElement &element)
 
 // The elements every level may hold; false when @p name is none of them. Elements meant
 // once per level keep the first.
-bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
+template<typename E>
+bool readDetail(const E &child, const QString &name, MediaDetails &d)
 {
     if (name == QStringLiteral("title")) {
         if (d.title().isNull())
@@ -112,7 +119,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         if (d.keywords().isEmpty())
             d.setKeywords(splitList(elementText(child)));
     } else if (name == QStringLiteral("thumbnail")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaThumbnail thumbnail;
         thumbnail.setUrl(ca.url(QStringLiteral("url")));
         thumbnail.setWidth(readCount(ca.text(QStringLiteral("width"))));
@@ -120,7 +127,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         thumbnail.setTime(readDuration(ca.text(QStringLiteral("time"))));
         appendTo(d, &MediaDetails::thumbnails, &MediaDetails::setThumbnails, std::move(thumbnail));
     } else if (name == QStringLiteral("player")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         if (d.player().isNull()) {
             MediaPlayer player;
             player.setUrl(ca.url(QStringLiteral("url")));
@@ -129,27 +136,27 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             d.setPlayer(player);
         }
     } else if (name == QStringLiteral("credit")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaCredit credit;
         credit.setName(trimmedText(child));
         credit.setRole(ca.text(QStringLiteral("role")));
         credit.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:ebu")));
         appendTo(d, &MediaDetails::credits, &MediaDetails::setCredits, std::move(credit));
     } else if (name == QStringLiteral("rating")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaRating rating;
         rating.setValue(trimmedText(child));
         rating.setScheme(ca.textOr(QStringLiteral("scheme"), QStringLiteral("urn:simple")));
         appendTo(d, &MediaDetails::ratings, &MediaDetails::setRatings, std::move(rating));
     } else if (name == QStringLiteral("restriction")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaRestriction restriction;
         restriction.setRelationship(ca.text(QStringLiteral("relationship")));
         restriction.setType(ca.text(QStringLiteral("type")));
         restriction.setValues(elementText(child).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
         appendTo(d, &MediaDetails::restrictions, &MediaDetails::setRestrictions, std::move(restriction));
     } else if (name == QStringLiteral("copyright")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         if (d.copyright().isNull()) {
             MediaCopyright copyright;
             copyright.setText(trimmedText(child));
@@ -157,7 +164,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             d.setCopyright(copyright);
         }
     } else if (name == QStringLiteral("category")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaCategory category;
         category.setTerm(trimmedText(child));
         category.setScheme(
@@ -165,7 +172,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         category.setLabel(ca.text(QStringLiteral("label")));
         appendTo(d, &MediaDetails::categories, &MediaDetails::setCategories, std::move(category));
     } else if (name == QStringLiteral("hash")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         MediaHash hash;
         hash.setValue(trimmedText(child));
         hash.setAlgo(ca.textOr(QStringLiteral("algo"), QStringLiteral("md5")));
@@ -174,7 +181,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
         if (d.embed().isNull())
             d.setEmbed(embedOf(child));
     } else if (name == QStringLiteral("license")) {
-        const AttributeList ca(child);
+        const BasicAttributeList ca(child);
         if (d.license().isNull()) {
             MediaLicense license;
             license.setName(trimmedText(child));
@@ -193,9 +200,10 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
 
 // Fills @p content, a new entry of its list: a media content is over a kilobyte, and
 // filled where it stays it is not moved there.
-void readContent(const QDomElement &element, MediaContent &content)
+template<typename E>
+void readContent(const E &element, MediaContent &content)
 {
-    const AttributeList ea(element);
+    const BasicAttributeList ea(element);
     // The common attributes first: once those written are found, the rest are not looked up.
     content.setUrl(ea.url(QStringLiteral("url")));
     content.setType(ea.text(QStringLiteral("type")));
@@ -212,19 +220,20 @@ void readContent(const QDomElement &element, MediaContent &content)
     content.setSamplingrate(readDecimal(ea.text(QStringLiteral("samplingrate"))));
     content.setChannels(readCount(ea.text(QStringLiteral("channels"))));
     MediaDetails details;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (E child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (typedNamespaceOf(child.namespaceURI()) == TypedNamespace::Media)
             readDetail(child, child.localName(), details);
     }
     content.setDetails(details);
 }
 
-MediaGroup groupOf(const QDomElement &element)
+template<typename E>
+MediaGroup groupOf(const E &element)
 {
     MediaGroup group;
     QList<MediaContent> contents;
     MediaDetails details;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (E child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Media)
             continue;
         const QString name = child.localName();
@@ -240,7 +249,8 @@ MediaGroup groupOf(const QDomElement &element)
 
 } // namespace
 
-void readMediaChild(const QDomElement &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
+template<typename E>
+void readMediaChild(const E &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
                     QList<MediaGroup> *groups)
 {
     if (readDetail(child, name, details))
@@ -277,6 +287,12 @@ void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
     }
     item.setGroups(groups);
 }
+
+// The readers for the DOM and for the element tree.
+template void readMediaChild<QDomElement>(const QDomElement &, const QString &, MediaDetails &, QList<MediaContent> *,
+                                          QList<MediaGroup> *);
+template void readMediaChild<XmlElement>(const XmlElement &, const QString &, MediaDetails &, QList<MediaContent> *,
+                                         QList<MediaGroup> *);
 
 } // namespace impl
 } // namespace Varnel

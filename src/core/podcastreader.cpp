@@ -1,5 +1,6 @@
 // The Podcasting 2.0 children of a channel and an item as typed values.
 #include "typedreaders_p.h"
+#include "xmltree_p.h"
 
 #include "elementwrapper_p.h"
 #include "valuerules_p.h"
@@ -11,18 +12,20 @@ namespace impl {
 
 namespace {
 
-PodcastFunding fundingOf(const QDomElement &e)
+template<typename E>
+PodcastFunding fundingOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastFunding funding;
     funding.setUrl(a.url(QStringLiteral("url")));
     funding.setText(trimmedText(e));
     return funding;
 }
 
-PodcastPerson personOf(const QDomElement &e)
+template<typename E>
+PodcastPerson personOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastPerson person;
     person.setName(trimmedText(e));
     person.setRole(a.textOr(QStringLiteral("role"), QStringLiteral("host")));
@@ -32,9 +35,10 @@ PodcastPerson personOf(const QDomElement &e)
     return person;
 }
 
-PodcastLocation locationOf(const QDomElement &e)
+template<typename E>
+PodcastLocation locationOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastLocation location;
     location.setName(trimmedText(e));
     location.setRel(a.textOr(QStringLiteral("rel"), QStringLiteral("subject")));
@@ -44,27 +48,30 @@ PodcastLocation locationOf(const QDomElement &e)
     return location;
 }
 
-PodcastLicense licenseOf(const QDomElement &e)
+template<typename E>
+PodcastLicense licenseOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastLicense license;
     license.setName(trimmedText(e));
     license.setUrl(a.url(QStringLiteral("url")));
     return license;
 }
 
-PodcastTxt txtOf(const QDomElement &e)
+template<typename E>
+PodcastTxt txtOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastTxt txt;
     txt.setText(trimmedText(e));
     txt.setPurpose(a.text(QStringLiteral("purpose")));
     return txt;
 }
 
-PodcastRemoteItem remoteItemOf(const QDomElement &e)
+template<typename E>
+PodcastRemoteItem remoteItemOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastRemoteItem item;
     item.setFeedGuid(a.text(QStringLiteral("feedGuid")));
     item.setFeedUrl(a.url(QStringLiteral("feedUrl")));
@@ -74,9 +81,10 @@ PodcastRemoteItem remoteItemOf(const QDomElement &e)
     return item;
 }
 
-PodcastSocialInteract socialInteractOf(const QDomElement &e)
+template<typename E>
+PodcastSocialInteract socialInteractOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastSocialInteract social;
     social.setProtocol(a.text(QStringLiteral("protocol")));
     social.setUri(a.url(QStringLiteral("uri")));
@@ -86,12 +94,13 @@ PodcastSocialInteract socialInteractOf(const QDomElement &e)
     return social;
 }
 
-QList<PodcastValueRecipient> recipientsOf(const QDomElement &e)
+template<typename E>
+QList<PodcastValueRecipient> recipientsOf(const E &e)
 {
     QList<PodcastValueRecipient> list;
-    const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueRecipient"));
-    for (const QDomElement &child : children) {
-        const AttributeList ca(child);
+    const QList<E> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueRecipient"));
+    for (const E &child : children) {
+        const BasicAttributeList ca(child);
         PodcastValueRecipient recipient;
         recipient.setName(ca.text(QStringLiteral("name")));
         recipient.setType(ca.text(QStringLiteral("type")));
@@ -105,18 +114,19 @@ QList<PodcastValueRecipient> recipientsOf(const QDomElement &e)
     return list;
 }
 
-PodcastValue valueOf(const QDomElement &e)
+template<typename E>
+PodcastValue valueOf(const E &e)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     PodcastValue value;
     value.setType(a.text(QStringLiteral("type")));
     value.setMethod(a.text(QStringLiteral("method")));
     value.setSuggested(readDecimal(a.text(QStringLiteral("suggested"))));
     value.setRecipients(recipientsOf(e));
     QList<PodcastValueTimeSplit> splits;
-    const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueTimeSplit"));
-    for (const QDomElement &child : children) {
-        const AttributeList ca(child);
+    const QList<E> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("valueTimeSplit"));
+    for (const E &child : children) {
+        const BasicAttributeList ca(child);
         PodcastValueTimeSplit split;
         split.setStartTime(readDecimal(ca.text(QStringLiteral("startTime"))));
         split.setDuration(readDecimal(ca.text(QStringLiteral("duration"))));
@@ -127,7 +137,7 @@ PodcastValue valueOf(const QDomElement &e)
         if (!share && percentage.startsWith(QLatin1Char('-')) && readDecimal(percentage.mid(1)))
             share = 0;
         split.setRemotePercentage(qBound(0.0, share.value_or(100), 100.0));
-        const QList<QDomElement> remote = typedChildren(child, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
+        const QList<E> remote = typedChildren(child, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
         if (!remote.isEmpty())
             split.setRemoteItem(remoteItemOf(remote.first()));
         split.setRecipients(recipientsOf(child));
@@ -139,9 +149,10 @@ PodcastValue valueOf(const QDomElement &e)
 
 } // namespace
 
-void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastFeed &v)
+template<typename E>
+void readPodcastChannelChild(const E &e, const QString &name, PodcastFeed &v)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     if (name == QStringLiteral("locked")) {
         if (!v.locked()) {
             v.setLocked(readYesNo(elementText(e)));
@@ -179,8 +190,8 @@ void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastF
         appendTo(v, &PodcastFeed::remoteItems, &PodcastFeed::setRemoteItems, remoteItemOf(e));
     } else if (name == QStringLiteral("podroll")) {
         QList<PodcastRemoteItem> podroll = v.podroll();
-        const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
-        for (const QDomElement &child : children)
+        const QList<E> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
+        for (const E &child : children)
             podroll.append(remoteItemOf(child));
         v.setPodroll(podroll);
     } else if (name == QStringLiteral("updateFrequency")) {
@@ -207,9 +218,10 @@ void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastF
     }
 }
 
-void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem &v)
+template<typename E>
+void readPodcastItemChild(const E &e, const QString &name, PodcastItem &v)
 {
-    const AttributeList a(e);
+    const BasicAttributeList a(e);
     if (name == QStringLiteral("transcript")) {
         PodcastTranscript transcript;
         transcript.setUrl(a.url(QStringLiteral("url")));
@@ -259,10 +271,10 @@ void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem
         alternate.setCodecs(a.text(QStringLiteral("codecs")));
         alternate.setDefault(readTrueFalse(a.text(QStringLiteral("default"))).value_or(false));
         QList<PodcastSource> sources;
-        for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        for (E child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (typedNamespaceOf(child.namespaceURI()) != TypedNamespace::Podcast)
                 continue;
-            const AttributeList ca(child);
+            const BasicAttributeList ca(child);
             if (child.localName() == QStringLiteral("source")) {
                 PodcastSource source;
                 source.setUri(ca.url(QStringLiteral("uri")));
@@ -287,6 +299,12 @@ void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem
         appendTo(v, &PodcastItem::fundings, &PodcastItem::setFundings, fundingOf(e));
     }
 }
+
+// The readers for the DOM and for the element tree.
+template void readPodcastChannelChild<QDomElement>(const QDomElement &, const QString &, PodcastFeed &);
+template void readPodcastChannelChild<XmlElement>(const XmlElement &, const QString &, PodcastFeed &);
+template void readPodcastItemChild<QDomElement>(const QDomElement &, const QString &, PodcastItem &);
+template void readPodcastItemChild<XmlElement>(const XmlElement &, const QString &, PodcastItem &);
 
 } // namespace impl
 } // namespace Varnel

@@ -5,7 +5,6 @@
 #include "elementwrapper.h"
 #include "namespaces.h"
 
-#include <QDomNamedNodeMap>
 
 namespace Varnel {
 namespace impl {
@@ -25,9 +24,9 @@ const TypedNamespaceNames &names()
     return instance;
 }
 
-// An absolute URI stays as written: QUrl would fold the case of a host, and some schemes
-// (ipfs, magnet) carry case-sensitive names there.
-bool hasScheme(const QString &url)
+} // namespace
+
+bool hasUrlScheme(const QString &url)
 {
     if (url.isEmpty() || !url.at(0).isLetter() || url.at(0).unicode() > 127)
         return false;
@@ -41,6 +40,8 @@ bool hasScheme(const QString &url)
     }
     return false;
 }
+
+namespace {
 
 // One wrapper of no element for all who have none: a null wrapper is never changed, so
 // sharing it across feeds and threads is safe.
@@ -89,11 +90,14 @@ TypedNamespace typedNamespaceOf(const QString &uri)
     return TypedNamespace::Other;
 }
 
-ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children)
+namespace {
+
+template<typename Child>
+ChannelTypedValues channelTypedValuesOf(const std::vector<Child> &children)
 {
     ChannelTypedValues values;
-    for (const ChildElement &entry : children) {
-        const QDomElement &child = entry.element;
+    for (const Child &entry : children) {
+        const auto &child = entry.element;
         switch (typedNamespaceOfKnown(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
             readItunesChannelChild(child, entry.localName, values.itunes);
@@ -112,14 +116,14 @@ ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &child
     return values;
 }
 
-void readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia,
-                         ItemTypedValues &values)
+template<typename Child>
+void itemTypedValuesOf(const std::vector<Child> &children, const MediaDetails &channelMedia, ItemTypedValues &values)
 {
     QList<MediaContent> contents;
     QList<MediaGroup> groups;
     MediaDetails details;
-    for (const ChildElement &entry : children) {
-        const QDomElement &child = entry.element;
+    for (const Child &entry : children) {
+        const auto &child = entry.element;
         switch (typedNamespaceOfKnown(entry.namespaceURI)) {
         case TypedNamespace::Itunes:
             readItunesItemChild(child, entry.localName, values.itunes);
@@ -140,67 +144,28 @@ void readItemTypedValues(const std::vector<ChildElement> &children, const MediaD
     applyMediaInheritance(values.media, channelMedia);
 }
 
-AttributeList::AttributeList(const QDomElement &element)
-    : m_element(element)
+} // namespace
+
+ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children)
 {
+    return channelTypedValuesOf(children);
 }
 
-QString AttributeList::text(const QString &name) const
+ChannelTypedValues readChannelTypedValues(const std::vector<TreeWrapper::Child> &children)
 {
-    // Counted on the first lookup: many elements are read for their text alone, and
-    // taking the attribute map costs a handle and its reference count.
-    if (m_unfound < 0)
-        m_unfound = m_element.attributes().length();
-    if (m_unfound == 0)
-        return QString();
-    QString value = m_element.attribute(name);
-    // An attribute written empty may read as a null string too; then it is not counted,
-    // which only means the remaining lookups all ask the DOM.
-    if (!value.isNull())
-        --m_unfound;
-    // Nearly every attribute is written without surrounding blanks: the string then is
-    // the DOM's own, not a trimmed copy.
-    if (value.isEmpty() || (!value.at(0).isSpace() && !value.at(value.size() - 1).isSpace()))
-        return value;
-    return value.trimmed();
+    return channelTypedValuesOf(children);
 }
 
-QString AttributeList::url(const QString &name) const
+void readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia,
+                         ItemTypedValues &values)
 {
-    return resolvedUrl(m_element, text(name));
+    itemTypedValuesOf(children, channelMedia, values);
 }
 
-QString AttributeList::textOr(const QString &name, const QString &fallback) const
+void readItemTypedValues(const std::vector<TreeWrapper::Child> &children, const MediaDetails &channelMedia,
+                         ItemTypedValues &values)
 {
-    const QString value = text(name);
-    return value.isEmpty() ? fallback : value;
-}
-
-QString trimmedText(const QDomElement &element)
-{
-    return elementText(element).trimmed();
-}
-
-QString trimmedAttribute(const QDomElement &element, const QString &name)
-{
-    return element.attribute(name).trimmed();
-}
-
-QString resolvedUrl(const QDomElement &element, const QString &url)
-{
-    if (url.isEmpty() || hasScheme(url))
-        return url;
-    return ElementWrapper(element).completeURI(url);
-}
-
-QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName)
-{
-    QList<QDomElement> list;
-    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.localName() == localName && typedNamespaceOf(child.namespaceURI()) == ns)
-            list.append(child);
-    }
-    return list;
+    itemTypedValuesOf(children, channelMedia, values);
 }
 
 const ChannelTypedValues &TypedChannelCache::values() const

@@ -10,11 +10,14 @@
 #include "itunes.h"
 #include "mediarss.h"
 #include "podcast.h"
+#include "treewrapper_p.h"
+#include "xmltree_p.h"
 
 #include <QDomElement>
 #include <QSharedPointer>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Varnel {
@@ -47,6 +50,8 @@ struct ItemTypedValues
 
 /** The typed values of a channel's @p children, in one pass over them. */
 ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &children);
+/** The same over the element tree. */
+ChannelTypedValues readChannelTypedValues(const std::vector<TreeWrapper::Child> &children);
 
 /**
  * Reads the typed values of an item's @p children into @p values, which are empty, in one
@@ -54,67 +59,146 @@ ChannelTypedValues readChannelTypedValues(const std::vector<ChildElement> &child
  */
 void readItemTypedValues(const std::vector<ChildElement> &children, const MediaDetails &channelMedia,
                          ItemTypedValues &values);
+/** The same over the element tree. */
+void readItemTypedValues(const std::vector<TreeWrapper::Child> &children, const MediaDetails &channelMedia,
+                         ItemTypedValues &values);
+
+// The readers of single elements, for a QDomElement or an XmlElement (instantiated for
+// both where they are defined).
 
 /** Adds @p child, an itunes: element of a channel, to @p values. */
-void readItunesChannelChild(const QDomElement &child, const QString &name, ItunesFeed &values);
+template<typename Element>
+void readItunesChannelChild(const Element &child, const QString &name, ItunesFeed &values);
 
 /** Adds @p child, an itunes: element of an item, to @p values. */
-void readItunesItemChild(const QDomElement &child, const QString &name, ItunesItem &values);
+template<typename Element>
+void readItunesItemChild(const Element &child, const QString &name, ItunesItem &values);
 
 /**
  * Adds @p child, a media: element, to @p details when it is one of the elements every
  * level may hold, else to @p contents or @p groups (when given) when it is a media:content
  * or media:group.
  */
-void readMediaChild(const QDomElement &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
+template<typename Element>
+void readMediaChild(const Element &child, const QString &name, MediaDetails &details, QList<MediaContent> *contents,
                     QList<MediaGroup> *groups);
 
 /** Fills the effective details of every content of @p item, the channel's coming last. */
 void applyMediaInheritance(MediaItem &item, const MediaDetails &channel);
 
 /** Adds @p child, a podcast: element of a channel, to @p values. */
-void readPodcastChannelChild(const QDomElement &child, const QString &name, PodcastFeed &values);
+template<typename Element>
+void readPodcastChannelChild(const Element &child, const QString &name, PodcastFeed &values);
 
 /** Adds @p child, a podcast: element of an item, to @p values. */
-void readPodcastItemChild(const QDomElement &child, const QString &name, PodcastItem &values);
+template<typename Element>
+void readPodcastItemChild(const Element &child, const QString &name, PodcastItem &values);
 
 /** The attributes of one element as the typed readers take them: trimmed, URLs resolved. */
-class AttributeList
+template<typename Element>
+class BasicAttributeList
 {
 public:
     /** The attributes of @p element, which must outlive the list. */
-    explicit AttributeList(const QDomElement &element);
+    explicit BasicAttributeList(const Element &element) : m_element(element) {}
 
     /** The value of the attribute @p name, trimmed; empty when absent. */
-    QString text(const QString &name) const;
+    QString text(const QString &name) const
+    {
+        // Counted on the first lookup: many elements are read for their text alone, and
+        // taking the attribute map costs a handle and its reference count.
+        if (m_unfound < 0)
+            m_unfound = attributeCount();
+        if (m_unfound == 0)
+            return QString();
+        QString value = m_element.attribute(name);
+        // An attribute written empty may read as a null string too; then it is not
+        // counted, which only means the remaining lookups all ask the element.
+        if (!value.isNull())
+            --m_unfound;
+        // Nearly every attribute is written without surrounding blanks: the string then
+        // is the element's own, not a trimmed copy.
+        if (value.isEmpty() || (!value.at(0).isSpace() && !value.at(value.size() - 1).isSpace()))
+            return value;
+        return value.trimmed();
+    }
 
     /** The value of the attribute @p name resolved as a URL (see resolvedUrl()). */
     QString url(const QString &name) const;
 
     /** text(), or @p fallback when the attribute is absent or blank. */
-    QString textOr(const QString &name, const QString &fallback) const;
+    QString textOr(const QString &name, const QString &fallback) const
+    {
+        const QString value = text(name);
+        return value.isEmpty() ? fallback : value;
+    }
 
 private:
+    int attributeCount() const
+    {
+        if constexpr (std::is_same_v<Element, QDomElement>)
+            return m_element.attributes().length();
+        else
+            return m_element.attributeCount();
+    }
+
     // A reference: a handle of its own would cost two atomic reference counts for
     // every element read.
-    const QDomElement &m_element;
+    const Element &m_element;
     // The attributes not yet found. The readers ask for every attribute a tag defines,
     // most of them absent, and each lookup costs a hash of the name: once all that are
     // there have been found, the rest are known to be absent.
     mutable int m_unfound = -1;
 };
 
+/** The attributes of a DOM element. */
+using AttributeList = BasicAttributeList<QDomElement>;
+
+/** True when @p url starts with a scheme: an absolute URI, which stays as written. */
+bool hasUrlScheme(const QString &url);
+
 /** The text of @p element, trimmed; empty for a null element. */
-QString trimmedText(const QDomElement &element);
+template<typename Element>
+QString trimmedText(const Element &element)
+{
+    return elementText(element).trimmed();
+}
 
 /** The attribute @p name of @p element, trimmed; empty when absent. */
-QString trimmedAttribute(const QDomElement &element, const QString &name);
+template<typename Element>
+QString trimmedAttribute(const Element &element, const QString &name)
+{
+    return element.attribute(name).trimmed();
+}
 
 /** @p url resolved against the xml:base in scope at @p element; empty stays empty. */
-QString resolvedUrl(const QDomElement &element, const QString &url);
+template<typename Element>
+QString resolvedUrl(const Element &element, const QString &url)
+{
+    // An absolute URI stays as written: QUrl would fold the case of a host, and some
+    // schemes (ipfs, magnet) carry case-sensitive names there.
+    if (url.isEmpty() || hasUrlScheme(url))
+        return url;
+    return WrapperOf<Element>(element).completeURI(url);
+}
+
+template<typename Element>
+QString BasicAttributeList<Element>::url(const QString &name) const
+{
+    return resolvedUrl(m_element, text(name));
+}
 
 /** The child elements of @p parent in @p ns with local name @p localName, in order. */
-QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName);
+template<typename Element>
+QList<Element> typedChildren(const Element &parent, TypedNamespace ns, const QString &localName)
+{
+    QList<Element> list;
+    for (Element child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.localName() == localName && typedNamespaceOf(child.namespaceURI()) == ns)
+            list.append(child);
+    }
+    return list;
+}
 
 /**
  * Appends @p value to the list that @p get and @p set reach in @p values. The list is

@@ -6,22 +6,21 @@ namespace impl {
 
 const Varnel::impl::ChannelTypedValues &TreeChannelTyped::values() const
 {
-    if (!m_values) {
+    if (!m_values)
         m_values = std::make_unique<Varnel::impl::ChannelTypedValues>(
-            m_source->dom->withFeed([](const Feed &feed) {
-                return Varnel::impl::ChannelTypedValues{feed.itunes(), feed.media(), feed.podcast()};
-            }));
-    }
+            Varnel::impl::readChannelTypedValues(m_channel.children()));
     return *m_values;
 }
 
 const Varnel::impl::ItemTypedValues &TreeItemTyped::values() const
 {
     if (!m_values) {
-        m_values = std::make_unique<Varnel::impl::ItemTypedValues>(
-            m_source->dom->withItem(m_index, [](const Varnel::Item &item) {
-                return Varnel::impl::ItemTypedValues{item.itunes(), item.media(), item.podcast()};
-            }));
+        // Filled where they stay, as the DOM's cache does.
+        auto values = std::make_unique<Varnel::impl::ItemTypedValues>();
+        // The feed hands every item its channel's values; an item of no feed inherits nothing.
+        Varnel::impl::readItemTypedValues(m_item.children(), m_channel ? m_channel->values().media : MediaDetails(),
+                                          *values);
+        m_values = std::move(values);
     }
     return *m_values;
 }

@@ -3,9 +3,9 @@
 
 // Internal: the two sets of RSS 2 classes the mapping (FeedRSS2Impl and its items,
 // categories, enclosures and images) is written over: the public DOM-backed classes, and
-// their counterparts over the streaming read's element tree, whose specific objects,
-// additional properties and typed extension values come from the DOM read on first use.
-// Not installed.
+// their counterparts over the streaming read's element tree, whose specific objects and
+// additional properties come from the DOM read on first use.
+// The typed values are read from the tree by the same readers. Not installed.
 
 #include "category.h"
 #include "document.h"
@@ -50,32 +50,32 @@ struct DomFamily
     }
 };
 
-/** The channel's typed values, from the DOM-backed feed behind a tree. */
+/** The channel's typed values, read from the tree by the DOM's readers when first asked for. */
 class TreeChannelTyped
 {
 public:
-    explicit TreeChannelTyped(const TreeDocument &document) : m_source(document.source()) {}
+    explicit TreeChannelTyped(const TreeDocument &document) : m_channel(document) {}
     const Varnel::impl::ChannelTypedValues &values() const;
 
 private:
-    TreeSourcePtr m_source;
+    TreeElement m_channel;
     mutable std::unique_ptr<Varnel::impl::ChannelTypedValues> m_values;
 };
 
-/** An item's typed values, from the DOM-backed item behind it. */
+/** An item's typed values, read the same way, its media inheriting the channel's. */
 class TreeItemTyped
 {
 public:
-    TreeItemTyped(const TreeItem &item, const QSharedPointer<const TreeChannelTyped> &)
-        : m_source(item.source())
-        , m_index(item.index())
+    TreeItemTyped(const TreeItem &item, const QSharedPointer<const TreeChannelTyped> &channel)
+        : m_item(item)
+        , m_channel(channel)
     {
     }
     const Varnel::impl::ItemTypedValues &values() const;
 
 private:
-    TreeSourcePtr m_source;
-    qsizetype m_index;
+    TreeElement m_item;
+    QSharedPointer<const TreeChannelTyped> m_channel;
     mutable std::unique_ptr<Varnel::impl::ItemTypedValues> m_values;
 };
 

@@ -339,7 +339,7 @@ void writePodcastFeed(const WriteContext &c, XmlOut &out, const PodcastFeed &val
     if (values.isNull())
         return;
     PodcastOut(out).feed(values);
-    if (readBack(values, &PodcastOut::feed, readPodcastChannelChild) != values)
+    if (readBack(values, &PodcastOut::feed, readPodcastChannelChild<QDomElement>) != values)
         c.report(WriteProblem::Changed, QStringLiteral("podcast"), -1, QStringLiteral("values without an exact element form"));
 }
 
@@ -348,7 +348,7 @@ void writePodcastItem(const WriteContext &c, XmlOut &out, const PodcastItem &val
     if (values.isNull())
         return;
     PodcastOut(out).item(values);
-    if (readBack(values, &PodcastOut::item, readPodcastItemChild) != values)
+    if (readBack(values, &PodcastOut::item, readPodcastItemChild<QDomElement>) != values)
         c.report(WriteProblem::Changed, QStringLiteral("podcast"), item, QStringLiteral("values without an exact element form"));
 }
 
