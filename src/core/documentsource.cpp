@@ -294,7 +294,49 @@ int DocumentSource::errorColumn() const
     return d->errorColumn;
 }
 
-std::shared_ptr<const impl::XmlTree> impl::DocumentSourceTree::tree(const DocumentSource &source)
+namespace {
+
+// The local name of the first element of @p bytes when a plain look can tell it: after an
+// optional UTF-8 byte order mark, white space, the XML declaration, comments and
+// processing instructions. Empty for anything else (a document type declaration, UTF-16,
+// no element).
+QByteArrayView rootLocalName(QByteArrayView bytes)
+{
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype n = bytes.size();
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (i < n) {
+        if (isSpace(bytes[i])) {
+            ++i;
+            continue;
+        }
+        const QByteArrayView rest = bytes.sliced(i);
+        if (rest.startsWith("<?") || rest.startsWith("<!--")) {
+            const bool pi = rest.startsWith("<?");
+            const qsizetype end = rest.indexOf(pi ? QByteArrayView("?>") : QByteArrayView("-->"));
+            if (end < 0)
+                return {};
+            i += end + (pi ? 2 : 3);
+            continue;
+        }
+        if (!rest.startsWith('<') || rest.startsWith("<!"))
+            return {};
+        qsizetype end = 1;
+        qsizetype local = 1;
+        while (end < rest.size() && !isSpace(rest[end]) && rest[end] != '/' && rest[end] != '>') {
+            if (rest[end] == ':')
+                local = end + 1;
+            ++end;
+        }
+        return rest.sliced(local, end - local);
+    }
+    return {};
+}
+
+} // namespace
+
+std::shared_ptr<const impl::XmlTree> impl::DocumentSourceTree::tree(const DocumentSource &source,
+                                                                    QLatin1StringView rootName)
 {
     DocumentSource::Private &d = *source.d;
     // A DOM already built is read as it is; a source told to read through the DOM never
@@ -303,6 +345,10 @@ std::shared_ptr<const impl::XmlTree> impl::DocumentSourceTree::tree(const Docume
         return nullptr;
     if (d.treeTried)
         return d.tree;
+    // Only the format that asks reads the tree: a document of another needs its DOM, and
+    // building a tree first would only add to that.
+    if (rootLocalName(d.array) != QByteArrayView(rootName.data(), rootName.size()))
+        return nullptr;
     d.treeTried = true;
     if (impl::looksLikeJson(d.array) || d.array.trimmed().isEmpty())
         return nullptr;

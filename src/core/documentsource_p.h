@@ -6,6 +6,7 @@
 #include "documentsource.h"
 
 #include <QJsonObject>
+#include <QLatin1StringView>
 
 #include <memory>
 
@@ -36,10 +37,12 @@ public:
      * they can be read without the DOM: well-formed XML with no document type declaration,
      * no unresolved entity, nothing the repair pass would change and nothing to report;
      * the source then answers repairs() and the error queries without building its DOM.
-     * Null when the source reads through the DOM (or has built its DOM already) and for
-     * every other document. Built on the first call and kept until release().
+     * Null when the source reads through the DOM (or has built its DOM already), when the
+     * first element's local name, as a plain look at the bytes tells it, is not
+     * @p rootName, and for every other document. Built on the first call that gets that
+     * far and kept until release().
      */
-    static std::shared_ptr<const XmlTree> tree(const DocumentSource &source);
+    static std::shared_ptr<const XmlTree> tree(const DocumentSource &source, QLatin1StringView rootName);
 
     /** Drops the source's reference to its tree, once a feed holds it. */
     static void release(const DocumentSource &source);

@@ -1,7 +1,10 @@
 #include "xmltree_p.h"
 
+#include <QBuffer>
 #include <QHashFunctions>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 namespace Varnel {
 namespace impl {
@@ -97,6 +100,19 @@ qint32 XmlTree::appendChars(QStringView text)
 
 bool XmlTree::build(const QByteArray &bytes)
 {
+    if (buildFrom(bytes, true))
+        return true;
+    // Bytes that are not well-formed fail in both ways of reading, but a reader fed from a
+    // device finds bytes the encoding cannot hold only where it decodes them, while the
+    // DOM's reader decodes all at once and reports them at the start: the message and
+    // place come from the reader the DOM uses.
+    if (!m_unsupported && !m_errorMessage.isEmpty())
+        buildFrom(bytes, false);
+    return false;
+}
+
+bool XmlTree::buildFrom(const QByteArray &bytes, bool fromDevice)
+{
     clear();
     // Reserved once at what the bytes can hold at most, so that nothing is copied while it
     // grows (a copy of a vector in growth is where the peak memory would be): every node
@@ -108,7 +124,15 @@ bool XmlTree::build(const QByteArray &bytes)
     m_attrs.reserve(size_t(bytes.count('=')));
     m_chars.reserve(bytes.size() + 1);
 
-    QXmlStreamReader reader(bytes);
+    // Read through a device: given the bytes themselves, the reader decodes all of them
+    // into one string before the first token (twice the input's size), while from a
+    // device it decodes a few kilobytes at a time. The tokens are the same.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    const std::unique_ptr<QXmlStreamReader> readerOf =
+        fromDevice ? std::make_unique<QXmlStreamReader>(&device) : std::make_unique<QXmlStreamReader>(bytes);
+    QXmlStreamReader &reader = *readerOf;
     qint32 current = addNode(XmlNode::Document, -1);
     const auto addText = [this, &current](XmlNode::Kind kind, QStringView text) {
         const qint32 node = addNode(kind, current);

@@ -242,6 +242,7 @@ private:
         qint32 valueSize;
     };
 
+    bool buildFrom(const QByteArray &bytes, bool fromDevice);
     qint32 internName(QStringView namespaceURI, QStringView localName, QStringView prefix, QStringView qualified);
     qint32 addNode(XmlNode::Kind kind, qint32 parent);
     qint32 appendChars(QStringView text);

@@ -55,7 +55,7 @@ QSharedPointer<Feed> Parser::readWithoutDom(const DocumentSource &source, const 
     // Another mapper makes another feed of the document: it gets the DOM it expects.
     if (!dynamic_cast<const RSS2Mapper *>(mapper))
         return {};
-    const std::shared_ptr<const Varnel::impl::XmlTree> tree = Varnel::impl::DocumentSourceTree::tree(source);
+    const std::shared_ptr<const Varnel::impl::XmlTree> tree = Varnel::impl::DocumentSourceTree::tree(source, QLatin1StringView("rss"));
     if (!tree)
         return {};
     // accept() and fromDomDocument() on the tree: an rss element at the top, its channel.
