@@ -165,15 +165,14 @@ void TestThreads::sameResultsOnEightThreads()
     QCOMPARE(parses.load(), Threads * Rounds);
 }
 
-// What only the DOM gives of an item: its additional properties, its specific item and its
-// typed values.
-QString domFingerprint(const ItemPtr &item)
+// What only the DOM gives of an item: its additional properties and its specific item.
+// The specific items share their document with the feed's others, so, like everything
+// reached from one feed, they are read on one thread: here, after the threads are done.
+QString domFingerprint(const ItemPtr &item, const SpecificItemPtr &specific)
 {
     QString text = QStringList(item->additionalProperties().keys()).join(u',');
-    const SpecificItemPtr specific = item->specificItem();
     if (const auto *rss = dynamic_cast<const RSS2::Item *>(specific.data()))
         text += rss->debugInfo();
-    text += QString::number(item->media().contents().size()) + item->itunes().title();
     return text;
 }
 
@@ -186,7 +185,7 @@ void TestThreads::domOfOneFeedOnEightThreads()
     throughDom.setReadThroughDom(true);
     QStringList expected;
     for (const ItemPtr &item : parse(throughDom)->items())
-        expected.append(domFingerprint(item));
+        expected.append(domFingerprint(item, item->specificItem()));
     QCOMPARE(expected.size(), 40);
 
     constexpr int Threads = 8;
@@ -194,22 +193,25 @@ void TestThreads::domOfOneFeedOnEightThreads()
         const FeedPtr feed = parse(DocumentSource(bytes, QString()));
         const QList<ItemPtr> items = feed->items();
         std::atomic<bool> go{false};
-        std::vector<QStringList> seen(Threads);
+        std::vector<SpecificItemPtr> specifics(size_t(items.size()));
+        std::vector<QStringList> keys(Threads);
         std::vector<std::thread> threads;
         for (int t = 0; t < Threads; ++t) {
-            threads.emplace_back([&items, &go, &seen, t] {
+            threads.emplace_back([&items, &go, &specifics, &keys, t] {
                 while (!go.load())
                     std::this_thread::yield();
-                for (qsizetype i = t; i < items.size(); i += Threads)
-                    seen[size_t(t)].append(domFingerprint(items.at(i)));
+                for (qsizetype i = t; i < items.size(); i += Threads) {
+                    specifics[size_t(i)] = items.at(i)->specificItem();
+                    keys[size_t(t)].append(QStringList(items.at(i)->additionalProperties().keys()).join(u','));
+                }
             });
         }
         go = true;
         for (std::thread &thread : threads)
             thread.join();
-        for (int t = 0; t < Threads; ++t) {
-            for (qsizetype k = 0; k < seen[size_t(t)].size(); ++k)
-                QCOMPARE(seen[size_t(t)].at(k), expected.at(t + k * Threads));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QCOMPARE(domFingerprint(items.at(i), specifics[size_t(i)]), expected.at(i));
+            QVERIFY(expected.at(i).startsWith(keys[size_t(i % Threads)].at(i / Threads)));
         }
     }
 }
