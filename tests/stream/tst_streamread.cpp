@@ -7,6 +7,9 @@
 
 #include "../../src/rss2/feedrss2impl_p.h"
 
+#include <varnel/core/parsercollectionimpl.h>
+#include <varnel/rss2/parser.h>
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTest>
@@ -100,6 +103,30 @@ private slots:
         const FeedPtr tree = VarnelTest::readBytes(rss, Url, false).feed;
         QCOMPARE(tree->items().value(0)->specificItem().isNull(), false);
         QCOMPARE(tree->specificDocument()->isValid(), true);
+    }
+
+    // A mapper of the application's own gets the DOM-backed document it is written for.
+    void ownMapperGetsTheDom()
+    {
+        class CountingMapper : public Mapper<Feed>
+        {
+        public:
+            mutable int documents = 0;
+            FeedPtr map(SpecificDocumentPtr doc) const override
+            {
+                const auto rss = doc.dynamicCast<RSS2::Document>();
+                documents += rss && rss->title() == QLatin1String("T") ? 1 : 0;
+                return FeedPtr();
+            }
+        };
+        const QByteArray rss("<rss version=\"2.0\"><channel><title>T</title><item><guid>g</guid></item></channel></rss>");
+        ParserCollectionImpl<Feed> own;
+        auto *mapper = new CountingMapper;
+        QVERIFY(own.registerParser(new RSS2::Parser, mapper));
+        ParseOutcome outcome;
+        QVERIFY(!own.parse(DocumentSource(rss, Url), QString(), &outcome));
+        QCOMPARE(mapper->documents, 1);
+        QCOMPARE(outcome.error(), InvalidDocument);
     }
 
     void corpus_data()
