@@ -4,6 +4,8 @@
 #include <QHashFunctions>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace Varnel {
@@ -30,6 +32,8 @@ void XmlTree::clear()
     m_names.clear();
     m_nameSlots.clear();
     m_chars.clear();
+    m_charData = nullptr;
+    m_charCount = 0;
     m_root = -1;
     m_unsupported = false;
     m_errorMessage.clear();
@@ -93,8 +97,11 @@ qint32 XmlTree::addNode(XmlNode::Kind kind, qint32 parent)
 
 qint32 XmlTree::appendChars(QStringView text)
 {
-    const qint32 begin = qint32(m_chars.size());
-    m_chars.append(text);
+    // Into the buffer reserved for all of them, with no check per call: build() sized it
+    // for every character the bytes can give and trims it at the end.
+    const qint32 begin = m_charCount;
+    std::memcpy(m_charData + begin, text.data(), size_t(text.size()) * sizeof(QChar));
+    m_charCount += qint32(text.size());
     return begin;
 }
 
@@ -119,10 +126,15 @@ bool XmlTree::buildFrom(const QByteArray &bytes, bool fromDevice)
     // but a text starts with '<' and a text lies between two, every attribute has its
     // '=', and no byte gives more than one character. Pages never written are never
     // touched.
-    const qsizetype markup = bytes.count('<');
-    m_nodes.reserve(size_t(2 * markup + 2));
-    m_attrs.reserve(size_t(bytes.count('=')));
-    m_chars.reserve(bytes.size() + 1);
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    m_nodes.reserve(size_t(2 * std::count(begin, end, '<') + 2));
+    m_attrs.reserve(size_t(std::count(begin, end, '=')));
+    // Sized, not just reserved: the characters are copied in without a check per call,
+    // and the pages past the last one written are never touched.
+    m_chars.resize(bytes.size() + 1);
+    m_charData = m_chars.data();
+    m_charCount = 0;
 
     // Read through a device: given the bytes themselves, the reader decodes all of them
     // into one string before the first token (twice the input's size), while from a
@@ -204,6 +216,7 @@ bool XmlTree::buildFrom(const QByteArray &bytes, bool fromDevice)
         m_errorColumn = column;
         return false;
     }
+    m_chars.truncate(m_charCount);
     return m_root >= 0;
 }
 

@@ -258,6 +258,9 @@ private:
     // Open-addressed index of m_names by namespace URI and qualified name.
     std::vector<qint32> m_nameSlots;
     QString m_chars;
+    // Where build() writes the characters into m_chars, and how many it has written.
+    QChar *m_charData = nullptr;
+    qint32 m_charCount = 0;
     qint32 m_root = -1;
     bool m_unsupported = false;
     QString m_errorMessage;
