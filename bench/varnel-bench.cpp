@@ -808,6 +808,17 @@ void printTargets(const std::vector<Row> &rows, const QStringList &formats)
             if (r.format == format && r.items >= 1000)
                 line(format, "scan/a % at " + QByteArray::number(r.items) + " items", r.scanPercent(), 3.0);
         }
+        // The read straight from the tokens, against the tokens alone; its peak while it
+        // holds the parsed feed, against the input it also holds.
+        for (const Row &r : rows) {
+            if (r.format == format && r.streamNs > 0)
+                line(format, "v/s at " + QByteArray::number(r.items) + " items", r.valuesOverStream, 1.3);
+        }
+        for (const Row &r : rows) {
+            if (r.format == format && r.items >= 10000 && r.peakValuesKb > 0 && r.bytes > 0)
+                line(format, "(input + peak v) / input at " + QByteArray::number(r.items),
+                     1.0 + double(r.peakValuesKb) * 1024.0 / double(r.bytes), 4.0);
+        }
     }
 }
 
