@@ -141,8 +141,10 @@ QByteArray writeRSS2(const WriteContext &c)
     out.declare(slashNamespace(), QStringLiteral("slash"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
+        out.declare(mediaNamespace(), QStringLiteral("media"));
         out.declare(podcastNamespace(), QStringLiteral("podcast"));
+    }
     out.declareAll(channelExtensions.values());
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(itemExtensions))
         out.declareAll(map.values());
@@ -191,9 +193,10 @@ QByteArray writeRSS2(const WriteContext &c)
     writeWebSubLinks(c, out, Atom::atom1Namespace());
     w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
+    MediaDetails channelMedia;
     if (built) {
         writeItunesFeed(c, out, feed.itunes());
-        reportBuiltMedia(c, feed.media().isNull(), -1);
+        channelMedia = writeMediaFeed(c, out, feed.media());
         writePodcastFeed(c, out, feed.podcast());
     }
     const QSet<QString> itemKeys = plainItemKeys();
@@ -310,7 +313,7 @@ QByteArray writeRSS2(const WriteContext &c)
             writeItunesItem(c, out, item, itunes, i, duration == 0);
             if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
-            reportBuiltMedia(c, item.media().isNull(), i);
+            writeMediaItem(c, out, item, item.media(), channelMedia, i);
             writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();

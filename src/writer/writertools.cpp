@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDomNamedNodeMap>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -343,10 +344,31 @@ void checkUrl(const WriteContext &c, const QString &url, const char *field, int 
         c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
 }
 
-void reportBuiltMedia(const WriteContext &c, bool noMedia, int item)
+void reportChangedOnce(const WriteContext &c, const QString &field, int item, const QString &why)
 {
-    if (!noMedia)
-        c.report(WriteProblem::Dropped, QStringLiteral("media"), item, QStringLiteral("Media RSS values set on a builder are not written"));
+    for (const WriteProblem &problem : c.result.problems()) {
+        if (problem.kind() == WriteProblem::Changed && problem.field() == field && problem.item() == item)
+            return;
+    }
+    c.report(WriteProblem::Changed, field, item, why);
+}
+
+QString shortestDecimal(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QDomDocument writtenAlone(const QString &ns, const QString &prefix, const std::function<void(XmlOut &)> &write)
+{
+    QByteArray bytes;
+    XmlOut scratch(&bytes);
+    scratch.declare(ns, prefix);
+    scratch.startRoot(QString(), QStringLiteral("values"));
+    write(scratch);
+    scratch.finish();
+    QDomDocument document;
+    document.setContent(bytes, true);
+    return document;
 }
 
 void writeWebSubLinks(const WriteContext &c, XmlOut &out, const QString &atomNs)
