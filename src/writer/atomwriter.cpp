@@ -283,11 +283,14 @@ QByteArray writeAtom(const WriteContext &c)
 
         // The document's own module elements give way to those written from the model.
         QSet<QString> written;
-        const QList<EnclosurePtr> enclosures = item.enclosures();
+        const QList<EnclosurePtr> allEnclosures = item.enclosures();
         // Atom links have no play time; Media RSS content has one, but no title. Podcast
         // episodes, which have durations and no titles, go as media:content.
-        // Media RSS elements of the entry's own go as they are, and the enclosures as links;
-        // so do a built entry's media contents, which the enclosures would join.
+        // Media RSS elements of the entry's own go as they are, and the enclosures as links
+        // (none when they are those the media elements give); so do a built entry's media
+        // contents, which the enclosures would join.
+        const QList<EnclosurePtr> enclosures =
+            enclosuresFromMedia(allEnclosures, entryExtensions.at(n), false) ? QList<EnclosurePtr>() : allEnclosures;
         bool asMedia = false;
         bool ownMedia = false;
         const MediaItem media = built ? item.media() : MediaItem();

@@ -258,7 +258,10 @@ QByteArray writeRSS2(const WriteContext &c)
         w.categories(item.categories(), i);
 
         uint duration = 0;
-        const QList<EnclosurePtr> enclosures = item.enclosures();
+        const QList<EnclosurePtr> allEnclosures = item.enclosures();
+        // Enclosures that the item's own media elements give are read from them again.
+        const QList<EnclosurePtr> enclosures =
+            enclosuresFromMedia(allEnclosures, itemExtensions.at(n), true) ? QList<EnclosurePtr>() : allEnclosures;
         for (const EnclosurePtr &enclosure : enclosures) {
             out.start(QString(), QStringLiteral("enclosure"));
             w.attribute(QStringLiteral("url"), enclosure->url(), "enclosures.url", i);

@@ -1,7 +1,9 @@
 #include "writertools_p.h"
 
 #include "../core/documentvisitor.h"
+#include "../core/elementwrapper.h"
 #include "../core/md5_p.h"
+#include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 #include "../rdf/document.h"
@@ -342,6 +344,44 @@ void checkUrl(const WriteContext &c, const QString &url, const char *field, int 
     }
     if (read != url)
         c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
+}
+
+bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
+                         bool itunesFillsDurations)
+{
+    if (enclosures.isEmpty())
+        return false;
+    QDomElement parent;
+    bool itunesDuration = false;
+    for (const QDomElement &e : extensions) {
+        const QString ns = knownNamespace(e.namespaceURI());
+        const QString name = e.localName();
+        if (ns == mediaNamespace() && parent.isNull() && (name == QLatin1String("content") || name == QLatin1String("group")))
+            parent = e.parentNode().toElement();
+        else if (ns == itunesNamespace() && name == QLatin1String("duration"))
+            itunesDuration = true;
+    }
+    if (parent.isNull())
+        return false;
+    // An item with enclosures of its format's own has them from there, media beside them or not.
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.localName();
+        if ((e.namespaceURI().isEmpty() && name == QLatin1String("enclosure"))
+            || (knownNamespace(e.namespaceURI()) == atomNamespace() && name == QLatin1String("link")
+                && e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("enclosure")))
+            return false;
+    }
+    const QList<EnclosurePtr> fromMedia = mediaEnclosures(ElementWrapper(parent));
+    if (fromMedia.size() != enclosures.size())
+        return false;
+    for (qsizetype i = 0; i < enclosures.size(); ++i) {
+        const Enclosure &a = *enclosures.at(i);
+        const Enclosure &b = *fromMedia.at(i);
+        if (a.url() != b.url() || a.type() != b.type() || a.length() != b.length() || a.duration() != b.duration()
+            || a.title() != b.title() || (itunesFillsDurations && itunesDuration && b.duration() == 0))
+            return false;
+    }
+    return true;
 }
 
 void reportChangedOnce(const WriteContext &c, const QString &field, int item, const QString &why)

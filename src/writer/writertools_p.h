@@ -106,6 +106,16 @@ MediaDetails writeMediaFeed(const WriteContext &context, XmlOut &out, const Medi
 void writeMediaItem(const WriteContext &context, XmlOut &out, const Item &item, const MediaItem &values,
                     const MediaDetails &channel, int index);
 
+/**
+ * True when @p enclosures are those a reader takes from the Media RSS elements among an
+ * item's @p extensions (media:content, media:group), which are written again: the writer
+ * then leaves the enclosures to them, so that their play times and the media values stay
+ * as they were. @p itunesFillsDurations says that the format's reader gives a media
+ * content without a duration the item's itunes:duration.
+ */
+bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
+                         bool itunesFillsDurations);
+
 /** Reports @p field of @p item changed for @p why, unless a change of it is reported already. */
 void reportChangedOnce(const WriteContext &context, const QString &field, int item, const QString &why);
 
