@@ -87,10 +87,18 @@ public:
     // the model.
     void extensions(const QMultiMap<QString, QDomElement> &properties, bool channel)
     {
+        bool selfWritten = false;
         for (const QDomElement &e : extensionElements(properties, written)) {
-            // The channel's hubs and self URL are written from the model, in its order.
-            if (!channel || !isWebSubLink(e))
-                out.element(e);
+            // The channel's hubs and self URL are written from the model, in its order. The
+            // model has the first self link only: the others go as they were, after it.
+            if (channel && isWebSubLink(e)) {
+                const bool self = e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("self");
+                if (!self || !selfWritten) {
+                    selfWritten = selfWritten || self;
+                    continue;
+                }
+            }
+            out.element(e);
         }
     }
 

@@ -399,11 +399,13 @@ void tst_Writer::parsedWebSub_data()
 void tst_Writer::parsedWebSub()
 {
     QFETCH(FeedWriter::Format, format);
-    // Relative links under a base, and a self link without an href, which the model does not have.
+    // Relative links under a base, a self link without an href and a second self link,
+    // which the model does not have.
     const QByteArray rss = "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel xml:base=\"http://t.example/d/\">"
                            "<title>t</title><link>http://t.example/</link><description>d</description>"
                            "<atom:link rel=\"self\" href=\"\"/><atom:link rel=\"hub\" href=\"hub/1\"/>"
                            "<atom:link rel=\"self\" href=\"feed.xml\"/><atom:link rel=\"hub\" href=\"http://pubsub.example/\"/>"
+                           "<atom:link rel=\"self\" type=\"application/atom+xml\" href=\"http://t.example/atom.xml\"/>"
                            "<atom:link rel=\"related\" href=\"http://t.example/other\"/>"
                            "<item><title>i</title><guid>g</guid></item></channel></rss>";
     const FeedPtr feed = parse(DocumentSource(rss, QStringLiteral("http://t.example/feed")));
@@ -422,6 +424,10 @@ void tst_Writer::parsedWebSub()
         QCOMPARE(written.data().count("href=\"http://t.example/d/hub/1\""), 1);
         QVERIFY(written.data().contains("href=\"\" rel=\"self\"/>"));
         QVERIFY(written.data().contains("rel=\"related\""));
+        // The second self link is kept as it was, after the one the model writes.
+        QVERIFY(written.data().contains("href=\"http://t.example/atom.xml\" rel=\"self\" type=\"application/atom+xml\"/>"));
+        const QString links = QStringLiteral("http://www.w3.org/2005/Atomlink");
+        QCOMPARE(back->additionalProperties().values(links).size(), feed->additionalProperties().values(links).size());
     }
 }
 
