@@ -349,28 +349,33 @@ void checkUrl(const WriteContext &c, const QString &url, const char *field, int 
 bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
                          bool itunesFillsDurations)
 {
-    if (enclosures.isEmpty())
+    if (enclosures.isEmpty() || extensions.isEmpty())
         return false;
-    QDomElement parent;
-    bool itunesDuration = false;
-    for (const QDomElement &e : extensions) {
-        const QString ns = knownNamespace(e.namespaceURI());
-        const QString name = e.localName();
-        if (ns == mediaNamespace() && parent.isNull() && (name == QLatin1String("content") || name == QLatin1String("group")))
-            parent = e.parentNode().toElement();
-        else if (ns == itunesNamespace() && name == QLatin1String("duration"))
-            itunesDuration = true;
-    }
+    // The extension elements are the item's children.
+    const QDomElement parent = extensions.first().parentNode().toElement();
     if (parent.isNull())
         return false;
-    // An item with enclosures of its format's own has them from there, media beside them or not.
+    // An item with enclosures of its format's own has them from there, media beside them
+    // or not: the common case, looked at first.
+    bool media = false;
+    bool itunesDuration = false;
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.localName();
-        if ((e.namespaceURI().isEmpty() && name == QLatin1String("enclosure"))
-            || (knownNamespace(e.namespaceURI()) == atomNamespace() && name == QLatin1String("link")
-                && e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("enclosure")))
+        const QString uri = e.namespaceURI();
+        if (uri.isEmpty()) {
+            if (name == QLatin1String("enclosure"))
+                return false;
+            continue;
+        }
+        const QString ns = knownNamespace(uri);
+        if (ns == atomNamespace() && name == QLatin1String("link")
+            && e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("enclosure"))
             return false;
+        media = media || (ns == mediaNamespace() && (name == QLatin1String("content") || name == QLatin1String("group")));
+        itunesDuration = itunesDuration || (ns == itunesNamespace() && name == QLatin1String("duration"));
     }
+    if (!media)
+        return false;
     const QList<EnclosurePtr> fromMedia = mediaEnclosures(ElementWrapper(parent));
     if (fromMedia.size() != enclosures.size())
         return false;
