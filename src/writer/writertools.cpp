@@ -391,8 +391,10 @@ bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<
 
 void reportChangedOnce(const WriteContext &c, const QString &field, int item, const QString &why)
 {
-    for (const WriteProblem &problem : c.result.problems()) {
-        if (problem.kind() == WriteProblem::Changed && problem.field() == field && problem.item() == item)
+    // Problems come in item order: those of @p item are the last ones.
+    const QList<WriteProblem> problems = c.result.problems();
+    for (auto p = problems.crbegin(); p != problems.crend() && p->item() == item; ++p) {
+        if (p->kind() == WriteProblem::Changed && p->field() == field)
             return;
     }
     c.report(WriteProblem::Changed, field, item, why);

@@ -116,7 +116,10 @@ void writeMediaItem(const WriteContext &context, XmlOut &out, const Item &item, 
 bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
                          bool itunesFillsDurations);
 
-/** Reports @p field of @p item changed for @p why, unless a change of it is reported already. */
+/**
+ * Reports @p field of @p item changed for @p why, unless a change of it is reported
+ * already; @p item is the one being written, whose problems are the last.
+ */
 void reportChangedOnce(const WriteContext &context, const QString &field, int item, const QString &why);
 
 /**
