@@ -3,6 +3,7 @@
 // VARNEL_REALWORLD_CORPUS names their folder, both give the same outcome and the same
 // text, specific and JSON dumps.
 
+#include "feedgen.h"
 #include "readcompare.h"
 
 #include "../../src/rss2/feedrss2impl_p.h"
@@ -82,6 +83,25 @@ private slots:
     {
         QFETCH(QString, path);
         compareFile(path);
+    }
+
+    // The bench's generated feeds, some far longer than a reader's buffer, with every
+    // element the generator writes.
+    void generated_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const VarnelBench::FeedFormat format : VarnelBench::allFeedFormats()) {
+            for (const int items : {0, 1, 60})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(VarnelBench::feedFormatName(format)).arg(items)))
+                    << VarnelBench::generateFeed(format, items);
+        }
+    }
+
+    void generated()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString difference = VarnelTest::compareReads(bytes, Url);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The comparison means something only if the default read does take the tree.
