@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace Varnel {
 
@@ -562,69 +563,91 @@ private:
     QList<MediaTag> m_tags;
 };
 
+class MediaDetailsPrivate;
+
 /**
  * The Media RSS elements that may stand at every level (channel, item, media:group,
  * media:content), as written at one level; every field is null or empty when not set.
+ *
+ * Implicitly shared: every media content carries two sets (its own and the effective
+ * ones), and most levels write none of these elements, so a copy shares the values until
+ * one of the copies is changed, and a set with nothing in it holds no values at all.
  */
 class VARNEL_EXPORT MediaDetails
 {
 public:
+    /** Details with nothing set. */
+    MediaDetails() = default;
+    /** A copy of @p other, sharing its values until either is changed. */
+    MediaDetails(const MediaDetails &other);
+    /** Takes the values of @p other, which is left with nothing set. */
+    MediaDetails(MediaDetails &&other) noexcept : d(std::exchange(other.d, nullptr)) {}
+    /** Makes this a copy of @p other, sharing its values until either is changed. */
+    MediaDetails &operator=(const MediaDetails &other);
+    /** Takes the values of @p other; @p other is left with this one's. */
+    MediaDetails &operator=(MediaDetails &&other) noexcept
+    {
+        std::swap(d, other.d);
+        return *this;
+    }
+    ~MediaDetails();
+
     /** media:title; null when not set. */
-    MediaText title() const { return m_title; }
+    MediaText title() const;
     /** Sets title(). */
-    void setTitle(const MediaText &value) { m_title = value; }
+    void setTitle(const MediaText &value);
     /** media:description; null when not set. */
-    MediaText description() const { return m_description; }
+    MediaText description() const;
     /** Sets description(). */
-    void setDescription(const MediaText &value) { m_description = value; }
+    void setDescription(const MediaText &value);
     /** media:keywords split at commas, each trimmed; empty when none. */
-    const QStringList keywords() const { return m_keywords; }
+    const QStringList keywords() const;
     /** Sets keywords(). */
-    void setKeywords(const QStringList &value) { m_keywords = value; }
+    void setKeywords(const QStringList &value);
     /** media:thumbnail elements in document order; empty when none. */
-    const QList<MediaThumbnail> thumbnails() const { return m_thumbnails; }
+    const QList<MediaThumbnail> thumbnails() const;
     /** Sets thumbnails(). */
-    void setThumbnails(const QList<MediaThumbnail> &value) { m_thumbnails = value; }
+    void setThumbnails(const QList<MediaThumbnail> &value);
     /** media:player; null when not set. */
-    MediaPlayer player() const { return m_player; }
+    MediaPlayer player() const;
     /** Sets player(). */
-    void setPlayer(const MediaPlayer &value) { m_player = value; }
+    void setPlayer(const MediaPlayer &value);
     /** media:credit elements in document order; empty when none. */
-    const QList<MediaCredit> credits() const { return m_credits; }
+    const QList<MediaCredit> credits() const;
     /** Sets credits(). */
-    void setCredits(const QList<MediaCredit> &value) { m_credits = value; }
+    void setCredits(const QList<MediaCredit> &value);
     /** media:rating elements in document order; empty when none. */
-    const QList<MediaRating> ratings() const { return m_ratings; }
+    const QList<MediaRating> ratings() const;
     /** Sets ratings(). */
-    void setRatings(const QList<MediaRating> &value) { m_ratings = value; }
+    void setRatings(const QList<MediaRating> &value);
     /** media:restriction elements in document order; empty when none. */
-    const QList<MediaRestriction> restrictions() const { return m_restrictions; }
+    const QList<MediaRestriction> restrictions() const;
     /** Sets restrictions(). */
-    void setRestrictions(const QList<MediaRestriction> &value) { m_restrictions = value; }
+    void setRestrictions(const QList<MediaRestriction> &value);
     /** media:copyright; null when not set. */
-    MediaCopyright copyright() const { return m_copyright; }
+    MediaCopyright copyright() const;
     /** Sets copyright(). */
-    void setCopyright(const MediaCopyright &value) { m_copyright = value; }
+    void setCopyright(const MediaCopyright &value);
     /** media:category elements in document order; empty when none. */
-    const QList<MediaCategory> categories() const { return m_categories; }
+    const QList<MediaCategory> categories() const;
     /** Sets categories(). */
-    void setCategories(const QList<MediaCategory> &value) { m_categories = value; }
+    void setCategories(const QList<MediaCategory> &value);
     /** media:hash elements in document order; empty when none. */
-    const QList<MediaHash> hashes() const { return m_hashes; }
+    const QList<MediaHash> hashes() const;
     /** Sets hashes(). */
-    void setHashes(const QList<MediaHash> &value) { m_hashes = value; }
+    void setHashes(const QList<MediaHash> &value);
     /** media:embed; null when not set. */
-    MediaEmbed embed() const { return m_embed; }
+    MediaEmbed embed() const;
     /** Sets embed(). */
-    void setEmbed(const MediaEmbed &value) { m_embed = value; }
+    void setEmbed(const MediaEmbed &value);
     /** media:license; null when not set. */
-    MediaLicense license() const { return m_license; }
+    MediaLicense license() const;
     /** Sets license(). */
-    void setLicense(const MediaLicense &value) { m_license = value; }
+    void setLicense(const MediaLicense &value);
     /** media:community; null when not set. */
-    MediaCommunity community() const { return m_community; }
+    MediaCommunity community() const;
     /** Sets community(). */
-    void setCommunity(const MediaCommunity &value) { m_community = value; }
+    void setCommunity(const MediaCommunity &value);
 
     /**
      * These elements over @p outer, those of the level around them: each element (or list
@@ -633,43 +656,19 @@ public:
     MediaDetails inheriting(const MediaDetails &outer) const;
 
     /** True when every field holds what a default-constructed MediaDetails holds. */
-    bool isNull() const { return *this == MediaDetails(); }
+    bool isNull() const;
     /** True when every field of @p other is equal to this one's. */
-    bool operator==(const MediaDetails &other) const
-    {
-        return m_title == other.m_title
-            && m_description == other.m_description
-            && m_keywords == other.m_keywords
-            && m_thumbnails == other.m_thumbnails
-            && m_player == other.m_player
-            && m_credits == other.m_credits
-            && m_ratings == other.m_ratings
-            && m_restrictions == other.m_restrictions
-            && m_copyright == other.m_copyright
-            && m_categories == other.m_categories
-            && m_hashes == other.m_hashes
-            && m_embed == other.m_embed
-            && m_license == other.m_license
-            && m_community == other.m_community;
-    }
+    bool operator==(const MediaDetails &other) const;
     /** The opposite of operator==(). */
     bool operator!=(const MediaDetails &other) const { return !(*this == other); }
 
 private:
-    MediaText m_title;
-    MediaText m_description;
-    QStringList m_keywords;
-    QList<MediaThumbnail> m_thumbnails;
-    MediaPlayer m_player;
-    QList<MediaCredit> m_credits;
-    QList<MediaRating> m_ratings;
-    QList<MediaRestriction> m_restrictions;
-    MediaCopyright m_copyright;
-    QList<MediaCategory> m_categories;
-    QList<MediaHash> m_hashes;
-    MediaEmbed m_embed;
-    MediaLicense m_license;
-    MediaCommunity m_community;
+    // Null while nothing was set: most levels write none of these elements, and such a
+    // set then costs no allocation and no reference count.
+    MediaDetailsPrivate *d = nullptr;
+
+    // The values to change, made or copied first when there are none or they are shared.
+    MediaDetailsPrivate &write();
 };
 
 /**
