@@ -33,7 +33,7 @@ QString imageOf(const QDomElement &element)
     QString url = trimmedAttribute(element, QStringLiteral("href"));
     if (url.isEmpty())
         url = trimmedText(element);
-    return resolvedUrl(element, url);
+    return resolvedUrl(element, std::move(url));
 }
 
 // Only the lower-case words the tag defines count; anything else leaves it not set.

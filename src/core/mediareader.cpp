@@ -257,6 +257,9 @@ void readMediaChild(const QDomElement &child, const QString &name, MediaDetails 
 
 void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
 {
+    // Only contents have effective details: an item without any has nothing to fill.
+    if (item.contents().isEmpty() && item.groups().isEmpty())
+        return;
     // Each list is taken out before it is changed, so that changing it copies nothing.
     const MediaDetails itemLevel = item.details().inheriting(channel);
     QList<MediaContent> contents = item.contents();

@@ -172,8 +172,10 @@ QString AttributeList::url(const QString &name) const
 
 QString AttributeList::textOr(const QString &name, const QString &fallback) const
 {
-    const QString value = text(name);
-    return value.isEmpty() ? fallback : value;
+    QString value = text(name);
+    if (value.isEmpty())
+        return fallback;
+    return value;
 }
 
 QString trimmedText(const QDomElement &element)
@@ -186,8 +188,10 @@ QString trimmedAttribute(const QDomElement &element, const QString &name)
     return element.attribute(name).trimmed();
 }
 
-QString resolvedUrl(const QDomElement &element, const QString &url)
+QString resolvedUrl(const QDomElement &element, QString url)
 {
+    // Taken by value: the readers hand in the attribute they just read, and an absolute
+    // URL, nearly every one, is then passed on without a copy.
     if (url.isEmpty() || hasScheme(url))
         return url;
     return ElementWrapper(element).completeURI(url);

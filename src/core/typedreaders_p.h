@@ -111,7 +111,7 @@ QString trimmedText(const QDomElement &element);
 QString trimmedAttribute(const QDomElement &element, const QString &name);
 
 /** @p url resolved against the xml:base in scope at @p element; empty stays empty. */
-QString resolvedUrl(const QDomElement &element, const QString &url);
+QString resolvedUrl(const QDomElement &element, QString url);
 
 /** The child elements of @p parent in @p ns with local name @p localName, in order. */
 QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, const QString &localName);

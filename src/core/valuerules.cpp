@@ -65,25 +65,31 @@ std::optional<double> readDuration(const QString &text)
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QList<QStringView> fields = trimmed.split(QLatin1Char(':'));
-    if (fields.size() > 3)
-        return std::nullopt;
+    // The fields are walked in place: every episode has a duration, and splitting made a
+    // list for each.
     double seconds = 0;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const bool last = i == fields.size() - 1;
+    qsizetype start = 0;
+    for (int field = 0;; ++field) {
+        if (field == 3)
+            return std::nullopt;
+        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'), start);
+        const bool last = colon < 0;
+        const QStringView part = trimmed.mid(start, last ? -1 : colon - start);
         std::optional<double> value;
         if (last)
-            value = decimalOf(fields.at(i));
-        else if (allDigits(fields.at(i), 9))
-            value = double(digitsValue(fields.at(i)));
+            value = decimalOf(part);
+        else if (allDigits(part, 9))
+            value = double(digitsValue(part));
         if (!value)
             return std::nullopt;
         // 1:75 could mean 135 seconds or be a typing slip; a guess would be a wrong number.
-        if (i > 0 && *value >= 60)
+        if (field > 0 && *value >= 60)
             return std::nullopt;
         seconds = seconds * 60 + *value;
+        if (last)
+            return seconds;
+        start = colon + 1;
     }
-    return seconds;
 }
 
 std::optional<int> readCount(const QString &text)
