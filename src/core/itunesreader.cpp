@@ -22,7 +22,7 @@ ItunesCategory categoryOf(const QDomElement &element, int depth)
             typedChildren(element, TypedNamespace::Itunes, QStringLiteral("category"));
         for (const QDomElement &child : children)
             subcategories.append(categoryOf(child, depth + 1));
-        category.setSubcategories(subcategories);
+        category.setSubcategories(std::move(subcategories));
     }
     return category;
 }
@@ -95,7 +95,7 @@ void readItunesChannelChild(const QDomElement &child, const QString &name, Itune
             const QList<QDomElement> emails = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("email"));
             owner.setName(names.isEmpty() ? QString() : trimmedText(names.first()));
             owner.setEmail(emails.isEmpty() ? QString() : trimmedText(emails.first()));
-            values.setOwner(owner);
+            values.setOwner(std::move(owner));
         }
     } else if (name == QLatin1String("type")) {
         if (values.type().isEmpty())

@@ -94,7 +94,7 @@ MediaEmbed embedOf(const QDomElement &element)
         param.setValue(trimmedText(child));
         params.append(param);
     }
-    embed.setParams(params);
+    embed.setParams(std::move(params));
     return embed;
 }
 
@@ -126,7 +126,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             player.setUrl(ca.url(QStringLiteral("url")));
             player.setWidth(readCount(ca.text(QStringLiteral("width"))));
             player.setHeight(readCount(ca.text(QStringLiteral("height"))));
-            d.setPlayer(player);
+            d.setPlayer(std::move(player));
         }
     } else if (name == QStringLiteral("credit")) {
         const AttributeList ca(child);
@@ -154,7 +154,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             MediaCopyright copyright;
             copyright.setText(trimmedText(child));
             copyright.setUrl(ca.url(QStringLiteral("url")));
-            d.setCopyright(copyright);
+            d.setCopyright(std::move(copyright));
         }
     } else if (name == QStringLiteral("category")) {
         const AttributeList ca(child);
@@ -180,7 +180,7 @@ bool readDetail(const QDomElement &child, const QString &name, MediaDetails &d)
             license.setName(trimmedText(child));
             license.setType(ca.text(QStringLiteral("type")));
             license.setHref(ca.url(QStringLiteral("href")));
-            d.setLicense(license);
+            d.setLicense(std::move(license));
         }
     } else if (name == QStringLiteral("community")) {
         if (d.community().isNull())
@@ -216,7 +216,7 @@ void readContent(const QDomElement &element, MediaContent &content)
         if (typedNamespaceOf(child.namespaceURI()) == TypedNamespace::Media)
             readDetail(child, child.localName(), details);
     }
-    content.setDetails(details);
+    content.setDetails(std::move(details));
 }
 
 MediaGroup groupOf(const QDomElement &element)
@@ -233,8 +233,8 @@ MediaGroup groupOf(const QDomElement &element)
         else
             readDetail(child, name, details);
     }
-    group.setContents(contents);
-    group.setDetails(details);
+    group.setContents(std::move(contents));
+    group.setDetails(std::move(details));
     return group;
 }
 
@@ -266,7 +266,7 @@ void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
     item.setContents(QList<MediaContent>());
     for (MediaContent &content : contents)
         content.setEffectiveDetails(content.details().inheriting(itemLevel));
-    item.setContents(contents);
+    item.setContents(std::move(contents));
 
     QList<MediaGroup> groups = item.groups();
     item.setGroups(QList<MediaGroup>());
@@ -276,9 +276,9 @@ void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
         group.setContents(QList<MediaContent>());
         for (MediaContent &content : grouped)
             content.setEffectiveDetails(content.details().inheriting(groupLevel));
-        group.setContents(grouped);
+        group.setContents(std::move(grouped));
     }
-    item.setGroups(groups);
+    item.setGroups(std::move(groups));
 }
 
 } // namespace impl

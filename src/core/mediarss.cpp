@@ -121,9 +121,9 @@ MediaText MediaDetails::title() const
     return values(d).title;
 }
 
-void MediaDetails::setTitle(const MediaText &value)
+void MediaDetails::setTitle(MediaText value)
 {
-    write().v.title = value;
+    write().v.title = std::move(value);
 }
 
 MediaText MediaDetails::description() const
@@ -131,9 +131,9 @@ MediaText MediaDetails::description() const
     return values(d).description;
 }
 
-void MediaDetails::setDescription(const MediaText &value)
+void MediaDetails::setDescription(MediaText value)
 {
-    write().v.description = value;
+    write().v.description = std::move(value);
 }
 
 const QStringList MediaDetails::keywords() const
@@ -141,9 +141,9 @@ const QStringList MediaDetails::keywords() const
     return values(d).keywords;
 }
 
-void MediaDetails::setKeywords(const QStringList &value)
+void MediaDetails::setKeywords(QStringList value)
 {
-    write().v.keywords = value;
+    write().v.keywords = std::move(value);
 }
 
 const QList<MediaThumbnail> MediaDetails::thumbnails() const
@@ -151,9 +151,9 @@ const QList<MediaThumbnail> MediaDetails::thumbnails() const
     return values(d).thumbnails;
 }
 
-void MediaDetails::setThumbnails(const QList<MediaThumbnail> &value)
+void MediaDetails::setThumbnails(QList<MediaThumbnail> value)
 {
-    write().v.thumbnails = value;
+    write().v.thumbnails = std::move(value);
 }
 
 MediaPlayer MediaDetails::player() const
@@ -161,9 +161,9 @@ MediaPlayer MediaDetails::player() const
     return values(d).player;
 }
 
-void MediaDetails::setPlayer(const MediaPlayer &value)
+void MediaDetails::setPlayer(MediaPlayer value)
 {
-    write().v.player = value;
+    write().v.player = std::move(value);
 }
 
 const QList<MediaCredit> MediaDetails::credits() const
@@ -171,9 +171,9 @@ const QList<MediaCredit> MediaDetails::credits() const
     return values(d).credits;
 }
 
-void MediaDetails::setCredits(const QList<MediaCredit> &value)
+void MediaDetails::setCredits(QList<MediaCredit> value)
 {
-    write().v.credits = value;
+    write().v.credits = std::move(value);
 }
 
 const QList<MediaRating> MediaDetails::ratings() const
@@ -181,9 +181,9 @@ const QList<MediaRating> MediaDetails::ratings() const
     return values(d).ratings;
 }
 
-void MediaDetails::setRatings(const QList<MediaRating> &value)
+void MediaDetails::setRatings(QList<MediaRating> value)
 {
-    write().v.ratings = value;
+    write().v.ratings = std::move(value);
 }
 
 const QList<MediaRestriction> MediaDetails::restrictions() const
@@ -191,9 +191,9 @@ const QList<MediaRestriction> MediaDetails::restrictions() const
     return values(d).restrictions;
 }
 
-void MediaDetails::setRestrictions(const QList<MediaRestriction> &value)
+void MediaDetails::setRestrictions(QList<MediaRestriction> value)
 {
-    write().v.restrictions = value;
+    write().v.restrictions = std::move(value);
 }
 
 MediaCopyright MediaDetails::copyright() const
@@ -201,9 +201,9 @@ MediaCopyright MediaDetails::copyright() const
     return values(d).copyright;
 }
 
-void MediaDetails::setCopyright(const MediaCopyright &value)
+void MediaDetails::setCopyright(MediaCopyright value)
 {
-    write().v.copyright = value;
+    write().v.copyright = std::move(value);
 }
 
 const QList<MediaCategory> MediaDetails::categories() const
@@ -211,9 +211,9 @@ const QList<MediaCategory> MediaDetails::categories() const
     return values(d).categories;
 }
 
-void MediaDetails::setCategories(const QList<MediaCategory> &value)
+void MediaDetails::setCategories(QList<MediaCategory> value)
 {
-    write().v.categories = value;
+    write().v.categories = std::move(value);
 }
 
 const QList<MediaHash> MediaDetails::hashes() const
@@ -221,9 +221,9 @@ const QList<MediaHash> MediaDetails::hashes() const
     return values(d).hashes;
 }
 
-void MediaDetails::setHashes(const QList<MediaHash> &value)
+void MediaDetails::setHashes(QList<MediaHash> value)
 {
-    write().v.hashes = value;
+    write().v.hashes = std::move(value);
 }
 
 MediaEmbed MediaDetails::embed() const
@@ -231,9 +231,9 @@ MediaEmbed MediaDetails::embed() const
     return values(d).embed;
 }
 
-void MediaDetails::setEmbed(const MediaEmbed &value)
+void MediaDetails::setEmbed(MediaEmbed value)
 {
-    write().v.embed = value;
+    write().v.embed = std::move(value);
 }
 
 MediaLicense MediaDetails::license() const
@@ -241,9 +241,9 @@ MediaLicense MediaDetails::license() const
     return values(d).license;
 }
 
-void MediaDetails::setLicense(const MediaLicense &value)
+void MediaDetails::setLicense(MediaLicense value)
 {
-    write().v.license = value;
+    write().v.license = std::move(value);
 }
 
 MediaCommunity MediaDetails::community() const
@@ -251,9 +251,9 @@ MediaCommunity MediaDetails::community() const
     return values(d).community;
 }
 
-void MediaDetails::setCommunity(const MediaCommunity &value)
+void MediaDetails::setCommunity(MediaCommunity value)
 {
-    write().v.community = value;
+    write().v.community = std::move(value);
 }
 
 bool MediaDetails::isNull() const

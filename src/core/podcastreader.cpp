@@ -133,7 +133,7 @@ PodcastValue valueOf(const QDomElement &e)
         split.setRecipients(recipientsOf(child));
         splits.append(split);
     }
-    value.setTimeSplits(splits);
+    value.setTimeSplits(std::move(splits));
     return value;
 }
 
@@ -182,7 +182,7 @@ void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastF
         const QList<QDomElement> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
         for (const QDomElement &child : children)
             podroll.append(remoteItemOf(child));
-        v.setPodroll(podroll);
+        v.setPodroll(std::move(podroll));
     } else if (name == QStringLiteral("updateFrequency")) {
         if (v.updateFrequency().isNull()) {
             PodcastUpdateFrequency frequency;
@@ -190,7 +190,7 @@ void readPodcastChannelChild(const QDomElement &e, const QString &name, PodcastF
             frequency.setComplete(readTrueFalse(a.text(QStringLiteral("complete"))).value_or(false));
             frequency.setDtstart(parseDate(a.text(QStringLiteral("dtstart")), ISO8601));
             frequency.setRrule(a.text(QStringLiteral("rrule")));
-            v.setUpdateFrequency(frequency);
+            v.setUpdateFrequency(std::move(frequency));
         }
     } else if (name == QStringLiteral("block")) {
         PodcastBlock block;
@@ -222,7 +222,7 @@ void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem
             PodcastChapters chapters;
             chapters.setUrl(a.url(QStringLiteral("url")));
             chapters.setType(a.text(QStringLiteral("type")));
-            v.setChapters(chapters);
+            v.setChapters(std::move(chapters));
         }
     } else if (name == QStringLiteral("soundbite")) {
         PodcastSoundbite soundbite;
@@ -272,10 +272,10 @@ void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem
                 PodcastIntegrity integrity;
                 integrity.setType(ca.text(QStringLiteral("type")));
                 integrity.setValue(ca.text(QStringLiteral("value")));
-                alternate.setIntegrity(integrity);
+                alternate.setIntegrity(std::move(integrity));
             }
         }
-        alternate.setSources(sources);
+        alternate.setSources(std::move(sources));
         appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, std::move(alternate));
     } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastItem::values, &PodcastItem::setValues, valueOf(e));

@@ -134,9 +134,9 @@ void readItemTypedValues(const std::vector<ChildElement> &children, const MediaD
             break;
         }
     }
-    values.media.setContents(contents);
-    values.media.setGroups(groups);
-    values.media.setDetails(details);
+    values.media.setContents(std::move(contents));
+    values.media.setGroups(std::move(groups));
+    values.media.setDetails(std::move(details));
     applyMediaInheritance(values.media, channelMedia);
 }
 

@@ -122,13 +122,12 @@ QList<QDomElement> typedChildren(const QDomElement &parent, TypedNamespace ns, c
  * times.
  */
 template<typename Values, typename T>
-void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
-              T value)
+void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(QList<T>), T value)
 {
     QList<T> list = (values.*get)();
     (values.*set)(QList<T>());
     list.append(std::move(value));
-    (values.*set)(list);
+    (values.*set)(std::move(list));
 }
 
 /**
