@@ -25,10 +25,12 @@ PodcastPerson personOf(const QDomElement &e)
     const AttributeList a(e);
     PodcastPerson person;
     person.setName(trimmedText(e));
+    // The rarely written group last: once the attributes an element has are found, the
+    // rest are not looked up.
     person.setRole(a.textOr(QStringLiteral("role"), QStringLiteral("host")));
-    person.setGroup(a.textOr(QStringLiteral("group"), QStringLiteral("cast")));
     person.setImg(a.url(QStringLiteral("img")));
     person.setHref(a.url(QStringLiteral("href")));
+    person.setGroup(a.textOr(QStringLiteral("group"), QStringLiteral("cast")));
     return person;
 }
 
@@ -249,12 +251,13 @@ void readPodcastItemChild(const QDomElement &e, const QString &name, PodcastItem
             v.setLicense(licenseOf(e));
     } else if (name == QStringLiteral("alternateEnclosure")) {
         PodcastAlternateEnclosure alternate;
+        // Those most alternates carry first, the video and language ones after.
         alternate.setType(a.text(QStringLiteral("type")));
         alternate.setLength(readBigCount(a.text(QStringLiteral("length"))));
         alternate.setBitrate(readDecimal(a.text(QStringLiteral("bitrate"))));
+        alternate.setTitle(a.text(QStringLiteral("title")));
         alternate.setHeight(readCount(a.text(QStringLiteral("height"))));
         alternate.setLang(a.text(QStringLiteral("lang")));
-        alternate.setTitle(a.text(QStringLiteral("title")));
         alternate.setRel(a.text(QStringLiteral("rel")));
         alternate.setCodecs(a.text(QStringLiteral("codecs")));
         alternate.setDefault(readTrueFalse(a.text(QStringLiteral("default"))).value_or(false));
