@@ -213,9 +213,10 @@ QByteArray writeAtom(const WriteContext &c)
     for (const QDomElement &e : qAsConst(feedExtensions))
         out.element(e);
     // A built feed's typed values have no elements behind them.
+    MediaDetails channelMedia;
     if (built) {
         writeItunesFeed(c, out, feed.itunes());
-        reportBuiltMedia(c, feed.media().isNull(), -1);
+        channelMedia = writeMediaFeed(c, out, feed.media());
         writePodcastFeed(c, out, feed.podcast());
     }
 
@@ -282,12 +283,19 @@ QByteArray writeAtom(const WriteContext &c)
 
         // The document's own module elements give way to those written from the model.
         QSet<QString> written;
-        const QList<EnclosurePtr> enclosures = item.enclosures();
+        const QList<EnclosurePtr> allEnclosures = item.enclosures();
         // Atom links have no play time; Media RSS content has one, but no title. Podcast
         // episodes, which have durations and no titles, go as media:content.
-        // Media RSS elements of the entry's own go as they are, and the enclosures as links.
+        // Media RSS elements of the entry's own go as they are, and the enclosures as links
+        // (none when they are those the media elements give); so do a built entry's media
+        // contents, which the enclosures would join.
+        const QList<EnclosurePtr> enclosures =
+            enclosuresFromMedia(allEnclosures, entryExtensions.at(n), false) ? QList<EnclosurePtr>() : allEnclosures;
         bool asMedia = false;
         bool ownMedia = false;
+        const MediaItem media = built ? item.media() : MediaItem();
+        if (built)
+            ownMedia = !media.contents().isEmpty() || !media.groups().isEmpty();
         for (const QDomElement &e : entryExtensions.at(n))
             ownMedia = ownMedia || knownNamespace(e.namespaceURI()) == mediaNamespace();
         for (const EnclosurePtr &enclosure : enclosures) {
@@ -371,7 +379,7 @@ QByteArray writeAtom(const WriteContext &c)
             out.element(e);
         if (built) {
             writeItunesItem(c, out, item, item.itunes(), i, true);
-            reportBuiltMedia(c, item.media().isNull(), i);
+            writeMediaItem(c, out, item, media, channelMedia, i);
             writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();

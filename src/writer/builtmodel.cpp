@@ -6,6 +6,7 @@
 #include "../core/personimpl.h"
 #include "../core/specificdocument.h"
 #include "../core/specificitem.h"
+#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 namespace {
@@ -90,7 +91,13 @@ QList<CategoryPtr> categories(const QList<BuiltCategory> &list)
 class BuiltItem : public Item
 {
 public:
-    explicit BuiltItem(const ItemValues &data) : m(data) {}
+    // The contents' effective details are derived as a reader derives them, the feed's
+    // @p channelMedia last: written and read back, the item's media come out the same.
+    BuiltItem(const ItemValues &data, const MediaDetails &channelMedia) : m(data)
+    {
+        if (!m.media.isNull())
+            impl::applyMediaInheritance(m.media, channelMedia);
+    }
     SpecificItemPtr specificItem() const override { return SpecificItemPtr(new BuiltSpecificItem); }
     QString title() const override { return m.title; }
     QString link() const override { return m.link; }
@@ -139,7 +146,7 @@ public:
         QList<ItemPtr> result;
         result.reserve(m.items.size());
         for (const ItemValues &item : m.items)
-            result.append(ItemPtr(new BuiltItem(item)));
+            result.append(ItemPtr(new BuiltItem(item, m.media)));
         return result;
     }
     QList<CategoryPtr> categories() const override { return Varnel::categories(m.categories); }
@@ -182,7 +189,7 @@ FeedPtr impl::builtFeed(const FeedBuilderData &data)
 
 ItemPtr impl::builtItem(const ItemValues &data)
 {
-    return ItemPtr(new BuiltItem(data));
+    return ItemPtr(new BuiltItem(data, MediaDetails()));
 }
 
 } // namespace Varnel

@@ -51,7 +51,10 @@ public:
     FeedBuilder &setSelfUrl(const QString &url);
     /** Sets the podcast's iTunes values, written as itunes: elements in RSS 2 and Atom. */
     FeedBuilder &setItunes(const ItunesFeed &values);
-    /** Sets the Media RSS values; no format writes them yet, which the write reports as dropped. */
+    /**
+     * Sets the channel's Media RSS values, written as media: elements in RSS 2 and Atom
+     * (JSON Feed reports them dropped). The items' media contents inherit them last.
+     */
     FeedBuilder &setMedia(const MediaDetails &values);
     /** Sets the Podcasting 2.0 values, written as podcast: elements in RSS 2 and Atom. */
     FeedBuilder &setPodcast(const PodcastFeed &values);

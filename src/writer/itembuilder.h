@@ -60,7 +60,12 @@ public:
     ItemBuilder &setCommentPostUri(const QString &uri);
     /** Sets the episode's iTunes values, written as itunes: elements in RSS 2 and Atom. */
     ItemBuilder &setItunes(const ItunesItem &values);
-    /** Sets the episode's Media RSS values; no format writes them yet, which the write reports as dropped. */
+    /**
+     * Sets the item's Media RSS values, written as media: elements in RSS 2 and Atom (JSON
+     * Feed reports them dropped): each level's details() as they are. What holds for each
+     * content, MediaContent::effectiveDetails(), is derived as a reader derives it (the
+     * content's, its group's, the item's, the feed's details); values set there are replaced.
+     */
     ItemBuilder &setMedia(const MediaItem &values);
     /** Sets the episode's Podcasting 2.0 values, written as podcast: elements in RSS 2 and Atom. */
     ItemBuilder &setPodcast(const PodcastItem &values);

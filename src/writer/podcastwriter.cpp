@@ -6,8 +6,6 @@
 #include "../core/podcast.h"
 #include "../core/typedreaders_p.h"
 
-#include <QDomDocument>
-#include <QLocale>
 
 #include <optional>
 
@@ -16,36 +14,11 @@ namespace impl {
 
 namespace {
 
-// The shortest digits that read back as @p value, without an exponent, which readers of
-// decimals do not take.
-QString decimal(double value)
-{
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
-class PodcastOut
+class PodcastOut : public VocabularyOut
 {
 public:
-    explicit PodcastOut(XmlOut &xml) : out(xml), ns(podcastNamespace()) {}
+    explicit PodcastOut(XmlOut &xml) : VocabularyOut(xml, podcastNamespace()) {}
 
-    void start(const char *name) { out.start(ns, QLatin1String(name)); }
-    void end() { out.end(); }
-    void attribute(const char *name, const QString &value)
-    {
-        if (!value.isEmpty())
-            out.attribute(QLatin1String(name), value);
-    }
-    void number(const char *name, std::optional<double> value)
-    {
-        if (value)
-            out.attribute(QLatin1String(name), decimal(*value));
-    }
-    template<typename T>
-    void count(const char *name, std::optional<T> value)
-    {
-        if (value)
-            out.attribute(QLatin1String(name), QString::number(*value));
-    }
     void flag(const char *name, bool value)
     {
         if (value)
@@ -268,7 +241,7 @@ public:
         if (v.episode()) {
             start("episode");
             attribute("display", v.episodeDisplay());
-            out.text(decimal(*v.episode()));
+            out.text(shortestDecimal(*v.episode()));
             end();
         }
         license(v.license());
@@ -306,9 +279,6 @@ public:
         for (const PodcastFunding &f : v.fundings())
             funding(f);
     }
-
-    XmlOut &out;
-    const QString ns;
 };
 
 // The values a reader takes from the elements written for @p values: equal unless a
@@ -317,15 +287,10 @@ public:
 template<typename Values, typename Read>
 Values readBack(const Values &values, void (PodcastOut::*write)(const Values &), Read read)
 {
-    QByteArray bytes;
-    XmlOut scratch(&bytes);
-    scratch.declare(podcastNamespace(), QStringLiteral("podcast"));
-    scratch.startRoot(QString(), QStringLiteral("values"));
-    PodcastOut p(scratch);
-    (p.*write)(values);
-    scratch.finish();
-    QDomDocument document;
-    document.setContent(bytes, true);
+    const QDomDocument document = writtenAlone(podcastNamespace(), QStringLiteral("podcast"), [&](XmlOut &scratch) {
+        PodcastOut p(scratch);
+        (p.*write)(values);
+    });
     Values back;
     for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         read(e, e.localName(), back);

@@ -87,10 +87,18 @@ public:
     // the model.
     void extensions(const QMultiMap<QString, QDomElement> &properties, bool channel)
     {
+        bool selfWritten = false;
         for (const QDomElement &e : extensionElements(properties, written)) {
-            // The channel's hubs and self URL are written from the model, in its order.
-            if (!channel || !isWebSubLink(e))
-                out.element(e);
+            // The channel's hubs and self URL are written from the model, in its order. The
+            // model has the first self link only: the others go as they were, after it.
+            if (channel && isWebSubLink(e)) {
+                const bool self = e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("self");
+                if (!self || !selfWritten) {
+                    selfWritten = selfWritten || self;
+                    continue;
+                }
+            }
+            out.element(e);
         }
     }
 
@@ -141,8 +149,10 @@ QByteArray writeRSS2(const WriteContext &c)
     out.declare(slashNamespace(), QStringLiteral("slash"));
     out.declare(commentApiNamespace(), QStringLiteral("wfw"));
     const bool built = isBuiltFeed(feed);
-    if (built)
+    if (built) {
+        out.declare(mediaNamespace(), QStringLiteral("media"));
         out.declare(podcastNamespace(), QStringLiteral("podcast"));
+    }
     out.declareAll(channelExtensions.values());
     for (const QMultiMap<QString, QDomElement> &map : qAsConst(itemExtensions))
         out.declareAll(map.values());
@@ -191,9 +201,10 @@ QByteArray writeRSS2(const WriteContext &c)
     writeWebSubLinks(c, out, Atom::atom1Namespace());
     w.extensions(channelExtensions, true);
     // A built feed's typed values have no elements behind them.
+    MediaDetails channelMedia;
     if (built) {
         writeItunesFeed(c, out, feed.itunes());
-        reportBuiltMedia(c, feed.media().isNull(), -1);
+        channelMedia = writeMediaFeed(c, out, feed.media());
         writePodcastFeed(c, out, feed.podcast());
     }
     const QSet<QString> itemKeys = plainItemKeys();
@@ -255,7 +266,10 @@ QByteArray writeRSS2(const WriteContext &c)
         w.categories(item.categories(), i);
 
         uint duration = 0;
-        const QList<EnclosurePtr> enclosures = item.enclosures();
+        const QList<EnclosurePtr> allEnclosures = item.enclosures();
+        // Enclosures that the item's own media elements give are read from them again.
+        const QList<EnclosurePtr> enclosures =
+            enclosuresFromMedia(allEnclosures, itemExtensions.at(n), true) ? QList<EnclosurePtr>() : allEnclosures;
         for (const EnclosurePtr &enclosure : enclosures) {
             out.start(QString(), QStringLiteral("enclosure"));
             w.attribute(QStringLiteral("url"), enclosure->url(), "enclosures.url", i);
@@ -310,7 +324,7 @@ QByteArray writeRSS2(const WriteContext &c)
             writeItunesItem(c, out, item, itunes, i, duration == 0);
             if (duration == 0 && itunes.duration() && !enclosures.isEmpty())
                 c.report(WriteProblem::Changed, QStringLiteral("enclosures.duration"), i, QStringLiteral("read from itunes:duration"));
-            reportBuiltMedia(c, item.media().isNull(), i);
+            writeMediaItem(c, out, item, item.media(), channelMedia, i);
             writePodcastItem(c, out, item.podcast(), i);
         }
         out.end();

@@ -1,7 +1,9 @@
 #include "writertools_p.h"
 
 #include "../core/documentvisitor.h"
+#include "../core/elementwrapper.h"
 #include "../core/md5_p.h"
+#include "../core/modulefields_p.h"
 #include "../core/namespaces.h"
 #include "../core/tools.h"
 #include "../rdf/document.h"
@@ -10,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDomNamedNodeMap>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -343,10 +346,76 @@ void checkUrl(const WriteContext &c, const QString &url, const char *field, int 
         c.report(WriteProblem::Changed, QLatin1String(field), item, QStringLiteral("read back as a normalised URL"));
 }
 
-void reportBuiltMedia(const WriteContext &c, bool noMedia, int item)
+bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
+                         bool itunesFillsDurations)
 {
-    if (!noMedia)
-        c.report(WriteProblem::Dropped, QStringLiteral("media"), item, QStringLiteral("Media RSS values set on a builder are not written"));
+    if (enclosures.isEmpty() || extensions.isEmpty())
+        return false;
+    // The extension elements are the item's children.
+    const QDomElement parent = extensions.first().parentNode().toElement();
+    if (parent.isNull())
+        return false;
+    // An item with enclosures of its format's own has them from there, media beside them
+    // or not: the common case, looked at first.
+    bool media = false;
+    bool itunesDuration = false;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.localName();
+        const QString uri = e.namespaceURI();
+        if (uri.isEmpty()) {
+            if (name == QLatin1String("enclosure"))
+                return false;
+            continue;
+        }
+        const QString ns = knownNamespace(uri);
+        if (ns == atomNamespace() && name == QLatin1String("link")
+            && e.attribute(QStringLiteral("rel")).trimmed() == QLatin1String("enclosure"))
+            return false;
+        media = media || (ns == mediaNamespace() && (name == QLatin1String("content") || name == QLatin1String("group")));
+        itunesDuration = itunesDuration || (ns == itunesNamespace() && name == QLatin1String("duration"));
+    }
+    if (!media)
+        return false;
+    const QList<EnclosurePtr> fromMedia = mediaEnclosures(ElementWrapper(parent));
+    if (fromMedia.size() != enclosures.size())
+        return false;
+    for (qsizetype i = 0; i < enclosures.size(); ++i) {
+        const Enclosure &a = *enclosures.at(i);
+        const Enclosure &b = *fromMedia.at(i);
+        if (a.url() != b.url() || a.type() != b.type() || a.length() != b.length() || a.duration() != b.duration()
+            || a.title() != b.title() || (itunesFillsDurations && itunesDuration && b.duration() == 0))
+            return false;
+    }
+    return true;
+}
+
+void reportChangedOnce(const WriteContext &c, const QString &field, int item, const QString &why)
+{
+    // Problems come in item order: those of @p item are the last ones.
+    const QList<WriteProblem> problems = c.result.problems();
+    for (auto p = problems.crbegin(); p != problems.crend() && p->item() == item; ++p) {
+        if (p->kind() == WriteProblem::Changed && p->field() == field)
+            return;
+    }
+    c.report(WriteProblem::Changed, field, item, why);
+}
+
+QString shortestDecimal(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QDomDocument writtenAlone(const QString &ns, const QString &prefix, const std::function<void(XmlOut &)> &write)
+{
+    QByteArray bytes;
+    XmlOut scratch(&bytes);
+    scratch.declare(ns, prefix);
+    scratch.startRoot(QString(), QStringLiteral("values"));
+    write(scratch);
+    scratch.finish();
+    QDomDocument document;
+    document.setContent(bytes, true);
+    return document;
 }
 
 void writeWebSubLinks(const WriteContext &c, XmlOut &out, const QString &atomNs)

@@ -6,12 +6,16 @@
 
 #include "feedwriter.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QList>
 #include <QMultiMap>
 #include <QSet>
 #include <QString>
 #include <QHash>
+
+#include <functional>
+#include <optional>
 
 namespace Varnel {
 namespace impl {
@@ -85,11 +89,38 @@ void writeItunesItem(const WriteContext &context, XmlOut &out, const Item &item,
 void reportUntrimmed(const WriteContext &context, const QString &value, const char *field, int item);
 
 /**
- * Reports the Media RSS values of a feed made by FeedBuilder (or of one of its items) as
- * dropped: only a parsed feed's own media: elements are written, and the typed values
- * have no element writer yet.
+ * Writes the channel's Media RSS values of a feed made by FeedBuilder as media: elements
+ * (a parsed feed's own elements go as they are). Reports them changed when the reader
+ * would not give the same values back, and reports the fields that RSS 2 and Atom readers
+ * fill from them where the model has none (categories, image). Returns the values the
+ * reader takes from what was written, which the items' media inherit.
  */
-void reportBuiltMedia(const WriteContext &context, bool noMedia, int item);
+MediaDetails writeMediaFeed(const WriteContext &context, XmlOut &out, const MediaDetails &values);
+
+/**
+ * The same for an item: its contents, groups and own elements, each level's details() as
+ * they are; the effective details are the reader's to derive, from @p channel (what
+ * writeMediaFeed() returned) last. The fields filled from them where the model has none
+ * are the description, the categories and the enclosures.
+ */
+void writeMediaItem(const WriteContext &context, XmlOut &out, const Item &item, const MediaItem &values,
+                    const MediaDetails &channel, int index);
+
+/**
+ * True when @p enclosures are those a reader takes from the Media RSS elements among an
+ * item's @p extensions (media:content, media:group), which are written again: the writer
+ * then leaves the enclosures to them, so that their play times and the media values stay
+ * as they were. @p itunesFillsDurations says that the format's reader gives a media
+ * content without a duration the item's itunes:duration.
+ */
+bool enclosuresFromMedia(const QList<EnclosurePtr> &enclosures, const QMultiMap<QString, QDomElement> &extensions,
+                         bool itunesFillsDurations);
+
+/**
+ * Reports @p field of @p item changed for @p why, unless a change of it is reported
+ * already; @p item is the one being written, whose problems are the last.
+ */
+void reportChangedOnce(const WriteContext &context, const QString &field, int item, const QString &why);
 
 /**
  * Writes the Podcasting 2.0 values of a feed made by FeedBuilder as podcast: elements (a
@@ -111,6 +142,15 @@ bool isWebSubLink(const QDomElement &element);
 
 /** Reports @p field changed when the XML readers, which take every URL through QUrl, will read @p url otherwise. */
 void checkUrl(const WriteContext &context, const QString &url, const char *field, int item);
+
+/** The shortest digits that read back as @p value, without an exponent, which readers of decimals do not take. */
+QString shortestDecimal(double value);
+
+/**
+ * A document of its own holding under its root what @p write writes, with @p ns declared
+ * as @p prefix: what a reader takes from it, it takes from the same elements in the feed.
+ */
+QDomDocument writtenAlone(const QString &ns, const QString &prefix, const std::function<void(XmlOut &)> &write);
 
 /** @p time in RFC 822 form, "Wed, 12 May 2004 08:30:00 +0000". */
 QString rfc822Date(uint time);
@@ -198,6 +238,43 @@ private:
     QList<Open> m_open;
     QByteArray m_pendingDeclaration;
     bool m_startTagOpen = false;
+};
+
+/**
+ * The elements of one vocabulary, as the typed values' writers write them: attributes only
+ * when set, numbers in the forms the typed readers take.
+ */
+class VocabularyOut
+{
+public:
+    VocabularyOut(XmlOut &xml, const QString &ns) : out(xml), ns(ns) {}
+
+    /** Starts the element @p name of the vocabulary. */
+    void start(const char *name) { out.start(ns, QLatin1String(name)); }
+    /** Ends the open element. */
+    void end() { out.end(); }
+    /** Writes the attribute @p name unless @p value is empty. */
+    void attribute(const char *name, const QString &value)
+    {
+        if (!value.isEmpty())
+            out.attribute(QLatin1String(name), value);
+    }
+    /** Writes the attribute @p name as a decimal when @p value is set. */
+    void number(const char *name, const std::optional<double> &value)
+    {
+        if (value)
+            out.attribute(QLatin1String(name), shortestDecimal(*value));
+    }
+    /** Writes the attribute @p name as a whole number when @p value is set. */
+    template<typename T>
+    void count(const char *name, const std::optional<T> &value)
+    {
+        if (value)
+            out.attribute(QLatin1String(name), QString::number(*value));
+    }
+
+    XmlOut &out;
+    const QString ns;
 };
 
 /** Writes the feed as RSS 2.0. */

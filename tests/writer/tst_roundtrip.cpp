@@ -97,6 +97,8 @@ private slots:
     void fixtures() { roundTrip(); }
     void corpus_data();
     void corpus() { roundTrip(); }
+    void mediaOnly_data();
+    void mediaOnly();
 };
 
 void tst_RoundTrip::fixtures_data()
@@ -150,6 +152,46 @@ void tst_RoundTrip::roundTrip()
     VarnelTest::ModelCompare compare(written, sameFormat);
     const QStringList differences = compare.compare(*original, *reread);
     QVERIFY2(differences.isEmpty(), differences.join(QLatin1Char('\n')).toUtf8().constData());
+}
+
+void tst_RoundTrip::mediaOnly_data()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    QTest::newRow("rss2") << FeedWriter::RSS2;
+    QTest::newRow("atom") << FeedWriter::Atom;
+}
+
+void tst_RoundTrip::mediaOnly()
+{
+    // A feed that says everything in Media RSS is written without a loss: the enclosures,
+    // descriptions, categories and image the readers took from the media elements are
+    // taken from them again, and the enclosures keep their play times.
+    QFETCH(FeedWriter::Format, format);
+    const QString file = QStringLiteral(VARNEL_TESTS_DIR "/writer/data/rss2_media_only.xml");
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const FeedPtr original = parse(DocumentSource(in.readAll(), QUrl::fromLocalFile(file).toString()));
+    QVERIFY(original);
+    QCOMPARE(original->items().at(1)->enclosures().size(), 2);
+    QCOMPARE(original->items().at(1)->enclosures().at(0)->duration(), 94u);
+
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::UpdatedFromItems | FeedWriter::FeedIdFromLink);
+    const WriteResult written = writer.write(original);
+    for (const WriteProblem &problem : written.problems()) {
+        // Atom entries need an author, which this feed does not name.
+        QVERIFY2(problem.kind() == WriteProblem::FallbackUsed
+                     || (problem.kind() == WriteProblem::MissingRequired && problem.field() == QLatin1String("authors")),
+                 qPrintable(problem.description()));
+    }
+    QVERIFY(!written.data().contains(format == FeedWriter::RSS2 ? "<enclosure" : "rel=\"enclosure\""));
+    const FeedPtr reread = parse(DocumentSource(written.data(), QStringLiteral("http://example.invalid/written"), DocumentSource::Strict),
+                                 QLatin1String(formatName(format)));
+    QVERIFY(reread);
+    VarnelTest::ModelCompare compare(written, format == FeedWriter::RSS2);
+    const QStringList differences = compare.compare(*original, *reread);
+    QVERIFY2(differences.isEmpty(), differences.join(QLatin1Char('\n')).toUtf8().constData());
+    QCOMPARE(compare.reported(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RoundTrip)

@@ -65,6 +65,137 @@ bool hasProblem(const WriteResult &result, WriteProblem::Kind kind, const QStrin
     return false;
 }
 
+// Every element a level may hold, with texts that need escaping and names that vary with @p word.
+MediaDetails everyMediaDetail(const QString &word)
+{
+    MediaText title;
+    title.setText(word + QStringLiteral(" & <ferries>"));
+    title.setType(QStringLiteral("plain"));
+    MediaText description;
+    description.setText(QStringLiteral("<p>") + word + QStringLiteral(" ]]> &amp; more</p>"));
+    description.setType(QStringLiteral("html"));
+    MediaThumbnail thumbnail;
+    thumbnail.setUrl(QStringLiteral("https://media.example/%1.jpg").arg(word));
+    thumbnail.setWidth(480);
+    thumbnail.setHeight(360);
+    thumbnail.setTime(300.5);
+    MediaThumbnail bare;
+    bare.setUrl(QStringLiteral("https://media.example/%1-small.jpg").arg(word));
+    MediaPlayer player;
+    player.setUrl(QStringLiteral("https://media.example/play?v=%1&t=1").arg(word));
+    player.setWidth(640);
+    player.setHeight(390);
+    MediaCredit producer;
+    producer.setName(QStringLiteral("Kim & Lee"));
+    producer.setRole(QStringLiteral("producer"));
+    producer.setScheme(QStringLiteral("urn:ebu"));
+    MediaCredit uploader;
+    uploader.setName(word);
+    uploader.setRole(QStringLiteral("uploader"));
+    uploader.setScheme(QStringLiteral("urn:yvs"));
+    MediaRating rating;
+    rating.setValue(QStringLiteral("nonadult"));
+    rating.setScheme(QStringLiteral("urn:simple"));
+    MediaRestriction restriction;
+    restriction.setRelationship(QStringLiteral("allow"));
+    restriction.setType(QStringLiteral("country"));
+    restriction.setValues({QStringLiteral("gb"), QStringLiteral("ie")});
+    MediaCopyright copyright;
+    copyright.setText(QString::fromUtf8("\xC2\xA9 2026 Harbour"));
+    copyright.setUrl(QStringLiteral("https://harbour.example/terms"));
+    MediaCategory category;
+    category.setTerm(QStringLiteral("boats/") + word);
+    category.setScheme(QStringLiteral("https://harbour.example/cats"));
+    category.setLabel(QStringLiteral("Boats & ") + word);
+    MediaHash md5;
+    md5.setValue(QStringLiteral("dfdec888b72151965a34b4b59031290a"));
+    md5.setAlgo(QStringLiteral("md5"));
+    MediaHash sha1;
+    sha1.setValue(QStringLiteral("2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"));
+    sha1.setAlgo(QStringLiteral("sha-1"));
+    MediaParam fullScreen;
+    fullScreen.setName(QStringLiteral("allowFullScreen"));
+    fullScreen.setValue(QStringLiteral("true"));
+    MediaParam vars;
+    vars.setName(QStringLiteral("flashvars"));
+    vars.setValue(QStringLiteral("a=1&b=<2>"));
+    MediaEmbed embed;
+    embed.setUrl(QStringLiteral("https://media.example/embed/%1").arg(word));
+    embed.setWidth(512);
+    embed.setHeight(323);
+    embed.setParams({fullScreen, vars});
+    MediaLicense license;
+    license.setName(QStringLiteral("CC BY 4.0"));
+    license.setType(QStringLiteral("text/html"));
+    license.setHref(QStringLiteral("https://creativecommons.org/licenses/by/4.0/"));
+    MediaStarRating stars;
+    stars.setAverage(4.85);
+    stars.setCount(877);
+    stars.setMin(1);
+    stars.setMax(5);
+    MediaStatistics statistics;
+    statistics.setViews(20111);
+    statistics.setFavorites(312);
+    MediaTag weighted;
+    weighted.setName(QStringLiteral("woodwork"));
+    weighted.setWeight(3);
+    MediaTag plain;
+    plain.setName(word);
+    // A name with a colon and digits after it, which must not be read as a weight.
+    MediaTag colon;
+    colon.setName(QStringLiteral("take:2"));
+    MediaCommunity community;
+    community.setStarRating(stars);
+    community.setStatistics(statistics);
+    community.setTags({weighted, plain, colon});
+
+    MediaDetails d;
+    d.setTitle(title);
+    d.setDescription(description);
+    d.setKeywords({QStringLiteral("boats"), QStringLiteral("tides"), word});
+    d.setThumbnails({thumbnail, bare});
+    d.setPlayer(player);
+    d.setCredits({producer, uploader});
+    d.setRatings({rating});
+    d.setRestrictions({restriction});
+    d.setCopyright(copyright);
+    d.setCategories({category});
+    d.setHashes({md5, sha1});
+    d.setEmbed(embed);
+    d.setLicense(license);
+    d.setCommunity(community);
+    return d;
+}
+
+// A content with every attribute set.
+MediaContent everyMediaAttribute(const QString &url)
+{
+    MediaContent c;
+    c.setUrl(url);
+    c.setFileSize(98123456);
+    c.setType(QStringLiteral("video/mp4"));
+    c.setMedium(QStringLiteral("video"));
+    c.setDefault(false);
+    c.setExpression(QStringLiteral("full"));
+    c.setBitrate(800);
+    c.setFramerate(29.97);
+    c.setSamplingrate(44.1);
+    c.setChannels(2);
+    c.setDuration(1312.5);
+    c.setHeight(360);
+    c.setWidth(640);
+    c.setLang(QStringLiteral("en"));
+    return c;
+}
+
+// One row per format, named after it.
+void formatRows()
+{
+    QTest::addColumn<FeedWriter::Format>("format");
+    for (FeedWriter::Format format : {FeedWriter::RSS2, FeedWriter::Atom, FeedWriter::JSONFeed})
+        QTest::newRow(formatName(format)) << format;
+}
+
 void addFormatRows(const char *name, const QString &field, const QString &value)
 {
     for (FeedWriter::Format format : {FeedWriter::RSS2, FeedWriter::Atom, FeedWriter::JSONFeed})
@@ -102,6 +233,8 @@ private slots:
     void builtItunes();
     void builtTypedValues_data();
     void builtTypedValues();
+    void builtMedia_data();
+    void builtMedia();
     void formatNames();
     void nullFeed();
 };
@@ -260,20 +393,19 @@ void tst_Writer::links()
 
 void tst_Writer::parsedWebSub_data()
 {
-    QTest::addColumn<FeedWriter::Format>("format");
-    QTest::newRow("rss2") << FeedWriter::RSS2;
-    QTest::newRow("atom") << FeedWriter::Atom;
-    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+    formatRows();
 }
 
 void tst_Writer::parsedWebSub()
 {
     QFETCH(FeedWriter::Format, format);
-    // Relative links under a base, and a self link without an href, which the model does not have.
+    // Relative links under a base, a self link without an href and a second self link,
+    // which the model does not have.
     const QByteArray rss = "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel xml:base=\"http://t.example/d/\">"
                            "<title>t</title><link>http://t.example/</link><description>d</description>"
                            "<atom:link rel=\"self\" href=\"\"/><atom:link rel=\"hub\" href=\"hub/1\"/>"
                            "<atom:link rel=\"self\" href=\"feed.xml\"/><atom:link rel=\"hub\" href=\"http://pubsub.example/\"/>"
+                           "<atom:link rel=\"self\" type=\"application/atom+xml\" href=\"http://t.example/atom.xml\"/>"
                            "<atom:link rel=\"related\" href=\"http://t.example/other\"/>"
                            "<item><title>i</title><guid>g</guid></item></channel></rss>";
     const FeedPtr feed = parse(DocumentSource(rss, QStringLiteral("http://t.example/feed")));
@@ -292,6 +424,10 @@ void tst_Writer::parsedWebSub()
         QCOMPARE(written.data().count("href=\"http://t.example/d/hub/1\""), 1);
         QVERIFY(written.data().contains("href=\"\" rel=\"self\"/>"));
         QVERIFY(written.data().contains("rel=\"related\""));
+        // The second self link is kept as it was, after the one the model writes.
+        QVERIFY(written.data().contains("href=\"http://t.example/atom.xml\" rel=\"self\" type=\"application/atom+xml\"/>"));
+        const QString links = QStringLiteral("http://www.w3.org/2005/Atomlink");
+        QCOMPARE(back->additionalProperties().values(links).size(), feed->additionalProperties().values(links).size());
     }
 }
 
@@ -511,10 +647,7 @@ void tst_Writer::namespacesOnRoot()
 
 void tst_Writer::builtFeedRoundTrip_data()
 {
-    QTest::addColumn<FeedWriter::Format>("format");
-    QTest::newRow("rss2") << FeedWriter::RSS2;
-    QTest::newRow("atom") << FeedWriter::Atom;
-    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+    formatRows();
 }
 
 void tst_Writer::builtFeedRoundTrip()
@@ -582,10 +715,7 @@ void tst_Writer::builtFeedRoundTrip()
 
 void tst_Writer::builtItunes_data()
 {
-    QTest::addColumn<FeedWriter::Format>("format");
-    QTest::newRow("rss2") << FeedWriter::RSS2;
-    QTest::newRow("atom") << FeedWriter::Atom;
-    QTest::newRow("jsonfeed") << FeedWriter::JSONFeed;
+    formatRows();
 }
 
 void tst_Writer::builtItunes()
@@ -758,9 +888,9 @@ void tst_Writer::builtTypedValues()
     VarnelTest::ModelCompare compare(written, false);
     const QStringList differences = compare.compare(*feed, *back);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
-    // RSS 2 and Atom write the podcast: elements; JSON Feed has no place for either
-    // vocabulary, and Media RSS values set on a builder are not written yet: both reported.
-    if (format == FeedWriter::JSONFeed || field == QLatin1String("media")) {
+    // RSS 2 and Atom write the media: and podcast: elements; JSON Feed has no place for
+    // either vocabulary: reported.
+    if (format == FeedWriter::JSONFeed) {
         QVERIFY(hasProblem(written, WriteProblem::Dropped, field, item));
         if (item < 0)
             QVERIFY(field == QLatin1String("media") ? back->media().isNull() : back->podcast().isNull());
@@ -770,6 +900,21 @@ void tst_Writer::builtTypedValues()
         return;
     }
     QVERIFY2(!written.hasProblem(field, item), written.data().constData());
+    if (field == QLatin1String("media")) {
+        if (item < 0)
+            QCOMPARE(back->media(), details);
+        else
+            QCOMPARE(back->items().at(0)->media(), mediaItem);
+        // A title without a type reads back as plain text: said, not hidden.
+        MediaText untyped = mediaTitle;
+        untyped.setType(QString());
+        details.setTitle(untyped);
+        mediaItem.setDetails(details);
+        const WriteResult changed = writer.write((item < 0 ? completeFeed(completeItem()).setMedia(details)
+                                                           : completeFeed(completeItem().setMedia(mediaItem))).build());
+        QVERIFY(hasProblem(changed, WriteProblem::Changed, field, item));
+        return;
+    }
     if (item < 0)
         QCOMPARE(back->podcast(), show);
     else
@@ -783,6 +928,106 @@ void tst_Writer::builtTypedValues()
     const WriteResult changed = writer.write((item < 0 ? completeFeed(completeItem()).setPodcast(show)
                                                        : completeFeed(completeItem().setPodcast(episode))).build());
     QVERIFY(hasProblem(changed, WriteProblem::Changed, field, item));
+}
+
+void tst_Writer::builtMedia_data()
+{
+    formatRows();
+}
+
+void tst_Writer::builtMedia()
+{
+    QFETCH(FeedWriter::Format, format);
+
+    // Every level: the channel, the item, a group and contents, each with what it says itself.
+    const MediaDetails channel = everyMediaDetail(QStringLiteral("channel"));
+    const MediaDetails full = everyMediaDetail(QStringLiteral("item"));
+    MediaDetails itemLevel;
+    itemLevel.setTitle(full.title());
+    itemLevel.setDescription(full.description());
+    itemLevel.setThumbnails(full.thumbnails());
+    itemLevel.setCategories(full.categories());
+    MediaDetails groupLevel;
+    groupLevel.setCredits({everyMediaDetail(QStringLiteral("group")).credits().at(1)});
+    MediaContent own = everyMediaAttribute(QStringLiteral("https://media.example/own.mp4"));
+    own.setDetails(everyMediaDetail(QStringLiteral("content")));
+    MediaContent inGroup = everyMediaAttribute(QStringLiteral("https://media.example/720.mp4"));
+    inGroup.setDefault(true);
+    MediaContent bare;
+    bare.setUrl(QStringLiteral("https://media.example/360.webm"));
+    MediaGroup group;
+    group.setContents({inGroup, bare});
+    group.setDetails(groupLevel);
+    MediaItem media;
+    media.setContents({own});
+    media.setGroups({group});
+    media.setDetails(itemLevel);
+
+    // The first item has nothing but its media; the second its own description, category
+    // and a podcast enclosure beside them.
+    ItemBuilder mediaOnly = completeItem();
+    mediaOnly.setMedia(media);
+    ItemBuilder episode = completeItem();
+    episode.setId(QStringLiteral("https://harbour.example/2"))
+        .setDescription(QStringLiteral("Two renditions"))
+        .addCategory(QStringLiteral("Boats"))
+        .addEnclosure(QStringLiteral("https://harbour.example/2.mp3"), QStringLiteral("audio/mpeg"), 4321, QString(), 95)
+        .setMedia(media);
+    FeedBuilder builder = completeFeed(mediaOnly);
+    builder.addItem(episode).setMedia(channel);
+    const FeedPtr feed = builder.build();
+
+    // The built model derives what holds for each content as a reader does: its own, its
+    // group's, the item's, the channel's.
+    QCOMPARE(feed->media(), channel);
+    const MediaDetails effective = feed->items().at(0)->media().groups().at(0).contents().at(1).effectiveDetails();
+    QCOMPARE(effective.title(), itemLevel.title());
+    QCOMPARE(effective.credits(), groupLevel.credits());
+    QCOMPARE(effective.ratings(), channel.ratings());
+    QCOMPARE(feed->items().at(0)->media().contents().at(0).effectiveDetails(), own.details());
+
+    FeedWriter writer(format);
+    writer.setFallbacks(FeedWriter::FeedIdFromLink | FeedWriter::UpdatedFromItems);
+    const WriteResult written = writer.write(feed);
+    const FeedPtr back = reread(written, format);
+    QVERIFY2(back, written.data().constData());
+    VarnelTest::ModelCompare compare(written, false);
+    const QStringList differences = compare.compare(*feed, *back);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n') + u'\n' + QString::fromUtf8(written.data())));
+    // The same values give the same bytes, from this feed and from another one built alike.
+    QCOMPARE(writer.write(feed).data(), written.data());
+    QCOMPARE(writer.write(builder.build()).data(), written.data());
+
+    if (format == FeedWriter::JSONFeed) {
+        for (int item : {-1, 0, 1})
+            QVERIFY(hasProblem(written, WriteProblem::Dropped, QStringLiteral("media"), item));
+        QVERIFY(back->media().isNull());
+        QVERIFY(back->items().at(0)->media().isNull());
+        return;
+    }
+    for (int item : {-1, 0, 1})
+        QVERIFY2(!written.hasProblem(QStringLiteral("media"), item), qPrintable(QString::number(item)));
+    QCOMPARE(back->media(), channel);
+    QCOMPARE(back->items().at(0)->media(), feed->items().at(0)->media());
+    QCOMPARE(back->items().at(1)->media(), feed->items().at(1)->media());
+    // The namespace is declared once, on the root.
+    QCOMPARE(written.data().count("xmlns:media="), 1);
+    QVERIFY(written.data().indexOf("xmlns:media=") < written.data().indexOf(format == FeedWriter::RSS2 ? "<channel" : "<title"));
+
+    // What the readers take from the media elements where the model has nothing is said.
+    QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("categories"), -1));
+    QVERIFY(hasProblem(written, WriteProblem::Changed, QStringLiteral("image"), -1));
+    for (const char *field : {"description", "categories", "enclosures"}) {
+        QVERIFY2(hasProblem(written, WriteProblem::Changed, QLatin1String(field), 0), field);
+        QVERIFY2(!hasProblem(written, WriteProblem::Changed, QLatin1String(field), 1), field);
+    }
+    QCOMPARE(back->items().at(0)->enclosures().size(), 1);
+    QCOMPARE(back->items().at(0)->enclosures().at(0)->url(), own.url());
+    // The episode's enclosure stays one and the media contents stay theirs: in Atom it goes
+    // as a link, without its play time, rather than join them as a media:content.
+    QCOMPARE(back->items().at(1)->enclosures().size(), 1);
+    QCOMPARE(back->items().at(1)->enclosures().at(0)->url(), QStringLiteral("https://harbour.example/2.mp3"));
+    QCOMPARE(hasProblem(written, WriteProblem::Dropped, QStringLiteral("enclosures.duration"), 1), format == FeedWriter::Atom);
 }
 
 void tst_Writer::formatNames()
