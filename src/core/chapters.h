@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace Varnel {
 
@@ -23,23 +24,23 @@ public:
     /** Where the chapter starts, in seconds; std::nullopt when absent or not a number. */
     std::optional<double> startTime() const { return m_startTime; }
     /** Sets startTime(). */
-    void setStartTime(const std::optional<double> &value) { m_startTime = value; }
+    void setStartTime(std::optional<double> value) { m_startTime = std::move(value); }
     /** Where it ends, in seconds; std::nullopt when absent or not a number. */
     std::optional<double> endTime() const { return m_endTime; }
     /** Sets endTime(). */
-    void setEndTime(const std::optional<double> &value) { m_endTime = value; }
+    void setEndTime(std::optional<double> value) { m_endTime = std::move(value); }
     /** The chapter title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** The chapter art URL, resolved against the file's URL; empty when not set. */
     QString img() const { return m_img; }
     /** Sets img(). */
-    void setImg(const QString &value) { m_img = value; }
+    void setImg(QString value) { m_img = std::move(value); }
     /** A related web page, resolved against the file's URL; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** False for a silent chapter (not listed, not a jump target); true when not set. */
     bool toc() const { return m_toc; }
     /** Sets toc(). */
@@ -47,7 +48,7 @@ public:
     /** The place tied to the chapter; null when not set. */
     PodcastLocation location() const { return m_location; }
     /** Sets location(). */
-    void setLocation(const PodcastLocation &value) { m_location = value; }
+    void setLocation(PodcastLocation value) { m_location = std::move(value); }
 
     /** True when every field holds what a default-constructed Chapter holds. */
     bool isNull() const { return *this == Chapter(); }
@@ -85,35 +86,35 @@ public:
     /** The format version, for example "1.2.0"; empty when not set. */
     QString version() const { return m_version; }
     /** Sets version(). */
-    void setVersion(const QString &value) { m_version = value; }
+    void setVersion(QString value) { m_version = std::move(value); }
     /** The episode title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** The episode author; empty when not set. */
     QString author() const { return m_author; }
     /** Sets author(). */
-    void setAuthor(const QString &value) { m_author = value; }
+    void setAuthor(QString value) { m_author = std::move(value); }
     /** The podcast name; empty when not set. */
     QString podcastName() const { return m_podcastName; }
     /** Sets podcastName(). */
-    void setPodcastName(const QString &value) { m_podcastName = value; }
+    void setPodcastName(QString value) { m_podcastName = std::move(value); }
     /** The episode description; empty when not set. */
     QString description() const { return m_description; }
     /** Sets description(). */
-    void setDescription(const QString &value) { m_description = value; }
+    void setDescription(QString value) { m_description = std::move(value); }
     /** The audio file the chapters belong to; empty when not set. */
     QString fileName() const { return m_fileName; }
     /** Sets fileName(). */
-    void setFileName(const QString &value) { m_fileName = value; }
+    void setFileName(QString value) { m_fileName = std::move(value); }
     /** True when the locations are meant as a route; std::nullopt when not set. */
     std::optional<bool> waypoints() const { return m_waypoints; }
     /** Sets waypoints(). */
-    void setWaypoints(const std::optional<bool> &value) { m_waypoints = value; }
+    void setWaypoints(std::optional<bool> value) { m_waypoints = std::move(value); }
     /** The chapters in the order of the file; empty when none. */
     const QList<Chapter> chapters() const { return m_chapters; }
     /** Sets chapters(). */
-    void setChapters(const QList<Chapter> &value) { m_chapters = value; }
+    void setChapters(QList<Chapter> value) { m_chapters = std::move(value); }
 
     /** True when every field holds what a default-constructed Chapters holds. */
     bool isNull() const { return *this == Chapters(); }

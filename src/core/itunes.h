@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace Varnel {
 
@@ -23,11 +24,11 @@ public:
     /** The owner's name; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The owner's e-mail address; empty when not set. */
     QString email() const { return m_email; }
     /** Sets email(). */
-    void setEmail(const QString &value) { m_email = value; }
+    void setEmail(QString value) { m_email = std::move(value); }
 
     /** True when every field holds what a default-constructed ItunesOwner holds. */
     bool isNull() const { return *this == ItunesOwner(); }
@@ -54,11 +55,11 @@ public:
     /** The category name as written (for example "Society & Culture"); empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
     /** The nested categories in document order; empty when none. */
     const QList<ItunesCategory> subcategories() const { return m_subcategories; }
     /** Sets subcategories(). */
-    void setSubcategories(const QList<ItunesCategory> &value) { m_subcategories = value; }
+    void setSubcategories(QList<ItunesCategory> value) { m_subcategories = std::move(value); }
 
     /** True when every field holds what a default-constructed ItunesCategory holds. */
     bool isNull() const { return *this == ItunesCategory(); }
@@ -85,55 +86,55 @@ public:
     /** itunes:author; empty when not set. */
     QString author() const { return m_author; }
     /** Sets author(). */
-    void setAuthor(const QString &value) { m_author = value; }
+    void setAuthor(QString value) { m_author = std::move(value); }
     /** itunes:owner; null when not set. */
     ItunesOwner owner() const { return m_owner; }
     /** Sets owner(). */
-    void setOwner(const ItunesOwner &value) { m_owner = value; }
+    void setOwner(ItunesOwner value) { m_owner = std::move(value); }
     /** The artwork URL from itunes:image href (or its text), resolved; empty when not set. */
     QString image() const { return m_image; }
     /** Sets image(). */
-    void setImage(const QString &value) { m_image = value; }
+    void setImage(QString value) { m_image = std::move(value); }
     /** The itunes:category tree in document order; empty when none. */
     const QList<ItunesCategory> categories() const { return m_categories; }
     /** Sets categories(). */
-    void setCategories(const QList<ItunesCategory> &value) { m_categories = value; }
+    void setCategories(QList<ItunesCategory> value) { m_categories = std::move(value); }
     /** itunes:explicit: true for "true", "yes" or "explicit", false for "false", "no" or "clean" (any case); std::nullopt when absent or anything else. */
     std::optional<bool> isExplicit() const { return m_isExplicit; }
     /** Sets isExplicit(). */
-    void setExplicit(const std::optional<bool> &value) { m_isExplicit = value; }
+    void setExplicit(std::optional<bool> value) { m_isExplicit = std::move(value); }
     /** itunes:type in lower case, "episodic" or "serial"; empty when absent or another value (episodic is then meant). */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** itunes:complete: true for "yes" or "true", false for "no" or "false" (any case); std::nullopt otherwise. */
     std::optional<bool> complete() const { return m_complete; }
     /** Sets complete(). */
-    void setComplete(const std::optional<bool> &value) { m_complete = value; }
+    void setComplete(std::optional<bool> value) { m_complete = std::move(value); }
     /** itunes:block: true for "yes" or "true", false for "no" or "false" (any case); std::nullopt otherwise. */
     std::optional<bool> block() const { return m_block; }
     /** Sets block(). */
-    void setBlock(const std::optional<bool> &value) { m_block = value; }
+    void setBlock(std::optional<bool> value) { m_block = std::move(value); }
     /** itunes:new-feed-url, resolved; empty when not set. */
     QString newFeedUrl() const { return m_newFeedUrl; }
     /** Sets newFeedUrl(). */
-    void setNewFeedUrl(const QString &value) { m_newFeedUrl = value; }
+    void setNewFeedUrl(QString value) { m_newFeedUrl = std::move(value); }
     /** itunes:title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** itunes:subtitle; empty when not set. */
     QString subtitle() const { return m_subtitle; }
     /** Sets subtitle(). */
-    void setSubtitle(const QString &value) { m_subtitle = value; }
+    void setSubtitle(QString value) { m_subtitle = std::move(value); }
     /** itunes:summary; empty when not set. */
     QString summary() const { return m_summary; }
     /** Sets summary(). */
-    void setSummary(const QString &value) { m_summary = value; }
+    void setSummary(QString value) { m_summary = std::move(value); }
     /** itunes:keywords split at commas, each trimmed, empty ones left out; empty when none. */
     const QStringList keywords() const { return m_keywords; }
     /** Sets keywords(). */
-    void setKeywords(const QStringList &value) { m_keywords = value; }
+    void setKeywords(QStringList value) { m_keywords = std::move(value); }
 
     /** True when every field holds what a default-constructed ItunesFeed holds. */
     bool isNull() const { return *this == ItunesFeed(); }
@@ -183,51 +184,51 @@ public:
     /** itunes:duration in seconds, from "H:MM:SS", "MM:SS" or plain seconds, each with an optional fraction; std::nullopt when absent or malformed. */
     std::optional<double> duration() const { return m_duration; }
     /** Sets duration(). */
-    void setDuration(const std::optional<double> &value) { m_duration = value; }
+    void setDuration(std::optional<double> value) { m_duration = std::move(value); }
     /** itunes:episode as a non-negative integer; std::nullopt when absent or not such a number. */
     std::optional<int> episode() const { return m_episode; }
     /** Sets episode(). */
-    void setEpisode(const std::optional<int> &value) { m_episode = value; }
+    void setEpisode(std::optional<int> value) { m_episode = std::move(value); }
     /** itunes:season as a non-negative integer; std::nullopt when absent or not such a number. */
     std::optional<int> season() const { return m_season; }
     /** Sets season(). */
-    void setSeason(const std::optional<int> &value) { m_season = value; }
+    void setSeason(std::optional<int> value) { m_season = std::move(value); }
     /** itunes:episodeType in lower case, "full", "trailer" or "bonus"; empty when absent or another value (full is then meant). */
     QString episodeType() const { return m_episodeType; }
     /** Sets episodeType(). */
-    void setEpisodeType(const QString &value) { m_episodeType = value; }
+    void setEpisodeType(QString value) { m_episodeType = std::move(value); }
     /** itunes:explicit, read as ItunesFeed::isExplicit(); std::nullopt when absent or unknown. */
     std::optional<bool> isExplicit() const { return m_isExplicit; }
     /** Sets isExplicit(). */
-    void setExplicit(const std::optional<bool> &value) { m_isExplicit = value; }
+    void setExplicit(std::optional<bool> value) { m_isExplicit = std::move(value); }
     /** The episode artwork URL from itunes:image href (or its text), resolved; empty when not set. */
     QString image() const { return m_image; }
     /** Sets image(). */
-    void setImage(const QString &value) { m_image = value; }
+    void setImage(QString value) { m_image = std::move(value); }
     /** itunes:title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** itunes:subtitle; empty when not set. */
     QString subtitle() const { return m_subtitle; }
     /** Sets subtitle(). */
-    void setSubtitle(const QString &value) { m_subtitle = value; }
+    void setSubtitle(QString value) { m_subtitle = std::move(value); }
     /** itunes:summary; empty when not set. */
     QString summary() const { return m_summary; }
     /** Sets summary(). */
-    void setSummary(const QString &value) { m_summary = value; }
+    void setSummary(QString value) { m_summary = std::move(value); }
     /** itunes:block, read as ItunesFeed::block(); std::nullopt when absent or unknown. */
     std::optional<bool> block() const { return m_block; }
     /** Sets block(). */
-    void setBlock(const std::optional<bool> &value) { m_block = value; }
+    void setBlock(std::optional<bool> value) { m_block = std::move(value); }
     /** itunes:author; empty when not set. */
     QString author() const { return m_author; }
     /** Sets author(). */
-    void setAuthor(const QString &value) { m_author = value; }
+    void setAuthor(QString value) { m_author = std::move(value); }
     /** itunes:keywords split at commas, each trimmed; empty when none. */
     const QStringList keywords() const { return m_keywords; }
     /** Sets keywords(). */
-    void setKeywords(const QStringList &value) { m_keywords = value; }
+    void setKeywords(QStringList value) { m_keywords = std::move(value); }
 
     /** True when every field holds what a default-constructed ItunesItem holds. */
     bool isNull() const { return *this == ItunesItem(); }

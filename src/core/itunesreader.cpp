@@ -24,7 +24,7 @@ ItunesCategory categoryOf(const E &element, int depth)
             typedChildren(element, TypedNamespace::Itunes, QStringLiteral("category"));
         for (const E &child : children)
             subcategories.append(categoryOf(child, depth + 1));
-        category.setSubcategories(subcategories);
+        category.setSubcategories(std::move(subcategories));
     }
     return category;
 }
@@ -36,7 +36,7 @@ QString imageOf(const E &element)
     QString url = trimmedAttribute(element, QStringLiteral("href"));
     if (url.isEmpty())
         url = trimmedText(element);
-    return resolvedUrl(element, url);
+    return resolvedUrl(element, std::move(url));
 }
 
 // Only the lower-case words the tag defines count; anything else leaves it not set.
@@ -99,7 +99,7 @@ void readItunesChannelChild(const E &child, const QString &name, ItunesFeed &val
             const QList<E> emails = typedChildren(child, TypedNamespace::Itunes, QStringLiteral("email"));
             owner.setName(names.isEmpty() ? QString() : trimmedText(names.first()));
             owner.setEmail(emails.isEmpty() ? QString() : trimmedText(emails.first()));
-            values.setOwner(owner);
+            values.setOwner(std::move(owner));
         }
     } else if (name == QLatin1String("type")) {
         if (values.type().isEmpty())

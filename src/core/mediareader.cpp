@@ -100,7 +100,7 @@ MediaEmbed embedOf(const E &element)
         param.setValue(trimmedText(child));
         params.append(param);
     }
-    embed.setParams(params);
+    embed.setParams(std::move(params));
     return embed;
 }
 
@@ -133,7 +133,7 @@ bool readDetail(const E &child, const QString &name, MediaDetails &d)
             player.setUrl(ca.url(QStringLiteral("url")));
             player.setWidth(readCount(ca.text(QStringLiteral("width"))));
             player.setHeight(readCount(ca.text(QStringLiteral("height"))));
-            d.setPlayer(player);
+            d.setPlayer(std::move(player));
         }
     } else if (name == QStringLiteral("credit")) {
         const BasicAttributeList ca(child);
@@ -161,7 +161,7 @@ bool readDetail(const E &child, const QString &name, MediaDetails &d)
             MediaCopyright copyright;
             copyright.setText(trimmedText(child));
             copyright.setUrl(ca.url(QStringLiteral("url")));
-            d.setCopyright(copyright);
+            d.setCopyright(std::move(copyright));
         }
     } else if (name == QStringLiteral("category")) {
         const BasicAttributeList ca(child);
@@ -187,7 +187,7 @@ bool readDetail(const E &child, const QString &name, MediaDetails &d)
             license.setName(trimmedText(child));
             license.setType(ca.text(QStringLiteral("type")));
             license.setHref(ca.url(QStringLiteral("href")));
-            d.setLicense(license);
+            d.setLicense(std::move(license));
         }
     } else if (name == QStringLiteral("community")) {
         if (d.community().isNull())
@@ -224,7 +224,7 @@ void readContent(const E &element, MediaContent &content)
         if (typedNamespaceOf(child.namespaceURI()) == TypedNamespace::Media)
             readDetail(child, child.localName(), details);
     }
-    content.setDetails(details);
+    content.setDetails(std::move(details));
 }
 
 template<typename E>
@@ -242,8 +242,8 @@ MediaGroup groupOf(const E &element)
         else
             readDetail(child, name, details);
     }
-    group.setContents(contents);
-    group.setDetails(details);
+    group.setContents(std::move(contents));
+    group.setDetails(std::move(details));
     return group;
 }
 
@@ -267,13 +267,16 @@ void readMediaChild(const E &child, const QString &name, MediaDetails &details, 
 
 void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
 {
+    // Only contents have effective details: an item without any has nothing to fill.
+    if (item.contents().isEmpty() && item.groups().isEmpty())
+        return;
     // Each list is taken out before it is changed, so that changing it copies nothing.
     const MediaDetails itemLevel = item.details().inheriting(channel);
     QList<MediaContent> contents = item.contents();
     item.setContents(QList<MediaContent>());
     for (MediaContent &content : contents)
         content.setEffectiveDetails(content.details().inheriting(itemLevel));
-    item.setContents(contents);
+    item.setContents(std::move(contents));
 
     QList<MediaGroup> groups = item.groups();
     item.setGroups(QList<MediaGroup>());
@@ -283,9 +286,9 @@ void applyMediaInheritance(MediaItem &item, const MediaDetails &channel)
         group.setContents(QList<MediaContent>());
         for (MediaContent &content : grouped)
             content.setEffectiveDetails(content.details().inheriting(groupLevel));
-        group.setContents(grouped);
+        group.setContents(std::move(grouped));
     }
-    item.setGroups(groups);
+    item.setGroups(std::move(groups));
 }
 
 // The readers for the DOM and for the element tree.

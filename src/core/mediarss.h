@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace Varnel {
 
@@ -22,11 +23,11 @@ public:
     /** The text as written (HTML when type() is "html"); empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
     /** The type attribute, "plain" when the element leaves it out; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaText holds. */
     bool isNull() const { return *this == MediaText(); }
@@ -52,19 +53,19 @@ public:
     /** The image URL, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Width in pixels; std::nullopt when absent or malformed. */
     std::optional<int> width() const { return m_width; }
     /** Sets width(). */
-    void setWidth(const std::optional<int> &value) { m_width = value; }
+    void setWidth(std::optional<int> value) { m_width = std::move(value); }
     /** Height in pixels; std::nullopt when absent or malformed. */
     std::optional<int> height() const { return m_height; }
     /** Sets height(). */
-    void setHeight(const std::optional<int> &value) { m_height = value; }
+    void setHeight(std::optional<int> value) { m_height = std::move(value); }
     /** The time offset in the media it shows, in seconds (plain or H:MM:SS.fff); std::nullopt when absent or malformed. */
     std::optional<double> time() const { return m_time; }
     /** Sets time(). */
-    void setTime(const std::optional<double> &value) { m_time = value; }
+    void setTime(std::optional<double> value) { m_time = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaThumbnail holds. */
     bool isNull() const { return *this == MediaThumbnail(); }
@@ -95,15 +96,15 @@ public:
     /** The player URL, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Width in pixels; std::nullopt when not set. */
     std::optional<int> width() const { return m_width; }
     /** Sets width(). */
-    void setWidth(const std::optional<int> &value) { m_width = value; }
+    void setWidth(std::optional<int> value) { m_width = std::move(value); }
     /** Height in pixels; std::nullopt when not set. */
     std::optional<int> height() const { return m_height; }
     /** Sets height(). */
-    void setHeight(const std::optional<int> &value) { m_height = value; }
+    void setHeight(std::optional<int> value) { m_height = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaPlayer holds. */
     bool isNull() const { return *this == MediaPlayer(); }
@@ -130,15 +131,15 @@ public:
     /** The credited person or body; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The role attribute as written; empty when not set. */
     QString role() const { return m_role; }
     /** Sets role(). */
-    void setRole(const QString &value) { m_role = value; }
+    void setRole(QString value) { m_role = std::move(value); }
     /** The scheme attribute, "urn:ebu" when the element leaves it out; empty when not set. */
     QString scheme() const { return m_scheme; }
     /** Sets scheme(). */
-    void setScheme(const QString &value) { m_scheme = value; }
+    void setScheme(QString value) { m_scheme = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaCredit holds. */
     bool isNull() const { return *this == MediaCredit(); }
@@ -165,11 +166,11 @@ public:
     /** The rating as written, for example "nonadult" or "pg-13"; empty when not set. */
     QString value() const { return m_value; }
     /** Sets value(). */
-    void setValue(const QString &value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
     /** The scheme attribute, "urn:simple" when the element leaves it out; empty when not set. */
     QString scheme() const { return m_scheme; }
     /** Sets scheme(). */
-    void setScheme(const QString &value) { m_scheme = value; }
+    void setScheme(QString value) { m_scheme = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaRating holds. */
     bool isNull() const { return *this == MediaRating(); }
@@ -195,15 +196,15 @@ public:
     /** "allow" or "deny" as written; empty when not set. */
     QString relationship() const { return m_relationship; }
     /** Sets relationship(). */
-    void setRelationship(const QString &value) { m_relationship = value; }
+    void setRelationship(QString value) { m_relationship = std::move(value); }
     /** "country", "uri" or "sharing" as written; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The whitespace-separated codes or URIs (or the single word "all" or "none"); empty when the element is empty. */
     const QStringList values() const { return m_values; }
     /** Sets values(). */
-    void setValues(const QStringList &value) { m_values = value; }
+    void setValues(QStringList value) { m_values = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaRestriction holds. */
     bool isNull() const { return *this == MediaRestriction(); }
@@ -230,11 +231,11 @@ public:
     /** The copyright notice; empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
     /** The url attribute, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaCopyright holds. */
     bool isNull() const { return *this == MediaCopyright(); }
@@ -260,15 +261,15 @@ public:
     /** The category text; empty when not set. */
     QString term() const { return m_term; }
     /** Sets term(). */
-    void setTerm(const QString &value) { m_term = value; }
+    void setTerm(QString value) { m_term = std::move(value); }
     /** The scheme, "http://search.yahoo.com/mrss/category_schema" when the element leaves it out; empty when not set. */
     QString scheme() const { return m_scheme; }
     /** Sets scheme(). */
-    void setScheme(const QString &value) { m_scheme = value; }
+    void setScheme(QString value) { m_scheme = std::move(value); }
     /** The label attribute; empty when not set. */
     QString label() const { return m_label; }
     /** Sets label(). */
-    void setLabel(const QString &value) { m_label = value; }
+    void setLabel(QString value) { m_label = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaCategory holds. */
     bool isNull() const { return *this == MediaCategory(); }
@@ -295,11 +296,11 @@ public:
     /** The hash as written; empty when not set. */
     QString value() const { return m_value; }
     /** Sets value(). */
-    void setValue(const QString &value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
     /** The algo attribute, "md5" when the element leaves it out; empty when not set. */
     QString algo() const { return m_algo; }
     /** Sets algo(). */
-    void setAlgo(const QString &value) { m_algo = value; }
+    void setAlgo(QString value) { m_algo = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaHash holds. */
     bool isNull() const { return *this == MediaHash(); }
@@ -325,11 +326,11 @@ public:
     /** The name attribute; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The parameter text; empty when not set. */
     QString value() const { return m_value; }
     /** Sets value(). */
-    void setValue(const QString &value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaParam holds. */
     bool isNull() const { return *this == MediaParam(); }
@@ -355,19 +356,19 @@ public:
     /** The url attribute, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Width in pixels; std::nullopt when not set. */
     std::optional<int> width() const { return m_width; }
     /** Sets width(). */
-    void setWidth(const std::optional<int> &value) { m_width = value; }
+    void setWidth(std::optional<int> value) { m_width = std::move(value); }
     /** Height in pixels; std::nullopt when not set. */
     std::optional<int> height() const { return m_height; }
     /** Sets height(). */
-    void setHeight(const std::optional<int> &value) { m_height = value; }
+    void setHeight(std::optional<int> value) { m_height = std::move(value); }
     /** The media:param children in document order; empty when none. */
     const QList<MediaParam> params() const { return m_params; }
     /** Sets params(). */
-    void setParams(const QList<MediaParam> &value) { m_params = value; }
+    void setParams(QList<MediaParam> value) { m_params = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaEmbed holds. */
     bool isNull() const { return *this == MediaEmbed(); }
@@ -398,15 +399,15 @@ public:
     /** The license name (element text); empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The type attribute (a MIME type); empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The href attribute, resolved; empty when not set. */
     QString href() const { return m_href; }
     /** Sets href(). */
-    void setHref(const QString &value) { m_href = value; }
+    void setHref(QString value) { m_href = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaLicense holds. */
     bool isNull() const { return *this == MediaLicense(); }
@@ -433,19 +434,19 @@ public:
     /** The average rating; std::nullopt when absent or malformed. */
     std::optional<double> average() const { return m_average; }
     /** Sets average(). */
-    void setAverage(const std::optional<double> &value) { m_average = value; }
+    void setAverage(std::optional<double> value) { m_average = std::move(value); }
     /** The number of ratings; std::nullopt when absent or malformed. */
     std::optional<qint64> count() const { return m_count; }
     /** Sets count(). */
-    void setCount(const std::optional<qint64> &value) { m_count = value; }
+    void setCount(std::optional<qint64> value) { m_count = std::move(value); }
     /** The lowest possible rating; std::nullopt when absent or malformed. */
     std::optional<int> min() const { return m_min; }
     /** Sets min(). */
-    void setMin(const std::optional<int> &value) { m_min = value; }
+    void setMin(std::optional<int> value) { m_min = std::move(value); }
     /** The highest possible rating; std::nullopt when absent or malformed. */
     std::optional<int> max() const { return m_max; }
     /** Sets max(). */
-    void setMax(const std::optional<int> &value) { m_max = value; }
+    void setMax(std::optional<int> value) { m_max = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaStarRating holds. */
     bool isNull() const { return *this == MediaStarRating(); }
@@ -476,11 +477,11 @@ public:
     /** How often the media was viewed; std::nullopt when absent or malformed. */
     std::optional<qint64> views() const { return m_views; }
     /** Sets views(). */
-    void setViews(const std::optional<qint64> &value) { m_views = value; }
+    void setViews(std::optional<qint64> value) { m_views = std::move(value); }
     /** How often it was marked a favourite; std::nullopt when absent or malformed. */
     std::optional<qint64> favorites() const { return m_favorites; }
     /** Sets favorites(). */
-    void setFavorites(const std::optional<qint64> &value) { m_favorites = value; }
+    void setFavorites(std::optional<qint64> value) { m_favorites = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaStatistics holds. */
     bool isNull() const { return *this == MediaStatistics(); }
@@ -506,7 +507,7 @@ public:
     /** The tag; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** Its weight, 1 when the tag gives none or a malformed one. */
     int weight() const { return m_weight; }
     /** Sets weight(). */
@@ -536,15 +537,15 @@ public:
     /** media:starRating; null when not set. */
     MediaStarRating starRating() const { return m_starRating; }
     /** Sets starRating(). */
-    void setStarRating(const MediaStarRating &value) { m_starRating = value; }
+    void setStarRating(MediaStarRating value) { m_starRating = std::move(value); }
     /** media:statistics; null when not set. */
     MediaStatistics statistics() const { return m_statistics; }
     /** Sets statistics(). */
-    void setStatistics(const MediaStatistics &value) { m_statistics = value; }
+    void setStatistics(MediaStatistics value) { m_statistics = std::move(value); }
     /** media:tags in the order written; empty when none. */
     const QList<MediaTag> tags() const { return m_tags; }
     /** Sets tags(). */
-    void setTags(const QList<MediaTag> &value) { m_tags = value; }
+    void setTags(QList<MediaTag> value) { m_tags = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaCommunity holds. */
     bool isNull() const { return *this == MediaCommunity(); }
@@ -562,69 +563,91 @@ private:
     QList<MediaTag> m_tags;
 };
 
+class MediaDetailsPrivate;
+
 /**
  * The Media RSS elements that may stand at every level (channel, item, media:group,
  * media:content), as written at one level; every field is null or empty when not set.
+ *
+ * Implicitly shared: every media content carries two sets (its own and the effective
+ * ones), and most levels write none of these elements, so a copy shares the values until
+ * one of the copies is changed, and a set with nothing in it holds no values at all.
  */
 class VARNEL_EXPORT MediaDetails
 {
 public:
+    /** Details with nothing set. */
+    MediaDetails() = default;
+    /** A copy of @p other, sharing its values until either is changed. */
+    MediaDetails(const MediaDetails &other);
+    /** Takes the values of @p other, which is left with nothing set. */
+    MediaDetails(MediaDetails &&other) noexcept : d(std::exchange(other.d, nullptr)) {}
+    /** Makes this a copy of @p other, sharing its values until either is changed. */
+    MediaDetails &operator=(const MediaDetails &other);
+    /** Takes the values of @p other; @p other is left with this one's. */
+    MediaDetails &operator=(MediaDetails &&other) noexcept
+    {
+        std::swap(d, other.d);
+        return *this;
+    }
+    ~MediaDetails();
+
     /** media:title; null when not set. */
-    MediaText title() const { return m_title; }
+    MediaText title() const;
     /** Sets title(). */
-    void setTitle(const MediaText &value) { m_title = value; }
+    void setTitle(MediaText value);
     /** media:description; null when not set. */
-    MediaText description() const { return m_description; }
+    MediaText description() const;
     /** Sets description(). */
-    void setDescription(const MediaText &value) { m_description = value; }
+    void setDescription(MediaText value);
     /** media:keywords split at commas, each trimmed; empty when none. */
-    const QStringList keywords() const { return m_keywords; }
+    const QStringList keywords() const;
     /** Sets keywords(). */
-    void setKeywords(const QStringList &value) { m_keywords = value; }
+    void setKeywords(QStringList value);
     /** media:thumbnail elements in document order; empty when none. */
-    const QList<MediaThumbnail> thumbnails() const { return m_thumbnails; }
+    const QList<MediaThumbnail> thumbnails() const;
     /** Sets thumbnails(). */
-    void setThumbnails(const QList<MediaThumbnail> &value) { m_thumbnails = value; }
+    void setThumbnails(QList<MediaThumbnail> value);
     /** media:player; null when not set. */
-    MediaPlayer player() const { return m_player; }
+    MediaPlayer player() const;
     /** Sets player(). */
-    void setPlayer(const MediaPlayer &value) { m_player = value; }
+    void setPlayer(MediaPlayer value);
     /** media:credit elements in document order; empty when none. */
-    const QList<MediaCredit> credits() const { return m_credits; }
+    const QList<MediaCredit> credits() const;
     /** Sets credits(). */
-    void setCredits(const QList<MediaCredit> &value) { m_credits = value; }
+    void setCredits(QList<MediaCredit> value);
     /** media:rating elements in document order; empty when none. */
-    const QList<MediaRating> ratings() const { return m_ratings; }
+    const QList<MediaRating> ratings() const;
     /** Sets ratings(). */
-    void setRatings(const QList<MediaRating> &value) { m_ratings = value; }
+    void setRatings(QList<MediaRating> value);
     /** media:restriction elements in document order; empty when none. */
-    const QList<MediaRestriction> restrictions() const { return m_restrictions; }
+    const QList<MediaRestriction> restrictions() const;
     /** Sets restrictions(). */
-    void setRestrictions(const QList<MediaRestriction> &value) { m_restrictions = value; }
+    void setRestrictions(QList<MediaRestriction> value);
     /** media:copyright; null when not set. */
-    MediaCopyright copyright() const { return m_copyright; }
+    MediaCopyright copyright() const;
     /** Sets copyright(). */
-    void setCopyright(const MediaCopyright &value) { m_copyright = value; }
+    void setCopyright(MediaCopyright value);
     /** media:category elements in document order; empty when none. */
-    const QList<MediaCategory> categories() const { return m_categories; }
+    const QList<MediaCategory> categories() const;
     /** Sets categories(). */
-    void setCategories(const QList<MediaCategory> &value) { m_categories = value; }
+    void setCategories(QList<MediaCategory> value);
     /** media:hash elements in document order; empty when none. */
-    const QList<MediaHash> hashes() const { return m_hashes; }
+    const QList<MediaHash> hashes() const;
     /** Sets hashes(). */
-    void setHashes(const QList<MediaHash> &value) { m_hashes = value; }
+    void setHashes(QList<MediaHash> value);
     /** media:embed; null when not set. */
-    MediaEmbed embed() const { return m_embed; }
+    MediaEmbed embed() const;
     /** Sets embed(). */
-    void setEmbed(const MediaEmbed &value) { m_embed = value; }
+    void setEmbed(MediaEmbed value);
     /** media:license; null when not set. */
-    MediaLicense license() const { return m_license; }
+    MediaLicense license() const;
     /** Sets license(). */
-    void setLicense(const MediaLicense &value) { m_license = value; }
+    void setLicense(MediaLicense value);
     /** media:community; null when not set. */
-    MediaCommunity community() const { return m_community; }
+    MediaCommunity community() const;
     /** Sets community(). */
-    void setCommunity(const MediaCommunity &value) { m_community = value; }
+    void setCommunity(MediaCommunity value);
 
     /**
      * These elements over @p outer, those of the level around them: each element (or list
@@ -633,43 +656,19 @@ public:
     MediaDetails inheriting(const MediaDetails &outer) const;
 
     /** True when every field holds what a default-constructed MediaDetails holds. */
-    bool isNull() const { return *this == MediaDetails(); }
+    bool isNull() const;
     /** True when every field of @p other is equal to this one's. */
-    bool operator==(const MediaDetails &other) const
-    {
-        return m_title == other.m_title
-            && m_description == other.m_description
-            && m_keywords == other.m_keywords
-            && m_thumbnails == other.m_thumbnails
-            && m_player == other.m_player
-            && m_credits == other.m_credits
-            && m_ratings == other.m_ratings
-            && m_restrictions == other.m_restrictions
-            && m_copyright == other.m_copyright
-            && m_categories == other.m_categories
-            && m_hashes == other.m_hashes
-            && m_embed == other.m_embed
-            && m_license == other.m_license
-            && m_community == other.m_community;
-    }
+    bool operator==(const MediaDetails &other) const;
     /** The opposite of operator==(). */
     bool operator!=(const MediaDetails &other) const { return !(*this == other); }
 
 private:
-    MediaText m_title;
-    MediaText m_description;
-    QStringList m_keywords;
-    QList<MediaThumbnail> m_thumbnails;
-    MediaPlayer m_player;
-    QList<MediaCredit> m_credits;
-    QList<MediaRating> m_ratings;
-    QList<MediaRestriction> m_restrictions;
-    MediaCopyright m_copyright;
-    QList<MediaCategory> m_categories;
-    QList<MediaHash> m_hashes;
-    MediaEmbed m_embed;
-    MediaLicense m_license;
-    MediaCommunity m_community;
+    // Null while nothing was set: most levels write none of these elements, and such a
+    // set then costs no allocation and no reference count.
+    MediaDetailsPrivate *d = nullptr;
+
+    // The values to change, made or copied first when there are none or they are shared.
+    MediaDetailsPrivate &write();
 };
 
 /**
@@ -682,67 +681,67 @@ public:
     /** The media URL, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Size in bytes; std::nullopt when not set. */
     std::optional<qint64> fileSize() const { return m_fileSize; }
     /** Sets fileSize(). */
-    void setFileSize(const std::optional<qint64> &value) { m_fileSize = value; }
+    void setFileSize(std::optional<qint64> value) { m_fileSize = std::move(value); }
     /** The MIME type; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** "image", "audio", "video", "document" or "executable" as written; empty when not set. */
     QString medium() const { return m_medium; }
     /** Sets medium(). */
-    void setMedium(const QString &value) { m_medium = value; }
+    void setMedium(QString value) { m_medium = std::move(value); }
     /** isDefault ("true" or "false"); std::nullopt when absent or another value. */
     std::optional<bool> isDefault() const { return m_isDefault; }
     /** Sets isDefault(). */
-    void setDefault(const std::optional<bool> &value) { m_isDefault = value; }
+    void setDefault(std::optional<bool> value) { m_isDefault = std::move(value); }
     /** "sample", "full" or "nonstop" as written; empty when not set (full is then meant). */
     QString expression() const { return m_expression; }
     /** Sets expression(). */
-    void setExpression(const QString &value) { m_expression = value; }
+    void setExpression(QString value) { m_expression = std::move(value); }
     /** Kilobits per second; std::nullopt when not set. */
     std::optional<double> bitrate() const { return m_bitrate; }
     /** Sets bitrate(). */
-    void setBitrate(const std::optional<double> &value) { m_bitrate = value; }
+    void setBitrate(std::optional<double> value) { m_bitrate = std::move(value); }
     /** Frames per second; std::nullopt when not set. */
     std::optional<double> framerate() const { return m_framerate; }
     /** Sets framerate(). */
-    void setFramerate(const std::optional<double> &value) { m_framerate = value; }
+    void setFramerate(std::optional<double> value) { m_framerate = std::move(value); }
     /** Samples per second in thousands (kHz); std::nullopt when not set. */
     std::optional<double> samplingrate() const { return m_samplingrate; }
     /** Sets samplingrate(). */
-    void setSamplingrate(const std::optional<double> &value) { m_samplingrate = value; }
+    void setSamplingrate(std::optional<double> value) { m_samplingrate = std::move(value); }
     /** Audio channels; std::nullopt when not set. */
     std::optional<int> channels() const { return m_channels; }
     /** Sets channels(). */
-    void setChannels(const std::optional<int> &value) { m_channels = value; }
+    void setChannels(std::optional<int> value) { m_channels = std::move(value); }
     /** Play length in seconds; std::nullopt when not set. */
     std::optional<double> duration() const { return m_duration; }
     /** Sets duration(). */
-    void setDuration(const std::optional<double> &value) { m_duration = value; }
+    void setDuration(std::optional<double> value) { m_duration = std::move(value); }
     /** Height in pixels; std::nullopt when not set. */
     std::optional<int> height() const { return m_height; }
     /** Sets height(). */
-    void setHeight(const std::optional<int> &value) { m_height = value; }
+    void setHeight(std::optional<int> value) { m_height = std::move(value); }
     /** Width in pixels; std::nullopt when not set. */
     std::optional<int> width() const { return m_width; }
     /** Sets width(). */
-    void setWidth(const std::optional<int> &value) { m_width = value; }
+    void setWidth(std::optional<int> value) { m_width = std::move(value); }
     /** The primary language; empty when not set. */
     QString lang() const { return m_lang; }
     /** Sets lang(). */
-    void setLang(const QString &value) { m_lang = value; }
+    void setLang(QString value) { m_lang = std::move(value); }
     /** The optional elements written inside this media:content. */
     MediaDetails details() const { return m_details; }
     /** Sets details(). */
-    void setDetails(const MediaDetails &value) { m_details = value; }
+    void setDetails(MediaDetails value) { m_details = std::move(value); }
     /** The optional elements that hold for this object: each one from the content, else its group, else the item, else the channel. Filled by the reader; a writer leaves it alone. */
     MediaDetails effectiveDetails() const { return m_effectiveDetails; }
     /** Sets effectiveDetails(). */
-    void setEffectiveDetails(const MediaDetails &value) { m_effectiveDetails = value; }
+    void setEffectiveDetails(MediaDetails value) { m_effectiveDetails = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaContent holds. */
     bool isNull() const { return *this == MediaContent(); }
@@ -798,11 +797,11 @@ public:
     /** Its media:content elements in document order; empty when none. */
     const QList<MediaContent> contents() const { return m_contents; }
     /** Sets contents(). */
-    void setContents(const QList<MediaContent> &value) { m_contents = value; }
+    void setContents(QList<MediaContent> value) { m_contents = std::move(value); }
     /** The optional elements written in the group itself. */
     MediaDetails details() const { return m_details; }
     /** Sets details(). */
-    void setDetails(const MediaDetails &value) { m_details = value; }
+    void setDetails(MediaDetails value) { m_details = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaGroup holds. */
     bool isNull() const { return *this == MediaGroup(); }
@@ -829,15 +828,15 @@ public:
     /** The item's own media:content elements (not those in groups) in document order; empty when none. */
     const QList<MediaContent> contents() const { return m_contents; }
     /** Sets contents(). */
-    void setContents(const QList<MediaContent> &value) { m_contents = value; }
+    void setContents(QList<MediaContent> value) { m_contents = std::move(value); }
     /** The media:group elements in document order; empty when none. */
     const QList<MediaGroup> groups() const { return m_groups; }
     /** Sets groups(). */
-    void setGroups(const QList<MediaGroup> &value) { m_groups = value; }
+    void setGroups(QList<MediaGroup> value) { m_groups = std::move(value); }
     /** The optional elements written in the item itself (not the channel's). */
     MediaDetails details() const { return m_details; }
     /** Sets details(). */
-    void setDetails(const MediaDetails &value) { m_details = value; }
+    void setDetails(MediaDetails value) { m_details = std::move(value); }
 
     /** True when every field holds what a default-constructed MediaItem holds. */
     bool isNull() const { return *this == MediaItem(); }

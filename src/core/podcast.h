@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace Varnel {
 
@@ -21,11 +22,11 @@ public:
     /** The donation or membership page, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** The text to show with the link; empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastFunding holds. */
     bool isNull() const { return *this == PodcastFunding(); }
@@ -51,23 +52,23 @@ public:
     /** The person's name or alias; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The role as written, "host" when the element gives none. */
     QString role() const { return m_role; }
     /** Sets role(). */
-    void setRole(const QString &value) { m_role = value; }
+    void setRole(QString value) { m_role = std::move(value); }
     /** The group as written, "cast" when the element gives none. */
     QString group() const { return m_group; }
     /** Sets group(). */
-    void setGroup(const QString &value) { m_group = value; }
+    void setGroup(QString value) { m_group = std::move(value); }
     /** The picture URL, resolved; empty when not set. */
     QString img() const { return m_img; }
     /** Sets img(). */
-    void setImg(const QString &value) { m_img = value; }
+    void setImg(QString value) { m_img = std::move(value); }
     /** The homepage URL, resolved; empty when not set. */
     QString href() const { return m_href; }
     /** Sets href(). */
-    void setHref(const QString &value) { m_href = value; }
+    void setHref(QString value) { m_href = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastPerson holds. */
     bool isNull() const { return *this == PodcastPerson(); }
@@ -100,23 +101,23 @@ public:
     /** The human-readable place; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** "subject" or "creator" as written; "subject" when a podcast:location leaves it out, empty for chapters. */
     QString rel() const { return m_rel; }
     /** Sets rel(). */
-    void setRel(const QString &value) { m_rel = value; }
+    void setRel(QString value) { m_rel = std::move(value); }
     /** The geo URI, for example "geo:30.2,-97.7"; empty when not set. */
     QString geo() const { return m_geo; }
     /** Sets geo(). */
-    void setGeo(const QString &value) { m_geo = value; }
+    void setGeo(QString value) { m_geo = std::move(value); }
     /** The OpenStreetMap object, for example "R113314"; empty when not set. */
     QString osm() const { return m_osm; }
     /** Sets osm(). */
-    void setOsm(const QString &value) { m_osm = value; }
+    void setOsm(QString value) { m_osm = std::move(value); }
     /** The two-letter country code; empty when not set. */
     QString country() const { return m_country; }
     /** Sets country(). */
-    void setCountry(const QString &value) { m_country = value; }
+    void setCountry(QString value) { m_country = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastLocation holds. */
     bool isNull() const { return *this == PodcastLocation(); }
@@ -149,11 +150,11 @@ public:
     /** The trailer title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** The media URL, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** The pubdate, seconds since the epoch (UTC); 0 when absent or not a date. */
     uint pubDate() const { return m_pubDate; }
     /** Sets pubDate(). */
@@ -161,15 +162,15 @@ public:
     /** Size in bytes; std::nullopt when not set. */
     std::optional<qint64> length() const { return m_length; }
     /** Sets length(). */
-    void setLength(const std::optional<qint64> &value) { m_length = value; }
+    void setLength(std::optional<qint64> value) { m_length = std::move(value); }
     /** The MIME type; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The season it is the trailer of; std::nullopt when not set. */
     std::optional<int> season() const { return m_season; }
     /** Sets season(). */
-    void setSeason(const std::optional<int> &value) { m_season = value; }
+    void setSeason(std::optional<int> value) { m_season = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastTrailer holds. */
     bool isNull() const { return *this == PodcastTrailer(); }
@@ -204,11 +205,11 @@ public:
     /** The license identifier or name as written (compare case-insensitively); empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The url attribute, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastLicense holds. */
     bool isNull() const { return *this == PodcastLicense(); }
@@ -234,23 +235,23 @@ public:
     /** The podcast:guid of the other feed; empty when not set. */
     QString feedGuid() const { return m_feedGuid; }
     /** Sets feedGuid(). */
-    void setFeedGuid(const QString &value) { m_feedGuid = value; }
+    void setFeedGuid(QString value) { m_feedGuid = std::move(value); }
     /** Its URL, resolved; empty when not set. */
     QString feedUrl() const { return m_feedUrl; }
     /** Sets feedUrl(). */
-    void setFeedUrl(const QString &value) { m_feedUrl = value; }
+    void setFeedUrl(QString value) { m_feedUrl = std::move(value); }
     /** The guid of an item in it; empty when not set. */
     QString itemGuid() const { return m_itemGuid; }
     /** Sets itemGuid(). */
-    void setItemGuid(const QString &value) { m_itemGuid = value; }
+    void setItemGuid(QString value) { m_itemGuid = std::move(value); }
     /** Its medium as written; empty when not set (podcast is then meant). */
     QString medium() const { return m_medium; }
     /** Sets medium(). */
-    void setMedium(const QString &value) { m_medium = value; }
+    void setMedium(QString value) { m_medium = std::move(value); }
     /** A display title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastRemoteItem holds. */
     bool isNull() const { return *this == PodcastRemoteItem(); }
@@ -283,19 +284,19 @@ public:
     /** The recipient's name; empty when not set. */
     QString name() const { return m_name; }
     /** Sets name(). */
-    void setName(const QString &value) { m_name = value; }
+    void setName(QString value) { m_name = std::move(value); }
     /** The address type, for example "node" or "lnaddress"; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The receiving address; empty when not set. */
     QString address() const { return m_address; }
     /** Sets address(). */
-    void setAddress(const QString &value) { m_address = value; }
+    void setAddress(QString value) { m_address = std::move(value); }
     /** Its share (a number of shares, not a percentage); std::nullopt when absent or malformed. */
     std::optional<qint64> split() const { return m_split; }
     /** Sets split(). */
-    void setSplit(const std::optional<qint64> &value) { m_split = value; }
+    void setSplit(std::optional<qint64> value) { m_split = std::move(value); }
     /** True when "fee" is "true" (taken off the top); false when absent or "false". */
     bool fee() const { return m_fee; }
     /** Sets fee(). */
@@ -303,11 +304,11 @@ public:
     /** The custom record key; empty when not set. */
     QString customKey() const { return m_customKey; }
     /** Sets customKey(). */
-    void setCustomKey(const QString &value) { m_customKey = value; }
+    void setCustomKey(QString value) { m_customKey = std::move(value); }
     /** The custom record value; empty when not set. */
     QString customValue() const { return m_customValue; }
     /** Sets customValue(). */
-    void setCustomValue(const QString &value) { m_customValue = value; }
+    void setCustomValue(QString value) { m_customValue = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastValueRecipient holds. */
     bool isNull() const { return *this == PodcastValueRecipient(); }
@@ -344,11 +345,11 @@ public:
     /** Where it starts, in seconds; std::nullopt when absent or malformed. */
     std::optional<double> startTime() const { return m_startTime; }
     /** Sets startTime(). */
-    void setStartTime(const std::optional<double> &value) { m_startTime = value; }
+    void setStartTime(std::optional<double> value) { m_startTime = std::move(value); }
     /** How long it lasts, in seconds; std::nullopt when absent or malformed. */
     std::optional<double> duration() const { return m_duration; }
     /** Sets duration(). */
-    void setDuration(const std::optional<double> &value) { m_duration = value; }
+    void setDuration(std::optional<double> value) { m_duration = std::move(value); }
     /** The position in the remote item in seconds; 0 when not given. */
     double remoteStartTime() const { return m_remoteStartTime; }
     /** Sets remoteStartTime(). */
@@ -360,11 +361,11 @@ public:
     /** The remote item whose value block applies; null when not set. */
     PodcastRemoteItem remoteItem() const { return m_remoteItem; }
     /** Sets remoteItem(). */
-    void setRemoteItem(const PodcastRemoteItem &value) { m_remoteItem = value; }
+    void setRemoteItem(PodcastRemoteItem value) { m_remoteItem = std::move(value); }
     /** The recipients for the stretch; empty when none. */
     const QList<PodcastValueRecipient> recipients() const { return m_recipients; }
     /** Sets recipients(). */
-    void setRecipients(const QList<PodcastValueRecipient> &value) { m_recipients = value; }
+    void setRecipients(QList<PodcastValueRecipient> value) { m_recipients = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastValueTimeSplit holds. */
     bool isNull() const { return *this == PodcastValueTimeSplit(); }
@@ -399,23 +400,23 @@ public:
     /** The currency layer, for example "lightning"; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The payment method, for example "keysend"; empty when not set. */
     QString method() const { return m_method; }
     /** Sets method(). */
-    void setMethod(const QString &value) { m_method = value; }
+    void setMethod(QString value) { m_method = std::move(value); }
     /** The suggested amount; std::nullopt when absent or malformed. */
     std::optional<double> suggested() const { return m_suggested; }
     /** Sets suggested(). */
-    void setSuggested(const std::optional<double> &value) { m_suggested = value; }
+    void setSuggested(std::optional<double> value) { m_suggested = std::move(value); }
     /** The recipients in document order; empty when none. */
     const QList<PodcastValueRecipient> recipients() const { return m_recipients; }
     /** Sets recipients(). */
-    void setRecipients(const QList<PodcastValueRecipient> &value) { m_recipients = value; }
+    void setRecipients(QList<PodcastValueRecipient> value) { m_recipients = std::move(value); }
     /** The time splits in document order; empty when none. */
     const QList<PodcastValueTimeSplit> timeSplits() const { return m_timeSplits; }
     /** Sets timeSplits(). */
-    void setTimeSplits(const QList<PodcastValueTimeSplit> &value) { m_timeSplits = value; }
+    void setTimeSplits(QList<PodcastValueTimeSplit> value) { m_timeSplits = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastValue holds. */
     bool isNull() const { return *this == PodcastValue(); }
@@ -448,7 +449,7 @@ public:
     /** The schedule label; empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
     /** True when "complete" is "true"; false when absent or anything else. */
     bool complete() const { return m_complete; }
     /** Sets complete(). */
@@ -460,7 +461,7 @@ public:
     /** The RRULE as written; empty when not set. */
     QString rrule() const { return m_rrule; }
     /** Sets rrule(). */
-    void setRrule(const QString &value) { m_rrule = value; }
+    void setRrule(QString value) { m_rrule = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastUpdateFrequency holds. */
     bool isNull() const { return *this == PodcastUpdateFrequency(); }
@@ -491,11 +492,11 @@ public:
     /** The text; empty when not set. */
     QString text() const { return m_text; }
     /** Sets text(). */
-    void setText(const QString &value) { m_text = value; }
+    void setText(QString value) { m_text = std::move(value); }
     /** The purpose attribute; empty when not set. */
     QString purpose() const { return m_purpose; }
     /** Sets purpose(). */
-    void setPurpose(const QString &value) { m_purpose = value; }
+    void setPurpose(QString value) { m_purpose = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastTxt holds. */
     bool isNull() const { return *this == PodcastTxt(); }
@@ -521,11 +522,11 @@ public:
     /** true for "yes", false for "no" (any case); std::nullopt for anything else. */
     std::optional<bool> isBlocked() const { return m_isBlocked; }
     /** Sets isBlocked(). */
-    void setBlocked(const std::optional<bool> &value) { m_isBlocked = value; }
+    void setBlocked(std::optional<bool> value) { m_isBlocked = std::move(value); }
     /** The service the block is for; empty when it is for every service. */
     QString id() const { return m_id; }
     /** Sets id(). */
-    void setId(const QString &value) { m_id = value; }
+    void setId(QString value) { m_id = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastBlock holds. */
     bool isNull() const { return *this == PodcastBlock(); }
@@ -551,23 +552,23 @@ public:
     /** The protocol, for example "activitypub" or "disabled"; empty when not set. */
     QString protocol() const { return m_protocol; }
     /** Sets protocol(). */
-    void setProtocol(const QString &value) { m_protocol = value; }
+    void setProtocol(QString value) { m_protocol = std::move(value); }
     /** The root post of the thread, resolved; empty when not set. */
     QString uri() const { return m_uri; }
     /** Sets uri(). */
-    void setUri(const QString &value) { m_uri = value; }
+    void setUri(QString value) { m_uri = std::move(value); }
     /** The account of the root post's author; empty when not set. */
     QString accountId() const { return m_accountId; }
     /** Sets accountId(). */
-    void setAccountId(const QString &value) { m_accountId = value; }
+    void setAccountId(QString value) { m_accountId = std::move(value); }
     /** That account's URL, resolved; empty when not set. */
     QString accountUrl() const { return m_accountUrl; }
     /** Sets accountUrl(). */
-    void setAccountUrl(const QString &value) { m_accountUrl = value; }
+    void setAccountUrl(QString value) { m_accountUrl = std::move(value); }
     /** The display priority (lower first); std::nullopt when absent or malformed. */
     std::optional<int> priority() const { return m_priority; }
     /** Sets priority(). */
-    void setPriority(const std::optional<int> &value) { m_priority = value; }
+    void setPriority(std::optional<int> value) { m_priority = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastSocialInteract holds. */
     bool isNull() const { return *this == PodcastSocialInteract(); }
@@ -600,19 +601,19 @@ public:
     /** The transcript file, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Its MIME type; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** Its language as written; empty when not set (the channel language is then meant). */
     QString language() const { return m_language; }
     /** Sets language(). */
-    void setLanguage(const QString &value) { m_language = value; }
+    void setLanguage(QString value) { m_language = std::move(value); }
     /** "captions" when it is a captions file; empty when not set. */
     QString rel() const { return m_rel; }
     /** Sets rel(). */
-    void setRel(const QString &value) { m_rel = value; }
+    void setRel(QString value) { m_rel = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastTranscript holds. */
     bool isNull() const { return *this == PodcastTranscript(); }
@@ -643,11 +644,11 @@ public:
     /** The chapters file, resolved; empty when not set. */
     QString url() const { return m_url; }
     /** Sets url(). */
-    void setUrl(const QString &value) { m_url = value; }
+    void setUrl(QString value) { m_url = std::move(value); }
     /** Its MIME type, usually "application/json+chapters"; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastChapters holds. */
     bool isNull() const { return *this == PodcastChapters(); }
@@ -673,15 +674,15 @@ public:
     /** Its start in the enclosure, in seconds; std::nullopt when absent or malformed. */
     std::optional<double> startTime() const { return m_startTime; }
     /** Sets startTime(). */
-    void setStartTime(const std::optional<double> &value) { m_startTime = value; }
+    void setStartTime(std::optional<double> value) { m_startTime = std::move(value); }
     /** Its length in seconds; std::nullopt when absent or malformed. */
     std::optional<double> duration() const { return m_duration; }
     /** Sets duration(). */
-    void setDuration(const std::optional<double> &value) { m_duration = value; }
+    void setDuration(std::optional<double> value) { m_duration = std::move(value); }
     /** Its title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastSoundbite holds. */
     bool isNull() const { return *this == PodcastSoundbite(); }
@@ -708,11 +709,11 @@ public:
     /** The URI (any scheme), resolved when relative; empty when not set. */
     QString uri() const { return m_uri; }
     /** Sets uri(). */
-    void setUri(const QString &value) { m_uri = value; }
+    void setUri(QString value) { m_uri = std::move(value); }
     /** The contentType attribute; empty when not set. */
     QString contentType() const { return m_contentType; }
     /** Sets contentType(). */
-    void setContentType(const QString &value) { m_contentType = value; }
+    void setContentType(QString value) { m_contentType = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastSource holds. */
     bool isNull() const { return *this == PodcastSource(); }
@@ -738,11 +739,11 @@ public:
     /** "sri" or "pgp-signature" as written; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** The integrity string; empty when not set. */
     QString value() const { return m_value; }
     /** Sets value(). */
-    void setValue(const QString &value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastIntegrity holds. */
     bool isNull() const { return *this == PodcastIntegrity(); }
@@ -768,35 +769,35 @@ public:
     /** The MIME type; empty when not set. */
     QString type() const { return m_type; }
     /** Sets type(). */
-    void setType(const QString &value) { m_type = value; }
+    void setType(QString value) { m_type = std::move(value); }
     /** Size in bytes; std::nullopt when not set. */
     std::optional<qint64> length() const { return m_length; }
     /** Sets length(). */
-    void setLength(const std::optional<qint64> &value) { m_length = value; }
+    void setLength(std::optional<qint64> value) { m_length = std::move(value); }
     /** Average bits per second; std::nullopt when not set. */
     std::optional<double> bitrate() const { return m_bitrate; }
     /** Sets bitrate(). */
-    void setBitrate(const std::optional<double> &value) { m_bitrate = value; }
+    void setBitrate(std::optional<double> value) { m_bitrate = std::move(value); }
     /** Height in pixels; std::nullopt when not set. */
     std::optional<int> height() const { return m_height; }
     /** Sets height(). */
-    void setHeight(const std::optional<int> &value) { m_height = value; }
+    void setHeight(std::optional<int> value) { m_height = std::move(value); }
     /** The language; empty when not set. */
     QString lang() const { return m_lang; }
     /** Sets lang(). */
-    void setLang(const QString &value) { m_lang = value; }
+    void setLang(QString value) { m_lang = std::move(value); }
     /** The title; empty when not set. */
     QString title() const { return m_title; }
     /** Sets title(). */
-    void setTitle(const QString &value) { m_title = value; }
+    void setTitle(QString value) { m_title = std::move(value); }
     /** The rel attribute as written; empty when not set ("default" is then meant). */
     QString rel() const { return m_rel; }
     /** Sets rel(). */
-    void setRel(const QString &value) { m_rel = value; }
+    void setRel(QString value) { m_rel = std::move(value); }
     /** The codecs string; empty when not set. */
     QString codecs() const { return m_codecs; }
     /** Sets codecs(). */
-    void setCodecs(const QString &value) { m_codecs = value; }
+    void setCodecs(QString value) { m_codecs = std::move(value); }
     /** True when "default" is "true"; false when absent or anything else. */
     bool isDefault() const { return m_isDefault; }
     /** Sets isDefault(). */
@@ -804,11 +805,11 @@ public:
     /** The podcast:source children in document order; empty when none. */
     const QList<PodcastSource> sources() const { return m_sources; }
     /** Sets sources(). */
-    void setSources(const QList<PodcastSource> &value) { m_sources = value; }
+    void setSources(QList<PodcastSource> value) { m_sources = std::move(value); }
     /** The podcast:integrity child; null when not set. */
     PodcastIntegrity integrity() const { return m_integrity; }
     /** Sets integrity(). */
-    void setIntegrity(const PodcastIntegrity &value) { m_integrity = value; }
+    void setIntegrity(PodcastIntegrity value) { m_integrity = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastAlternateEnclosure holds. */
     bool isNull() const { return *this == PodcastAlternateEnclosure(); }
@@ -854,63 +855,63 @@ public:
     /** podcast:locked: true for "yes", false for "no" (any case); std::nullopt otherwise. */
     std::optional<bool> locked() const { return m_locked; }
     /** Sets locked(). */
-    void setLocked(const std::optional<bool> &value) { m_locked = value; }
+    void setLocked(std::optional<bool> value) { m_locked = std::move(value); }
     /** The owner attribute of podcast:locked; empty when not set. */
     QString lockedOwner() const { return m_lockedOwner; }
     /** Sets lockedOwner(). */
-    void setLockedOwner(const QString &value) { m_lockedOwner = value; }
+    void setLockedOwner(QString value) { m_lockedOwner = std::move(value); }
     /** podcast:funding elements in document order; empty when none. */
     const QList<PodcastFunding> fundings() const { return m_fundings; }
     /** Sets fundings(). */
-    void setFundings(const QList<PodcastFunding> &value) { m_fundings = value; }
+    void setFundings(QList<PodcastFunding> value) { m_fundings = std::move(value); }
     /** podcast:guid; empty when not set. */
     QString guid() const { return m_guid; }
     /** Sets guid(). */
-    void setGuid(const QString &value) { m_guid = value; }
+    void setGuid(QString value) { m_guid = std::move(value); }
     /** podcast:person elements in document order; empty when none. */
     const QList<PodcastPerson> persons() const { return m_persons; }
     /** Sets persons(). */
-    void setPersons(const QList<PodcastPerson> &value) { m_persons = value; }
+    void setPersons(QList<PodcastPerson> value) { m_persons = std::move(value); }
     /** podcast:location elements in document order; empty when none. */
     const QList<PodcastLocation> locations() const { return m_locations; }
     /** Sets locations(). */
-    void setLocations(const QList<PodcastLocation> &value) { m_locations = value; }
+    void setLocations(QList<PodcastLocation> value) { m_locations = std::move(value); }
     /** podcast:trailer elements in document order; empty when none. */
     const QList<PodcastTrailer> trailers() const { return m_trailers; }
     /** Sets trailers(). */
-    void setTrailers(const QList<PodcastTrailer> &value) { m_trailers = value; }
+    void setTrailers(QList<PodcastTrailer> value) { m_trailers = std::move(value); }
     /** podcast:license; null when not set. */
     PodcastLicense license() const { return m_license; }
     /** Sets license(). */
-    void setLicense(const PodcastLicense &value) { m_license = value; }
+    void setLicense(PodcastLicense value) { m_license = std::move(value); }
     /** podcast:medium as written; empty when not set (podcast is then meant). */
     QString medium() const { return m_medium; }
     /** Sets medium(). */
-    void setMedium(const QString &value) { m_medium = value; }
+    void setMedium(QString value) { m_medium = std::move(value); }
     /** podcast:value blocks in document order; empty when none. */
     const QList<PodcastValue> values() const { return m_values; }
     /** Sets values(). */
-    void setValues(const QList<PodcastValue> &value) { m_values = value; }
+    void setValues(QList<PodcastValue> value) { m_values = std::move(value); }
     /** podcast:txt elements in document order; empty when none. */
     const QList<PodcastTxt> txts() const { return m_txts; }
     /** Sets txts(). */
-    void setTxts(const QList<PodcastTxt> &value) { m_txts = value; }
+    void setTxts(QList<PodcastTxt> value) { m_txts = std::move(value); }
     /** podcast:remoteItem children of the channel in document order; empty when none. */
     const QList<PodcastRemoteItem> remoteItems() const { return m_remoteItems; }
     /** Sets remoteItems(). */
-    void setRemoteItems(const QList<PodcastRemoteItem> &value) { m_remoteItems = value; }
+    void setRemoteItems(QList<PodcastRemoteItem> value) { m_remoteItems = std::move(value); }
     /** The podcast:remoteItem elements of podcast:podroll; empty when none. */
     const QList<PodcastRemoteItem> podroll() const { return m_podroll; }
     /** Sets podroll(). */
-    void setPodroll(const QList<PodcastRemoteItem> &value) { m_podroll = value; }
+    void setPodroll(QList<PodcastRemoteItem> value) { m_podroll = std::move(value); }
     /** podcast:updateFrequency; null when not set. */
     PodcastUpdateFrequency updateFrequency() const { return m_updateFrequency; }
     /** Sets updateFrequency(). */
-    void setUpdateFrequency(const PodcastUpdateFrequency &value) { m_updateFrequency = value; }
+    void setUpdateFrequency(PodcastUpdateFrequency value) { m_updateFrequency = std::move(value); }
     /** podcast:block elements in document order; empty when none. */
     const QList<PodcastBlock> blocks() const { return m_blocks; }
     /** Sets blocks(). */
-    void setBlocks(const QList<PodcastBlock> &value) { m_blocks = value; }
+    void setBlocks(QList<PodcastBlock> value) { m_blocks = std::move(value); }
     /** True when the channel has a podcast:podping element. */
     bool hasPodping() const { return m_hasPodping; }
     /** Sets hasPodping(). */
@@ -918,11 +919,11 @@ public:
     /** The usesPodping attribute of podcast:podping ("true" or "false"); std::nullopt when absent or another value. */
     std::optional<bool> usesPodping() const { return m_usesPodping; }
     /** Sets usesPodping(). */
-    void setUsesPodping(const std::optional<bool> &value) { m_usesPodping = value; }
+    void setUsesPodping(std::optional<bool> value) { m_usesPodping = std::move(value); }
     /** podcast:socialInteract elements of the channel in document order; empty when none. */
     const QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
     /** Sets socialInteracts(). */
-    void setSocialInteracts(const QList<PodcastSocialInteract> &value) { m_socialInteracts = value; }
+    void setSocialInteracts(QList<PodcastSocialInteract> value) { m_socialInteracts = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastFeed holds. */
     bool isNull() const { return *this == PodcastFeed(); }
@@ -983,63 +984,63 @@ public:
     /** podcast:transcript elements in document order; empty when none. */
     const QList<PodcastTranscript> transcripts() const { return m_transcripts; }
     /** Sets transcripts(). */
-    void setTranscripts(const QList<PodcastTranscript> &value) { m_transcripts = value; }
+    void setTranscripts(QList<PodcastTranscript> value) { m_transcripts = std::move(value); }
     /** podcast:chapters; null when not set. */
     PodcastChapters chapters() const { return m_chapters; }
     /** Sets chapters(). */
-    void setChapters(const PodcastChapters &value) { m_chapters = value; }
+    void setChapters(PodcastChapters value) { m_chapters = std::move(value); }
     /** podcast:soundbite elements in document order; empty when none. */
     const QList<PodcastSoundbite> soundbites() const { return m_soundbites; }
     /** Sets soundbites(). */
-    void setSoundbites(const QList<PodcastSoundbite> &value) { m_soundbites = value; }
+    void setSoundbites(QList<PodcastSoundbite> value) { m_soundbites = std::move(value); }
     /** podcast:person elements in document order; empty when none. */
     const QList<PodcastPerson> persons() const { return m_persons; }
     /** Sets persons(). */
-    void setPersons(const QList<PodcastPerson> &value) { m_persons = value; }
+    void setPersons(QList<PodcastPerson> value) { m_persons = std::move(value); }
     /** podcast:location elements in document order; empty when none. */
     const QList<PodcastLocation> locations() const { return m_locations; }
     /** Sets locations(). */
-    void setLocations(const QList<PodcastLocation> &value) { m_locations = value; }
+    void setLocations(QList<PodcastLocation> value) { m_locations = std::move(value); }
     /** podcast:season as a non-negative integer; std::nullopt when absent or malformed. */
     std::optional<int> season() const { return m_season; }
     /** Sets season(). */
-    void setSeason(const std::optional<int> &value) { m_season = value; }
+    void setSeason(std::optional<int> value) { m_season = std::move(value); }
     /** The name attribute of podcast:season; empty when not set. */
     QString seasonName() const { return m_seasonName; }
     /** Sets seasonName(). */
-    void setSeasonName(const QString &value) { m_seasonName = value; }
+    void setSeasonName(QString value) { m_seasonName = std::move(value); }
     /** podcast:episode as a decimal number (for example 100.5); std::nullopt when absent or malformed. */
     std::optional<double> episode() const { return m_episode; }
     /** Sets episode(). */
-    void setEpisode(const std::optional<double> &value) { m_episode = value; }
+    void setEpisode(std::optional<double> value) { m_episode = std::move(value); }
     /** The display attribute of podcast:episode; empty when not set. */
     QString episodeDisplay() const { return m_episodeDisplay; }
     /** Sets episodeDisplay(). */
-    void setEpisodeDisplay(const QString &value) { m_episodeDisplay = value; }
+    void setEpisodeDisplay(QString value) { m_episodeDisplay = std::move(value); }
     /** podcast:license; null when not set. */
     PodcastLicense license() const { return m_license; }
     /** Sets license(). */
-    void setLicense(const PodcastLicense &value) { m_license = value; }
+    void setLicense(PodcastLicense value) { m_license = std::move(value); }
     /** podcast:alternateEnclosure elements in document order; empty when none. */
     const QList<PodcastAlternateEnclosure> alternateEnclosures() const { return m_alternateEnclosures; }
     /** Sets alternateEnclosures(). */
-    void setAlternateEnclosures(const QList<PodcastAlternateEnclosure> &value) { m_alternateEnclosures = value; }
+    void setAlternateEnclosures(QList<PodcastAlternateEnclosure> value) { m_alternateEnclosures = std::move(value); }
     /** podcast:value blocks in document order; empty when none. */
     const QList<PodcastValue> values() const { return m_values; }
     /** Sets values(). */
-    void setValues(const QList<PodcastValue> &value) { m_values = value; }
+    void setValues(QList<PodcastValue> value) { m_values = std::move(value); }
     /** podcast:txt elements in document order; empty when none. */
     const QList<PodcastTxt> txts() const { return m_txts; }
     /** Sets txts(). */
-    void setTxts(const QList<PodcastTxt> &value) { m_txts = value; }
+    void setTxts(QList<PodcastTxt> value) { m_txts = std::move(value); }
     /** podcast:socialInteract elements in document order; empty when none. */
     const QList<PodcastSocialInteract> socialInteracts() const { return m_socialInteracts; }
     /** Sets socialInteracts(). */
-    void setSocialInteracts(const QList<PodcastSocialInteract> &value) { m_socialInteracts = value; }
+    void setSocialInteracts(QList<PodcastSocialInteract> value) { m_socialInteracts = std::move(value); }
     /** podcast:funding elements in document order; empty when none. */
     const QList<PodcastFunding> fundings() const { return m_fundings; }
     /** Sets fundings(). */
-    void setFundings(const QList<PodcastFunding> &value) { m_fundings = value; }
+    void setFundings(QList<PodcastFunding> value) { m_fundings = std::move(value); }
 
     /** True when every field holds what a default-constructed PodcastItem holds. */
     bool isNull() const { return *this == PodcastItem(); }

@@ -28,10 +28,12 @@ PodcastPerson personOf(const E &e)
     const BasicAttributeList a(e);
     PodcastPerson person;
     person.setName(trimmedText(e));
+    // The rarely written group last: once the attributes an element has are found, the
+    // rest are not looked up.
     person.setRole(a.textOr(QStringLiteral("role"), QStringLiteral("host")));
-    person.setGroup(a.textOr(QStringLiteral("group"), QStringLiteral("cast")));
     person.setImg(a.url(QStringLiteral("img")));
     person.setHref(a.url(QStringLiteral("href")));
+    person.setGroup(a.textOr(QStringLiteral("group"), QStringLiteral("cast")));
     return person;
 }
 
@@ -143,7 +145,7 @@ PodcastValue valueOf(const E &e)
         split.setRecipients(recipientsOf(child));
         splits.append(split);
     }
-    value.setTimeSplits(splits);
+    value.setTimeSplits(std::move(splits));
     return value;
 }
 
@@ -193,7 +195,7 @@ void readPodcastChannelChild(const E &e, const QString &name, PodcastFeed &v)
         const QList<E> children = typedChildren(e, TypedNamespace::Podcast, QStringLiteral("remoteItem"));
         for (const E &child : children)
             podroll.append(remoteItemOf(child));
-        v.setPodroll(podroll);
+        v.setPodroll(std::move(podroll));
     } else if (name == QStringLiteral("updateFrequency")) {
         if (v.updateFrequency().isNull()) {
             PodcastUpdateFrequency frequency;
@@ -201,7 +203,7 @@ void readPodcastChannelChild(const E &e, const QString &name, PodcastFeed &v)
             frequency.setComplete(readTrueFalse(a.text(QStringLiteral("complete"))).value_or(false));
             frequency.setDtstart(parseDate(a.text(QStringLiteral("dtstart")), ISO8601));
             frequency.setRrule(a.text(QStringLiteral("rrule")));
-            v.setUpdateFrequency(frequency);
+            v.setUpdateFrequency(std::move(frequency));
         }
     } else if (name == QStringLiteral("block")) {
         PodcastBlock block;
@@ -234,7 +236,7 @@ void readPodcastItemChild(const E &e, const QString &name, PodcastItem &v)
             PodcastChapters chapters;
             chapters.setUrl(a.url(QStringLiteral("url")));
             chapters.setType(a.text(QStringLiteral("type")));
-            v.setChapters(chapters);
+            v.setChapters(std::move(chapters));
         }
     } else if (name == QStringLiteral("soundbite")) {
         PodcastSoundbite soundbite;
@@ -261,12 +263,13 @@ void readPodcastItemChild(const E &e, const QString &name, PodcastItem &v)
             v.setLicense(licenseOf(e));
     } else if (name == QStringLiteral("alternateEnclosure")) {
         PodcastAlternateEnclosure alternate;
+        // Those most alternates carry first, the video and language ones after.
         alternate.setType(a.text(QStringLiteral("type")));
         alternate.setLength(readBigCount(a.text(QStringLiteral("length"))));
         alternate.setBitrate(readDecimal(a.text(QStringLiteral("bitrate"))));
+        alternate.setTitle(a.text(QStringLiteral("title")));
         alternate.setHeight(readCount(a.text(QStringLiteral("height"))));
         alternate.setLang(a.text(QStringLiteral("lang")));
-        alternate.setTitle(a.text(QStringLiteral("title")));
         alternate.setRel(a.text(QStringLiteral("rel")));
         alternate.setCodecs(a.text(QStringLiteral("codecs")));
         alternate.setDefault(readTrueFalse(a.text(QStringLiteral("default"))).value_or(false));
@@ -284,10 +287,10 @@ void readPodcastItemChild(const E &e, const QString &name, PodcastItem &v)
                 PodcastIntegrity integrity;
                 integrity.setType(ca.text(QStringLiteral("type")));
                 integrity.setValue(ca.text(QStringLiteral("value")));
-                alternate.setIntegrity(integrity);
+                alternate.setIntegrity(std::move(integrity));
             }
         }
-        alternate.setSources(sources);
+        alternate.setSources(std::move(sources));
         appendTo(v, &PodcastItem::alternateEnclosures, &PodcastItem::setAlternateEnclosures, std::move(alternate));
     } else if (name == QStringLiteral("value")) {
         appendTo(v, &PodcastItem::values, &PodcastItem::setValues, valueOf(e));

@@ -138,9 +138,9 @@ void itemTypedValuesOf(const std::vector<Child> &children, const MediaDetails &c
             break;
         }
     }
-    values.media.setContents(contents);
-    values.media.setGroups(groups);
-    values.media.setDetails(details);
+    values.media.setContents(std::move(contents));
+    values.media.setGroups(std::move(groups));
+    values.media.setDetails(std::move(details));
     applyMediaInheritance(values.media, channelMedia);
 }
 

@@ -129,8 +129,10 @@ public:
     /** text(), or @p fallback when the attribute is absent or blank. */
     QString textOr(const QString &name, const QString &fallback) const
     {
-        const QString value = text(name);
-        return value.isEmpty() ? fallback : value;
+        QString value = text(name);
+        if (value.isEmpty())
+            return fallback;
+        return value;
     }
 
 private:
@@ -173,10 +175,12 @@ QString trimmedAttribute(const Element &element, const QString &name)
 
 /** @p url resolved against the xml:base in scope at @p element; empty stays empty. */
 template<typename Element>
-QString resolvedUrl(const Element &element, const QString &url)
+QString resolvedUrl(const Element &element, QString url)
 {
     // An absolute URI stays as written: QUrl would fold the case of a host, and some
-    // schemes (ipfs, magnet) carry case-sensitive names there.
+    // schemes (ipfs, magnet) carry case-sensitive names there. Taken by value: the
+    // readers hand in the attribute they just read, and an absolute URL, nearly every
+    // one, is then passed on without a copy.
     if (url.isEmpty() || hasUrlScheme(url))
         return url;
     return WrapperOf<Element>(element).completeURI(url);
@@ -206,13 +210,12 @@ QList<Element> typedChildren(const Element &parent, TypedNamespace ns, const QSt
  * times.
  */
 template<typename Values, typename T>
-void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(const QList<T> &),
-              T value)
+void appendTo(Values &values, const QList<T> (Values::*get)() const, void (Values::*set)(QList<T>), T value)
 {
     QList<T> list = (values.*get)();
     (values.*set)(QList<T>());
     list.append(std::move(value));
-    (values.*set)(list);
+    (values.*set)(std::move(list));
 }
 
 /**

@@ -5,6 +5,23 @@ namespace impl {
 
 namespace {
 
+// QStringView::trimmed() without its call for the usual value, written with no blanks
+// around it: every number and truth value of an episode goes through here.
+QStringView trimmedView(const QString &text)
+{
+    const QStringView view(text);
+    if (view.isEmpty() || (!view.front().isSpace() && !view.back().isSpace()))
+        return view;
+    return view.trimmed();
+}
+
+// A case-insensitive match of @p word with @p known (lower-case ASCII); the lengths are
+// compared first, which settles nearly every mismatch.
+bool isWord(QStringView word, QLatin1String known)
+{
+    return word.size() == known.size() && word.compare(known, Qt::CaseInsensitive) == 0;
+}
+
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -34,22 +51,28 @@ qint64 digitsValue(QStringView text)
 // "12", "12.5", ".5" and "12." as a double; std::nullopt for anything else.
 std::optional<double> decimalOf(QStringView text)
 {
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    const QStringView whole = dot < 0 ? text : text.left(dot);
-    const QStringView fraction = dot < 0 ? QStringView() : text.mid(dot + 1);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return std::nullopt;
-    if ((!whole.isEmpty() && !allDigits(whole, 15)) || (!fraction.isEmpty() && !allDigits(fraction, 15)))
+    // One pass: the digits as one integer and where the dot stands.
+    qsizetype dot = -1;
+    qint64 digits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.') && dot < 0)
+            dot = i;
+        else if (!isDigit(c))
+            return std::nullopt;
+        else if (i < 16)
+            digits = digits * 10 + (c.unicode() - '0');
+    }
+    const qsizetype wholeDigits = dot < 0 ? text.size() : dot;
+    const qsizetype fractionDigits = dot < 0 ? 0 : text.size() - dot - 1;
+    if (wholeDigits + fractionDigits == 0 || wholeDigits > 15 || fractionDigits > 15)
         return std::nullopt;
     // With at most 15 digits the digits and the power of ten are exact doubles, so one
     // division rounds the way a full conversion would, at a fraction of its cost.
-    if (whole.size() + fraction.size() <= 15) {
+    if (wholeDigits + fractionDigits <= 15) {
         static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        qint64 digits = digitsValue(whole);
-        for (QChar c : fraction)
-            digits = digits * 10 + (c.unicode() - '0');
-        return double(digits) / powers[fraction.size()];
+        return double(digits) / powers[fractionDigits];
     }
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -62,33 +85,39 @@ std::optional<double> decimalOf(QStringView text)
 
 std::optional<double> readDuration(const QString &text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = trimmedView(text);
     if (trimmed.isEmpty())
         return std::nullopt;
-    const QList<QStringView> fields = trimmed.split(QLatin1Char(':'));
-    if (fields.size() > 3)
-        return std::nullopt;
+    // The fields are walked in place: every episode has a duration, and splitting made a
+    // list for each.
     double seconds = 0;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const bool last = i == fields.size() - 1;
+    qsizetype start = 0;
+    for (int field = 0;; ++field) {
+        if (field == 3)
+            return std::nullopt;
+        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'), start);
+        const bool last = colon < 0;
+        const QStringView part = trimmed.mid(start, last ? -1 : colon - start);
         std::optional<double> value;
         if (last)
-            value = decimalOf(fields.at(i));
-        else if (allDigits(fields.at(i), 9))
-            value = double(digitsValue(fields.at(i)));
+            value = decimalOf(part);
+        else if (allDigits(part, 9))
+            value = double(digitsValue(part));
         if (!value)
             return std::nullopt;
         // 1:75 could mean 135 seconds or be a typing slip; a guess would be a wrong number.
-        if (i > 0 && *value >= 60)
+        if (field > 0 && *value >= 60)
             return std::nullopt;
         seconds = seconds * 60 + *value;
+        if (last)
+            return seconds;
+        start = colon + 1;
     }
-    return seconds;
 }
 
 std::optional<int> readCount(const QString &text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = trimmedView(text);
     if (!allDigits(trimmed, 9))
         return std::nullopt;
     return int(digitsValue(trimmed));
@@ -96,7 +125,7 @@ std::optional<int> readCount(const QString &text)
 
 std::optional<int> readInteger(const QString &text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = trimmedView(text);
     if (trimmed.startsWith(QLatin1Char('-'))) {
         const std::optional<int> magnitude = readCount(trimmed.mid(1).toString());
         if (!magnitude)
@@ -108,7 +137,7 @@ std::optional<int> readInteger(const QString &text)
 
 std::optional<qint64> readBigCount(const QString &text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = trimmedView(text);
     if (!allDigits(trimmed, 18))
         return std::nullopt;
     return digitsValue(trimmed);
@@ -116,37 +145,37 @@ std::optional<qint64> readBigCount(const QString &text)
 
 std::optional<double> readDecimal(const QString &text)
 {
-    return decimalOf(QStringView(text).trimmed());
+    return decimalOf(trimmedView(text));
 }
 
 std::optional<bool> readYesNo(const QString &text)
 {
-    const QStringView word = QStringView(text).trimmed();
-    if (word.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
-        || word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    const QStringView word = trimmedView(text);
+    if (isWord(word, QLatin1String("yes"))
+        || isWord(word, QLatin1String("true")))
         return true;
-    if (word.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0
-        || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    if (isWord(word, QLatin1String("no"))
+        || isWord(word, QLatin1String("false")))
         return false;
     return std::nullopt;
 }
 
 std::optional<bool> readTrueFalse(const QString &text)
 {
-    const QStringView word = QStringView(text).trimmed();
-    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    const QStringView word = trimmedView(text);
+    if (isWord(word, QLatin1String("true")))
         return true;
-    if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    if (isWord(word, QLatin1String("false")))
         return false;
     return std::nullopt;
 }
 
 std::optional<bool> readExplicit(const QString &text)
 {
-    const QStringView word = QStringView(text).trimmed();
-    if (word.compare(QLatin1String("explicit"), Qt::CaseInsensitive) == 0)
+    const QStringView word = trimmedView(text);
+    if (isWord(word, QLatin1String("explicit")))
         return true;
-    if (word.compare(QLatin1String("clean"), Qt::CaseInsensitive) == 0)
+    if (isWord(word, QLatin1String("clean")))
         return false;
     return readYesNo(text);
 }

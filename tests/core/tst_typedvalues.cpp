@@ -80,6 +80,7 @@ private Q_SLOTS:
     void mediaContentAttributes();
     void mediaDefaults();
     void mediaInheritance();
+    void mediaDetailsAreValues();
     void mediaCommunity();
     void namespaceByUriNotPrefix();
     void podcastNamespaceAlias();
@@ -615,6 +616,59 @@ void TestTypedValues::mediaInheritance()
     QVERIFY(ogg.details().isNull());
     QCOMPARE(mp3.details().title().text(), QStringLiteral("Content title"));
     QVERIFY(mp3.details().copyright().isNull());
+}
+
+// Details share their values between copies: a change to one copy must never show in
+// another, and "not set" must stay what a default-constructed value holds.
+void TestTypedValues::mediaDetailsAreValues()
+{
+    MediaText title;
+    title.setText(QStringLiteral("Title"));
+    MediaDetails original;
+    QVERIFY(original.isNull());
+    QCOMPARE(original, MediaDetails());
+    original.setTitle(title);
+    QVERIFY(!original.isNull());
+
+    MediaDetails copy = original;
+    QCOMPARE(copy, original);
+    MediaCredit credit;
+    credit.setName(QStringLiteral("Host"));
+    copy.setCredits({ credit });
+    QCOMPARE(copy.credits().size(), 1);
+    QVERIFY(original.credits().isEmpty());
+    QCOMPARE(original.title().text(), QStringLiteral("Title"));
+    QVERIFY(copy != original);
+
+    MediaDetails assigned;
+    assigned = copy;
+    const MediaDetails &same = assigned;
+    assigned = same;
+    QCOMPARE(assigned, copy);
+    assigned.setTitle(MediaText());
+    QCOMPARE(copy.title().text(), QStringLiteral("Title"));
+    assigned.setCredits({});
+    QVERIFY(assigned.isNull());
+    QCOMPARE(assigned, MediaDetails());
+
+    MediaDetails moved = std::move(copy);
+    QCOMPARE(moved.credits().size(), 1);
+    QVERIFY(copy.isNull()); // what is moved from is left with nothing set
+    copy.setTitle(title);
+    QCOMPARE(copy.title().text(), QStringLiteral("Title"));
+
+    // A level with nothing of its own takes the outer level's, and the other way round.
+    QCOMPARE(MediaDetails().inheriting(moved), moved);
+    QCOMPARE(moved.inheriting(MediaDetails()), moved);
+    MediaDetails outer;
+    outer.setTitle(MediaText());
+    outer.setCredits({ credit });
+    MediaDetails inner;
+    inner.setTitle(title);
+    const MediaDetails both = inner.inheriting(outer);
+    QCOMPARE(both.title().text(), QStringLiteral("Title"));
+    QCOMPARE(both.credits().size(), 1);
+    QVERIFY(inner.credits().isEmpty());
 }
 
 void TestTypedValues::mediaCommunity()
