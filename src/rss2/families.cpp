@@ -30,8 +30,12 @@ SpecificDocumentPtr TreeFamily::specificDocument(const DocumentPtr &document)
     return document->source()->dom->withFeed([](const Feed &feed) { return feed.specificDocument(); });
 }
 
+// The properties are DOM elements, so they come from the DOM of the same bytes; most
+// channels and items have none, and the tree tells so without that DOM being built.
 QMultiMap<QString, QDomElement> TreeFamily::channelProperties(const Document &document)
 {
+    if (!hasUnhandledChildren(document, handledChannelNames()))
+        return {};
     return document.source()->dom->withFeed([](const Feed &feed) { return feed.additionalProperties(); });
 }
 
@@ -42,6 +46,8 @@ SpecificItemPtr TreeFamily::specificItem(const Item &item)
 
 QMultiMap<QString, QDomElement> TreeFamily::itemProperties(const Item &item)
 {
+    if (!hasUnhandledChildren(item, handledItemNames()))
+        return {};
     return item.source()->dom->withItem(item.index(), [](const Varnel::Item &i) { return i.additionalProperties(); });
 }
 

@@ -7,6 +7,7 @@
 #include "plainnames_p.h"
 
 #include "../core/elementwrapper_p.h"
+#include "../core/treewrapper_p.h"
 
 #include <QDomElement>
 #include <QList>
@@ -46,8 +47,8 @@ const QList<HandledName> &handledItemNames();
  * parent is in that RSS namespace, see rssNamespaceOf()) a child in it counts as being
  * in no namespace.
  */
-inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<HandledName> &handled,
-                      const QString &rssNs)
+template<typename Child>
+bool isHandled(const Child &child, const QList<HandledName> &handled, const QString &rssNs)
 {
     if (!rssNs.isEmpty() && child.namespaceURI == rssNs) {
         const quint64 key = Varnel::impl::childNameKey(child.localName, QStringView());
@@ -68,6 +69,20 @@ inline bool isHandled(const Varnel::impl::ChildElement &child, const QList<Handl
  * The child elements of @p parent whose (namespace URI, local name) matches no entry of
  * @p handled, in document order.
  */
+/**
+ * True when @p parent (a wrapper over either element type) has a child that
+ * unhandledChildren() would list: lets a read that holds no DOM answer "no additional
+ * properties" without building one.
+ */
+template<typename W>
+bool hasUnhandledChildren(const W &parent, const QList<HandledName> &handled)
+{
+    const QString rssNs = rssNamespaceOf(parent);
+    const auto &children = Varnel::impl::childrenOf(parent);
+    return std::any_of(children.begin(), children.end(),
+                       [&](const auto &child) { return !isHandled(child, handled, rssNs); });
+}
+
 inline QList<QDomElement> unhandledChildren(const ElementWrapper &parent, const QList<HandledName> &handled)
 {
     const QString rssNs = rssNamespaceOf(parent);
