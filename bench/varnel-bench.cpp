@@ -21,7 +21,7 @@
 //   varnel-bench [--sizes 10,1000,10000,100000] [--formats rss2,atom,rdf,jsonfeed] [--runs N]
 //                [--no-peak] [--cpu-time] [--csv] [--quick]
 //   varnel-bench --peak a|b|c|d|v FILE  (the child mode: prints "peak-kb N")
-//   varnel-bench --typed [--items N] [--rounds N] [--cpu-time]
+//   varnel-bench --typed [--items N] [--rounds N] [--read full|dom|values] [--cpu-time]
 //                                       (a generated podcast read fully, with and without
 //                                       every typed iTunes, Podcasting 2.0 and Media RSS
 //                                       value, in alternating pairs)
@@ -273,9 +273,10 @@ void readTypedChannel(TypedCensus &c, const Varnel::Feed &feed)
 
 // The full read with every typed value as well, each item's read right after its other
 // fields, as a podcast client reads an episode.
-void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed)
+void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed,
+                   VarnelFuzz::FeedWalker::Depth depth = VarnelFuzz::FeedWalker::Fields)
 {
-    VarnelFuzz::FeedWalker walker(VarnelFuzz::FeedWalker::Fields);
+    VarnelFuzz::FeedWalker walker(depth);
     walker.setItemReader([&t](const Varnel::ItemPtr &item) { readTypedItem(t, *item); });
     g_sink = g_sink + walker.walk(feed);
     c = walker.census();
@@ -283,7 +284,7 @@ void readTypedFeed(Census &c, TypedCensus &t, const Varnel::FeedPtr &feed)
     g_sink = g_sink + t.checksum;
 }
 
-enum class Job { Floor, Parse, FullRead, StreamFloor, TreeBuild, TypedRead, FullReadDom, ValuesRead, ValuesReadDom };
+enum class Job { Floor, Parse, FullRead, StreamFloor, TreeBuild, TypedRead, TypedReadDom, TypedValuesRead, FullReadDom, ValuesRead, ValuesReadDom };
 
 // The generated JSON Feed starts with '{', every generated XML feed with '<'.
 bool isJson(const QByteArray &bytes)
@@ -355,13 +356,18 @@ bool runJob(Job job, const QByteArray &bytes, Census *census)
                                                                      : VarnelFuzz::FeedWalker::Fields);
         return true;
     }
-    case Job::TypedRead: {
-        const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
+    case Job::TypedRead:
+    case Job::TypedReadDom:
+    case Job::TypedValuesRead: {
+        Varnel::DocumentSource source(bytes, FeedUrl);
+        source.setReadThroughDom(job == Job::TypedReadDom);
+        const Varnel::FeedPtr feed = Varnel::parse(source);
         if (!feed)
             return false;
         Census local;
         TypedCensus typed;
-        readTypedFeed(census ? *census : local, typed, feed);
+        readTypedFeed(census ? *census : local, typed, feed,
+                      job == Job::TypedValuesRead ? VarnelFuzz::FeedWalker::Values : VarnelFuzz::FeedWalker::Fields);
         return true;
     }
     }
@@ -839,7 +845,7 @@ void usage()
     std::fputs("usage: varnel-bench [--sizes N,N,...] [--formats rss2,atom,rdf,jsonfeed] [--runs N]\n"
                "                    [--no-peak] [--cpu-time] [--csv] [--quick]\n"
                "       varnel-bench --peak a|b|c FILE\n"
-               "       varnel-bench --typed [--items N] [--rounds N] [--cpu-time]\n",
+               "       varnel-bench --typed [--items N] [--rounds N] [--read full|dom|values] [--cpu-time]\n",
                stderr);
 }
 
@@ -896,8 +902,17 @@ bool parseOptions(const QStringList &args, Options *o)
 // The podcast feed read fully, and read fully with every typed value as well, in pairs
 // whose order alternates; prints the medians and the median of the per-pair ratio. The
 // exit status is 1 when the feed was not read as generated.
-int runTypedComparison(int items, int rounds)
+// @p read names the read both sides make: "full" (the default read and every accessor),
+// "dom" (the same through the DOM) or "values" (the default read without the accessors
+// that hand out DOM nodes, whose first use builds the DOM on top of the streaming read).
+int runTypedComparison(int items, int rounds, const QString &read)
 {
+    const Job plainJob = read == QLatin1String("dom") ? Job::FullReadDom
+        : read == QLatin1String("values")            ? Job::ValuesRead
+                                                     : Job::FullRead;
+    const Job typedJob = read == QLatin1String("dom") ? Job::TypedReadDom
+        : read == QLatin1String("values")            ? Job::TypedValuesRead
+                                                     : Job::TypedRead;
     const QByteArray bytes = generatePodcastFeed(items);
     const Varnel::FeedPtr feed = Varnel::parse(Varnel::DocumentSource(bytes, FeedUrl));
     Census check;
@@ -908,20 +923,20 @@ int runTypedComparison(int items, int rounds)
         std::fprintf(stderr, "varnel-bench: the %d-episode podcast was not read as generated\n", items);
         return 1;
     }
-    runJob(Job::FullRead, bytes, nullptr);
+    runJob(plainJob, bytes, nullptr);
     std::vector<qint64> fullNs, typedNs;
     for (int i = 0; i < rounds; ++i) {
-        const qint64 first = elapsedNs([&] { runJob(i % 2 ? Job::TypedRead : Job::FullRead, bytes, nullptr); });
-        const qint64 second = elapsedNs([&] { runJob(i % 2 ? Job::FullRead : Job::TypedRead, bytes, nullptr); });
+        const qint64 first = elapsedNs([&] { runJob(i % 2 ? typedJob : plainJob, bytes, nullptr); });
+        const qint64 second = elapsedNs([&] { runJob(i % 2 ? plainJob : typedJob, bytes, nullptr); });
         fullNs.push_back(i % 2 ? second : first);
         typedNs.push_back(i % 2 ? first : second);
     }
     const double ratio = medianRatio(typedNs, fullNs);
-    std::printf("podcast, %d episodes, %lld bytes, %d pairs\n"
+    std::printf("podcast, %d episodes, %lld bytes, %d pairs, %s read\n"
                 "  full read:                %lld ns (median)\n"
                 "  full read + typed values: %lld ns (median)\n"
                 "  typed/full:               %.3f (median of per-pair ratios, %+.1f %%)\n",
-                items, static_cast<long long>(bytes.size()), rounds, static_cast<long long>(median(fullNs)),
+                items, static_cast<long long>(bytes.size()), rounds, qPrintable(read), static_cast<long long>(median(fullNs)),
                 static_cast<long long>(median(typedNs)), ratio, (ratio - 1) * 100);
     return 0;
 }
@@ -934,6 +949,7 @@ int main(int argc, char **argv)
     if (args.size() >= 2 && args[1] == QLatin1String("--typed")) {
         int items = 1000;
         int rounds = 41;
+        QString read = QStringLiteral("full");
         for (int i = 2; i < args.size(); ++i) {
             bool ok = i + 1 < args.size();
             if (args[i] == QLatin1String("--cpu-time")) {
@@ -944,14 +960,17 @@ int main(int argc, char **argv)
                 items = args[++i].toInt(&ok);
             else if (ok && args[i] == QLatin1String("--rounds"))
                 rounds = args[++i].toInt(&ok);
+            else if (ok && args[i] == QLatin1String("--read"))
+                read = args[++i];
             else
                 ok = false;
-            if (!ok || items < 1 || rounds < 1) {
+            const QStringList reads = { QStringLiteral("full"), QStringLiteral("dom"), QStringLiteral("values") };
+            if (!ok || items < 1 || rounds < 1 || !reads.contains(read)) {
                 usage();
                 return 2;
             }
         }
-        return runTypedComparison(items, rounds);
+        return runTypedComparison(items, rounds, read);
     }
 
     if (args.size() >= 2 && args[1] == QLatin1String("--peak")) {
