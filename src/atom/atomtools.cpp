@@ -1,4 +1,5 @@
 #include "atomtools_p.h"
+#include "rules_p.h"
 
 #include "constants.h"
 
@@ -10,14 +11,17 @@
 namespace Varnel {
 namespace Atom {
 
-namespace {
+QString extractAtomText(const ElementWrapper &parent, const QString &localName)
+{
+    return impl::atomTextOf(parent, localName);
+}
 
-enum class TextType { Text, Html, Xhtml };
+namespace impl {
 
 // Atom names three types. Feeds also write them in capitals or with blanks, or give the
 // media types they stand for; any other type is read as text, so that the words reach
 // the reader escaped rather than not at all.
-TextType textType(const QString &type)
+TextType textTypeOf(const QString &type)
 {
     if (type == QLatin1String("text"))
         return TextType::Text;
@@ -25,7 +29,7 @@ TextType textType(const QString &type)
         return TextType::Html;
     if (type == QLatin1String("xhtml"))
         return TextType::Xhtml;
-    const QString bare = impl::bareMediaType(type);
+    const QString bare = bareMediaType(type);
     if (bare == QLatin1String("html") || bare == QLatin1String("text/html"))
         return TextType::Html;
     if (bare == QLatin1String("xhtml") || bare == QLatin1String("application/xhtml+xml"))
@@ -33,30 +37,6 @@ TextType textType(const QString &type)
     return TextType::Text;
 }
 
-} // namespace
-
-QString extractAtomText(const ElementWrapper &parent, const QString &localName)
-{
-    const QDomElement el = parent.firstElementByTagNameNS(atom1Namespace(), localName);
-    // The XML parser leaves entities inside CDATA alone, so a text construct that opens
-    // with CDATA may still carry them; only then are they resolved before escaping.
-    const bool isCDATA = el.firstChild().isCDATASection();
-
-    switch (textType(el.attribute(QStringLiteral("type"), QStringLiteral("text")))) {
-    case TextType::Xhtml:
-        return ElementWrapper::childNodesAsXML(el).trimmed();
-    case TextType::Html:
-        return el.isNull() ? QString() : Varnel::impl::htmlText(el).trimmed();
-    case TextType::Text:
-        break;
-    }
-    QString str = el.isNull() ? QString() : el.text().trimmed();
-    if (isCDATA)
-        str = resolveEntities(str);
-    return escapeSpecialCharacters(str);
-}
-
-namespace impl {
 
 QString bareMediaType(const QString &type)
 {
@@ -67,7 +47,7 @@ QString bareMediaType(const QString &type)
 
 QString linkRelation(const QDomElement &link)
 {
-    return link.attribute(QStringLiteral("rel"), QStringLiteral("alternate"));
+    return linkRelationOf(link);
 }
 
 void appendLine(QString &out, const char *label, const QString &value)
@@ -87,6 +67,32 @@ void appendDate(QString &out, const char *label, uint date)
 {
     if (date != 0)
         appendLine(out, label, dateTimeToString(date));
+}
+
+const QList<HandledPair> &handledFeedElements()
+{
+    static const QList<HandledPair> handled = [] {
+        const QString ns = atom1Namespace();
+        QList<HandledPair> list;
+        for (const char *name : {"author", "contributor", "category", "generator", "icon", "logo",
+                                 "id", "rights", "title", "subtitle", "updated", "link", "entry"})
+            list.append(HandledPair(ns, QString::fromLatin1(name)));
+        return list;
+    }();
+    return handled;
+}
+
+const QList<HandledPair> &handledEntryElements()
+{
+    static const QList<HandledPair> handled = [] {
+        const QString ns = atom1Namespace();
+        QList<HandledPair> list;
+        for (const char *name : {"author", "contributor", "category", "id", "link", "rights",
+                                 "source", "published", "updated", "summary", "title", "content"})
+            list.append(HandledPair(ns, QString::fromLatin1(name)));
+        return list;
+    }();
+    return handled;
 }
 
 QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<HandledPair> &handled)

@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QString>
 
+#include <vector>
+
 namespace Varnel {
 
 class ElementWrapper;
@@ -57,6 +59,30 @@ void appendNonEmpty(QString &out, const char *label, const QString &value);
 
 /** Appends "label" + the rendered date + "#\n" when @p date is not 0. */
 void appendDate(QString &out, const char *label, uint date);
+
+/** The children of a feed element the feed document reads itself. */
+const QList<HandledPair> &handledFeedElements();
+
+/** The children of an entry element the entry reads itself. */
+const QList<HandledPair> &handledEntryElements();
+
+/** True when one of the indexed @p children has no pair in @p handled. */
+template<typename Child>
+bool anyUnhandled(const std::vector<Child> &children, const QList<HandledPair> &handled)
+{
+    for (const Child &child : children) {
+        bool known = false;
+        for (const HandledPair &pair : handled) {
+            if (pair.second == child.localName && pair.first == child.namespaceURI) {
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return true;
+    }
+    return false;
+}
 
 /** The direct child elements of @p parent whose pair is not in @p handled, in order. */
 QList<QDomElement> unhandledChildren(const QDomElement &parent, const QList<HandledPair> &handled);

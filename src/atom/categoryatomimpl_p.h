@@ -3,31 +3,36 @@
 
 // Internal: not exported, not installed.
 
-#include "category.h"
+#include "families_p.h"
+#include "rules_p.h"
 
 #include "../core/category.h"
 
 namespace Varnel {
 
 /** The abstract Category on an Atom category element. */
-class CategoryAtomImpl : public Category
+template<typename Family>
+class CategoryAtomImplOf : public Category
 {
 public:
     /** Presents @p category. */
-    explicit CategoryAtomImpl(const Atom::Category &category);
+    explicit CategoryAtomImplOf(const typename Family::Category &category) : m_category(category) {}
 
     /** True when the category wraps no element. */
-    bool isNull() const override;
-    /** The term attribute. */
-    QString term() const override;
+    bool isNull() const override { return m_category.isNull(); }
+    /** The term attribute; else the category's text. */
+    QString term() const override { return Atom::impl::categoryTermOf(m_category); }
     /** The scheme attribute, as written. */
-    QString scheme() const override;
+    QString scheme() const override { return m_category.scheme(); }
     /** The label attribute. */
-    QString label() const override;
+    QString label() const override { return m_category.label(); }
 
 private:
-    Atom::Category m_category;
+    typename Family::Category m_category;
 };
+
+/** The category of a DOM-backed Atom document. */
+using CategoryAtomImpl = CategoryAtomImplOf<Atom::impl::DomFamily>;
 
 } // namespace Varnel
 

@@ -1,6 +1,7 @@
 #include "content.h"
 
 #include "atomtools_p.h"
+#include "rules_p.h"
 
 #include "../core/elementwrapper_p.h"
 #include "../core/tools.h"
@@ -41,12 +42,7 @@ QString Content::type() const
 
 QString Content::src() const
 {
-    // Resolving a missing src against xml:base would invent an out-of-line reference
-    // (the base itself) and turn inline text without a type into unreadable binary.
-    const QString value = attribute(QStringLiteral("src"));
-    if (value.isNull())
-        return QString();
-    return completeURI(value);
+    return impl::contentSrc(*this);
 }
 
 bool Content::isContained() const
@@ -85,17 +81,7 @@ bool Content::isBinary() const
 
 QString Content::asString() const
 {
-    switch (format()) {
-    case XML:
-        return childNodesAsXML().trimmed();
-    case EscapedHTML:
-        return Varnel::impl::htmlText(element()).trimmed();
-    case PlainText:
-        return plainTextToHtml(text()).trimmed();
-    case Binary:
-        break;
-    }
-    return QString();
+    return impl::contentAsString(*this, format());
 }
 
 QByteArray Content::asByteArray() const

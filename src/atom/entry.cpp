@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include "atomtools_p.h"
+#include "rules_p.h"
 #include "constants.h"
 
 #include "../core/datetools.h"
@@ -9,22 +10,6 @@
 namespace Varnel {
 namespace Atom {
 
-namespace {
-
-const QList<impl::HandledPair> &handledEntryElements()
-{
-    static const QList<impl::HandledPair> handled = [] {
-        const QString ns = atom1Namespace();
-        QList<impl::HandledPair> list;
-        for (const char *name : {"author", "contributor", "category", "id", "link", "rights",
-                                 "source", "published", "updated", "summary", "title", "content"})
-            list.append(impl::HandledPair(ns, QString::fromLatin1(name)));
-        return list;
-    }();
-    return handled;
-}
-
-} // namespace
 
 Entry::Entry()
     : ElementWrapper()
@@ -45,13 +30,9 @@ void Entry::setFeedAuthors(const QList<Person> &feedAuthors)
 
 QList<Person> Entry::authors() const
 {
-    QList<Person> list = impl::wrapAll<Person>(elementsByTagNameNS(atom1Namespace(), QStringLiteral("author")));
-    if (!list.isEmpty())
-        return list;
-    list = source().authors();
-    if (!list.isEmpty())
-        return list;
-    return m_feedAuthors;
+    return impl::entryAuthorsOf(
+        impl::wrapAll<Person>(elementsByTagNameNS(atom1Namespace(), QStringLiteral("author"))),
+        [this] { return source().authors(); }, m_feedAuthors);
 }
 
 QList<Person> Entry::contributors() const
@@ -76,12 +57,12 @@ QString Entry::id() const
 
 QString Entry::title() const
 {
-    return extractAtomText(*this, QStringLiteral("title"));
+    return impl::atomTextOf(*this, QStringLiteral("title"));
 }
 
 QString Entry::summary() const
 {
-    return extractAtomText(*this, QStringLiteral("summary"));
+    return impl::atomTextOf(*this, QStringLiteral("summary"));
 }
 
 QString Entry::rights() const
@@ -91,12 +72,12 @@ QString Entry::rights() const
 
 uint Entry::published() const
 {
-    return parseDate(extractElementTextNS(atom1Namespace(), QStringLiteral("published")), ISO8601);
+    return impl::atomDate(*this, QStringLiteral("published"));
 }
 
 uint Entry::updated() const
 {
-    return parseDate(extractElementTextNS(atom1Namespace(), QStringLiteral("updated")), ISO8601);
+    return impl::atomDate(*this, QStringLiteral("updated"));
 }
 
 Content Entry::content() const
@@ -111,7 +92,7 @@ QList<Link> Entry::links() const
 
 QList<QDomElement> Entry::unhandledElements() const
 {
-    return impl::unhandledChildren(element(), handledEntryElements());
+    return impl::unhandledChildren(element(), impl::handledEntryElements());
 }
 
 bool Entry::accept(SpecificItemVisitor *visitor)

@@ -6,121 +6,144 @@
 #include "imageatomimpl_p.h"
 #include "itematomimpl_p.h"
 #include "mappinghelpers_p.h"
+#include "rules_p.h"
 
 #include "../core/modulefields_p.h"
 #include "../core/xmlbase_p.h"
 
 namespace Varnel {
 
-FeedAtomImpl::FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc)
-    : m_doc(doc ? doc : QSharedPointer<Atom::FeedDocument>(new Atom::FeedDocument))
-    , m_typed(QSharedPointer<const impl::TypedChannelCache>::create(static_cast<const ElementWrapper &>(*m_doc)))
+template<typename Family>
+FeedAtomImplOf<Family>::FeedAtomImplOf(const typename Family::DocumentPtr &doc)
+    : m_doc(Family::orEmpty(doc))
+    , m_typed(QSharedPointer<const typename Family::ChannelTyped>::create(*m_doc))
 {
 }
 
-SpecificDocumentPtr FeedAtomImpl::specificDocument() const
+template<typename Family>
+SpecificDocumentPtr FeedAtomImplOf<Family>::specificDocument() const
 {
-    return m_doc;
+    return Family::specificDocument(m_doc);
 }
 
-QList<ItemPtr> FeedAtomImpl::items() const
+template<typename Family>
+QList<ItemPtr> FeedAtomImplOf<Family>::items() const
 {
-    const QList<Atom::Entry> entries = m_doc->entries();
+    const auto entries = m_doc->entries();
     QList<ItemPtr> list;
     list.reserve(entries.size());
-    for (const Atom::Entry &entry : entries)
-        list.append(ItemPtr(new ItemAtomImpl(entry, m_doc->documentUrl(), m_typed)));
+    for (const auto &entry : entries)
+        list.append(ItemPtr(new ItemAtomImplOf<Family>(entry, m_doc->documentUrl(), m_typed)));
     return list;
 }
 
-QList<CategoryPtr> FeedAtomImpl::categories() const
+template<typename Family>
+QList<CategoryPtr> FeedAtomImplOf<Family>::categories() const
 {
-    const QList<Atom::Category> cats = m_doc->categories();
+    const auto cats = m_doc->categories();
     QList<CategoryPtr> list;
     list.reserve(cats.size());
-    for (const Atom::Category &cat : cats)
-        list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    for (const auto &cat : cats)
+        list.append(CategoryPtr(new CategoryAtomImplOf<Family>(cat)));
     if (!list.isEmpty())
         return list;
     return impl::moduleCategories(*m_doc);
 }
 
-QString FeedAtomImpl::title() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::title() const
 {
     return m_doc->title();
 }
 
-QString FeedAtomImpl::link() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::link() const
 {
-    return AtomMapping::alternateLink(m_doc->elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
+    return Atom::impl::alternateLinkOf(m_doc->elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
 }
 
-QString FeedAtomImpl::description() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::description() const
 {
     return m_doc->subtitle();
 }
 
-ImagePtr FeedAtomImpl::image() const
+template<typename Family>
+ImagePtr FeedAtomImplOf<Family>::image() const
 {
     const QString logo = m_doc->logo();
     return ImagePtr(new ImageAtomImpl(logo.isEmpty() ? impl::moduleImage(*m_doc) : logo));
 }
 
-ImagePtr FeedAtomImpl::icon() const
+template<typename Family>
+ImagePtr FeedAtomImplOf<Family>::icon() const
 {
     return ImagePtr(new ImageAtomImpl(m_doc->icon()));
 }
 
-QList<PersonPtr> FeedAtomImpl::authors() const
+template<typename Family>
+QList<PersonPtr> FeedAtomImplOf<Family>::authors() const
 {
     const QList<PersonPtr> persons = AtomMapping::mapPersons(m_doc->authors(), m_doc->contributors(), m_doc->documentUrl());
     return persons.isEmpty() ? impl::modulePersons(*m_doc, true) : persons;
 }
 
-QString FeedAtomImpl::language() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::language() const
 {
     return m_doc->xmlLang();
 }
 
-QString FeedAtomImpl::copyright() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::copyright() const
 {
     return m_doc->rights();
 }
 
-QMultiMap<QString, QDomElement> FeedAtomImpl::additionalProperties() const
+template<typename Family>
+QMultiMap<QString, QDomElement> FeedAtomImplOf<Family>::additionalProperties() const
 {
-    return AtomMapping::propertiesFromElements(m_doc->unhandledElements());
+    return Family::feedProperties(*m_doc);
 }
 
-ItunesFeed FeedAtomImpl::itunes() const
+template<typename Family>
+ItunesFeed FeedAtomImplOf<Family>::itunes() const
 {
     return m_typed->values().itunes;
 }
 
-MediaDetails FeedAtomImpl::media() const
+template<typename Family>
+MediaDetails FeedAtomImplOf<Family>::media() const
 {
     return m_typed->values().media;
 }
 
-PodcastFeed FeedAtomImpl::podcast() const
+template<typename Family>
+PodcastFeed FeedAtomImplOf<Family>::podcast() const
 {
     return m_typed->values().podcast;
 }
 
-QString FeedAtomImpl::baseUrl(Field field) const
+template<typename Family>
+QString FeedAtomImplOf<Family>::baseUrl(Field field) const
 {
     static const QString names[] = {QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("rights")};
     return impl::childBase(m_doc->element(), Atom::atom1Namespace(), names[field], m_doc->documentUrl());
 }
 
-QStringList FeedAtomImpl::hubUrls() const
+template<typename Family>
+QStringList FeedAtomImplOf<Family>::hubUrls() const
 {
     return impl::atomLinkHrefs(*m_doc, QStringLiteral("hub"));
 }
 
-QString FeedAtomImpl::selfUrl() const
+template<typename Family>
+QString FeedAtomImplOf<Family>::selfUrl() const
 {
     return impl::atomLinkHrefs(*m_doc, QStringLiteral("self")).value(0);
 }
+
+template class FeedAtomImplOf<Atom::impl::DomFamily>;
+template class FeedAtomImplOf<Atom::impl::TreeFamily>;
 
 } // namespace Varnel

@@ -3,21 +3,21 @@
 
 // Internal: not exported, not installed.
 
+#include "families_p.h"
+
 #include "../core/feed.h"
-#include "../core/typedreaders_p.h"
 
 #include <QSharedPointer>
 
 namespace Varnel {
 
-namespace Atom { class FeedDocument; }
-
 /** The abstract Feed on an Atom feed document. Every accessor reads the document again. */
-class FeedAtomImpl : public Feed
+template<typename Family>
+class FeedAtomImplOf : public Feed
 {
 public:
     /** Presents @p doc; a null pointer is replaced by an empty, invalid document. */
-    explicit FeedAtomImpl(QSharedPointer<Atom::FeedDocument> doc);
+    explicit FeedAtomImplOf(const typename Family::DocumentPtr &doc);
 
     /** The held FeedDocument, the same object on every call. */
     SpecificDocumentPtr specificDocument() const override;
@@ -57,9 +57,12 @@ public:
     QString selfUrl() const override;
 
 private:
-    QSharedPointer<Atom::FeedDocument> m_doc;
-    QSharedPointer<const impl::TypedChannelCache> m_typed;
+    typename Family::DocumentPtr m_doc;
+    QSharedPointer<const typename Family::ChannelTyped> m_typed;
 };
+
+/** The feed of a DOM-backed Atom document. */
+using FeedAtomImpl = FeedAtomImplOf<Atom::impl::DomFamily>;
 
 } // namespace Varnel
 

@@ -1,6 +1,7 @@
 #include "feeddocument.h"
 
 #include "atomtools_p.h"
+#include "rules_p.h"
 #include "constants.h"
 
 #include "../core/datetools.h"
@@ -9,22 +10,6 @@
 namespace Varnel {
 namespace Atom {
 
-namespace {
-
-const QList<impl::HandledPair> &handledFeedElements()
-{
-    static const QList<impl::HandledPair> handled = [] {
-        const QString ns = atom1Namespace();
-        QList<impl::HandledPair> list;
-        for (const char *name : {"author", "contributor", "category", "generator", "icon", "logo",
-                                 "id", "rights", "title", "subtitle", "updated", "link", "entry"})
-            list.append(impl::HandledPair(ns, QString::fromLatin1(name)));
-        return list;
-    }();
-    return handled;
-}
-
-} // namespace
 
 FeedDocument::FeedDocument()
     : SpecificDocument()
@@ -72,15 +57,12 @@ Generator FeedDocument::generator() const
 
 QString FeedDocument::icon() const
 {
-    const QString iconPath = extractElementTextNS(atom1Namespace(), QStringLiteral("icon"));
-    if (iconPath.isEmpty())
-        return QString();
-    return completeURI(iconPath);
+    return impl::feedIcon(*this);
 }
 
 QString FeedDocument::logo() const
 {
-    return completeURI(extractElementTextNS(atom1Namespace(), QStringLiteral("logo")));
+    return impl::feedLogo(*this);
 }
 
 QString FeedDocument::id() const
@@ -90,22 +72,22 @@ QString FeedDocument::id() const
 
 QString FeedDocument::title() const
 {
-    return extractAtomText(*this, QStringLiteral("title"));
+    return impl::atomTextOf(*this, QStringLiteral("title"));
 }
 
 QString FeedDocument::subtitle() const
 {
-    return extractAtomText(*this, QStringLiteral("subtitle"));
+    return impl::atomTextOf(*this, QStringLiteral("subtitle"));
 }
 
 QString FeedDocument::rights() const
 {
-    return extractAtomText(*this, QStringLiteral("rights"));
+    return impl::atomTextOf(*this, QStringLiteral("rights"));
 }
 
 uint FeedDocument::updated() const
 {
-    return parseDate(extractElementTextNS(atom1Namespace(), QStringLiteral("updated")), ISO8601);
+    return impl::atomDate(*this, QStringLiteral("updated"));
 }
 
 QList<Link> FeedDocument::links() const
@@ -129,7 +111,7 @@ QList<Entry> FeedDocument::entries() const
 
 QList<QDomElement> FeedDocument::unhandledElements() const
 {
-    return impl::unhandledChildren(element(), handledFeedElements());
+    return impl::unhandledChildren(element(), impl::handledFeedElements());
 }
 
 QString FeedDocument::debugInfo() const

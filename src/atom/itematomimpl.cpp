@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "enclosureatomimpl_p.h"
 #include "mappinghelpers_p.h"
+#include "rules_p.h"
 
 #include "../core/md5_p.h"
 #include "../core/modulefields_p.h"
@@ -15,30 +16,35 @@
 
 namespace Varnel {
 
-ItemAtomImpl::ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl,
-                           const QSharedPointer<const impl::TypedChannelCache> &feed)
+template<typename Family>
+ItemAtomImplOf<Family>::ItemAtomImplOf(const typename Family::Entry &entry, const QString &documentUrl,
+                                       const QSharedPointer<const typename Family::ChannelTyped> &feed)
     : m_entry(entry)
     , m_documentUrl(documentUrl)
     , m_typed(entry, feed)
 {
 }
 
-SpecificItemPtr ItemAtomImpl::specificItem() const
+template<typename Family>
+SpecificItemPtr ItemAtomImplOf<Family>::specificItem() const
 {
-    return SpecificItemPtr(new Atom::Entry(m_entry));
+    return Family::specificItem(m_entry);
 }
 
-QString ItemAtomImpl::title() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::title() const
 {
     return m_entry.title();
 }
 
-QString ItemAtomImpl::link() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::link() const
 {
-    return AtomMapping::alternateLink(m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
+    return Atom::impl::alternateLinkOf(m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link")));
 }
 
-QString ItemAtomImpl::description() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::description() const
 {
     const QString summary = m_entry.summary();
     if (!summary.isEmpty())
@@ -48,15 +54,17 @@ QString ItemAtomImpl::description() const
     return description.isEmpty() ? summary : normalize(description);
 }
 
-QString ItemAtomImpl::content() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::content() const
 {
-    const Atom::Content c = m_entry.content();
+    const auto c = m_entry.content();
     if (c.isNull())
         return QString();
     return c.asString();
 }
 
-uint ItemAtomImpl::datePublished() const
+template<typename Family>
+uint ItemAtomImplOf<Family>::datePublished() const
 {
     const uint published = m_entry.published();
     if (published != 0)
@@ -65,7 +73,8 @@ uint ItemAtomImpl::datePublished() const
     return updated != 0 ? updated : impl::dcTermsPublished(m_entry);
 }
 
-uint ItemAtomImpl::dateUpdated() const
+template<typename Family>
+uint ItemAtomImplOf<Family>::dateUpdated() const
 {
     const uint updated = m_entry.updated();
     if (updated != 0)
@@ -74,7 +83,8 @@ uint ItemAtomImpl::dateUpdated() const
     return published != 0 ? published : impl::dcTermsUpdated(m_entry);
 }
 
-QString ItemAtomImpl::id() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::id() const
 {
     const QString entryId = m_entry.id();
     if (!entryId.isEmpty())
@@ -84,88 +94,104 @@ QString ItemAtomImpl::id() const
     return QStringLiteral("hash:%1").arg(md5HexDigest(title() + description() + link() + content()));
 }
 
-QList<PersonPtr> ItemAtomImpl::authors() const
+template<typename Family>
+QList<PersonPtr> ItemAtomImplOf<Family>::authors() const
 {
     const QList<PersonPtr> persons = AtomMapping::mapPersons(m_entry.authors(), m_entry.contributors(), m_documentUrl);
     return persons.isEmpty() ? impl::modulePersons(m_entry, false) : persons;
 }
 
-QString ItemAtomImpl::language() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::language() const
 {
     return m_entry.xmlLang();
 }
 
-QList<EnclosurePtr> ItemAtomImpl::enclosures() const
+template<typename Family>
+QList<EnclosurePtr> ItemAtomImplOf<Family>::enclosures() const
 {
-    const QList<QDomElement> links = m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link"));
+    const auto links = m_entry.elementsByTagNameNS(Atom::atom1Namespace(), QStringLiteral("link"));
     QList<EnclosurePtr> list;
-    for (const QDomElement &link : links) {
-        if (Atom::impl::linkRelation(link) == QLatin1String("enclosure"))
-            list.append(EnclosurePtr(new EnclosureAtomImpl(Atom::Link(link))));
+    for (const auto &link : links) {
+        if (Atom::impl::linkRelationOf(link) == QLatin1String("enclosure"))
+            list.append(EnclosurePtr(new EnclosureAtomImplOf<Family>(Family::linkOf(m_entry, link))));
     }
     if (!list.isEmpty())
         return list;
     return impl::mediaEnclosures(m_entry);
 }
 
-QList<CategoryPtr> ItemAtomImpl::categories() const
+template<typename Family>
+QList<CategoryPtr> ItemAtomImplOf<Family>::categories() const
 {
-    const QList<Atom::Category> cats = m_entry.categories();
+    const auto cats = m_entry.categories();
     QList<CategoryPtr> list;
     list.reserve(cats.size());
-    for (const Atom::Category &cat : cats)
-        list.append(CategoryPtr(new CategoryAtomImpl(cat)));
+    for (const auto &cat : cats)
+        list.append(CategoryPtr(new CategoryAtomImplOf<Family>(cat)));
     if (!list.isEmpty())
         return impl::distinctCategories(list);
     return impl::distinctCategories(impl::moduleCategories(m_entry));
 }
 
-int ItemAtomImpl::commentsCount() const
+template<typename Family>
+int ItemAtomImplOf<Family>::commentsCount() const
 {
     bool ok = false;
     const int count = m_entry.extractElementTextNS(slashNamespace(), QStringLiteral("comments")).toInt(&ok, 10);
     return ok ? count : -1;
 }
 
-QString ItemAtomImpl::commentsLink() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::commentsLink() const
 {
     return QString();
 }
 
-QString ItemAtomImpl::commentsFeed() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::commentsFeed() const
 {
     return m_entry.extractElementTextNS(commentApiNamespace(), QStringLiteral("commentRss"));
 }
 
-QString ItemAtomImpl::commentPostUri() const
+template<typename Family>
+QString ItemAtomImplOf<Family>::commentPostUri() const
 {
     return m_entry.extractElementTextNS(commentApiNamespace(), QStringLiteral("comment"));
 }
 
-QMultiMap<QString, QDomElement> ItemAtomImpl::additionalProperties() const
+template<typename Family>
+QMultiMap<QString, QDomElement> ItemAtomImplOf<Family>::additionalProperties() const
 {
-    return AtomMapping::propertiesFromElements(m_entry.unhandledElements());
+    return Family::entryProperties(m_entry);
 }
 
-ItunesItem ItemAtomImpl::itunes() const
+template<typename Family>
+ItunesItem ItemAtomImplOf<Family>::itunes() const
 {
     return m_typed.values().itunes;
 }
 
-MediaItem ItemAtomImpl::media() const
+template<typename Family>
+MediaItem ItemAtomImplOf<Family>::media() const
 {
     return m_typed.values().media;
 }
 
-PodcastItem ItemAtomImpl::podcast() const
+template<typename Family>
+PodcastItem ItemAtomImplOf<Family>::podcast() const
 {
     return m_typed.values().podcast;
 }
 
-QString ItemAtomImpl::baseUrl(Field field) const
+template<typename Family>
+QString ItemAtomImplOf<Family>::baseUrl(Field field) const
 {
     static const QString names[] = {QStringLiteral("title"), QStringLiteral("summary"), QStringLiteral("content")};
     return impl::childBase(m_entry.element(), Atom::atom1Namespace(), names[field], m_documentUrl);
 }
+
+template class ItemAtomImplOf<Atom::impl::DomFamily>;
+template class ItemAtomImplOf<Atom::impl::TreeFamily>;
 
 } // namespace Varnel

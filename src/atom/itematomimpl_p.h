@@ -3,20 +3,20 @@
 
 // Internal: not exported, not installed.
 
-#include "entry.h"
+#include "families_p.h"
 
 #include "../core/item.h"
-#include "../core/typedreaders_p.h"
 
 namespace Varnel {
 
 /** The abstract Item on an Atom entry. Every accessor reads the entry again. */
-class ItemAtomImpl : public Item
+template<typename Family>
+class ItemAtomImplOf : public Item
 {
 public:
     /** Presents a copy of @p entry, including its feed authors; its typed media values inherit from @p feed's. */
-    explicit ItemAtomImpl(const Atom::Entry &entry, const QString &documentUrl = QString(),
-                          const QSharedPointer<const impl::TypedChannelCache> &feed = {});
+    explicit ItemAtomImplOf(const typename Family::Entry &entry, const QString &documentUrl = QString(),
+                            const QSharedPointer<const typename Family::ChannelTyped> &feed = {});
 
     /** A new copy of the entry (with its feed authors) on each call. */
     SpecificItemPtr specificItem() const override;
@@ -62,10 +62,13 @@ public:
     QString baseUrl(Field field) const override;
 
 private:
-    Atom::Entry m_entry;
+    typename Family::Entry m_entry;
     QString m_documentUrl;
-    impl::TypedItemCache m_typed;
+    typename Family::ItemTyped m_typed;
 };
+
+/** The item of a DOM-backed Atom document. */
+using ItemAtomImpl = ItemAtomImplOf<Atom::impl::DomFamily>;
 
 } // namespace Varnel
 

@@ -1,6 +1,7 @@
 #include "link.h"
 
 #include "atomtools_p.h"
+#include "rules_p.h"
 
 #include <QDomElement>
 
@@ -19,7 +20,7 @@ Link::Link(const QDomElement &element)
 
 QString Link::href() const
 {
-    return completeURI(attribute(QStringLiteral("href")));
+    return impl::linkHref(*this);
 }
 
 QString Link::rel() const
@@ -44,9 +45,7 @@ QString Link::title() const
 
 uint Link::length() const
 {
-    bool ok = false;
-    const uint value = attribute(QStringLiteral("length")).toUInt(&ok, 10);
-    return ok ? value : 0;
+    return impl::linkLength(*this);
 }
 
 QString Link::debugInfo() const

@@ -1,12 +1,18 @@
 #include "parser.h"
 
+#include "atommapper_p.h"
 #include "atomtools_p.h"
+#include "feedatomimpl_p.h"
+#include "treemodel_p.h"
 #include "constants.h"
 #include "content.h"
 #include "entrydocument.h"
 #include "feeddocument.h"
 
 #include "../core/documentsource.h"
+#include "../core/documentsource_p.h"
+#include "../core/lazydom_p.h"
+#include "../core/xmltree_p.h"
 #include "../core/elementwrapper.h"
 #include "../core/namespaces.h"
 
@@ -378,6 +384,31 @@ SpecificDocumentPtr Parser::parse(const DocumentSource &source) const
 QString Parser::format() const
 {
     return QStringLiteral("atom");
+}
+
+QSharedPointer<Feed> Parser::readWithoutDom(const DocumentSource &source, const Mapper<Feed> *mapper) const
+{
+    // Another mapper makes another feed of the document: it gets the DOM it expects.
+    if (!dynamic_cast<const AtomMapper *>(mapper))
+        return {};
+    const std::shared_ptr<const Varnel::impl::XmlTree> tree =
+        Varnel::impl::DocumentSourceTree::tree(source, QLatin1StringView("feed"));
+    if (!tree)
+        return {};
+    // accept() and parse() on the tree: an Atom 1.0 feed element at the top. Atom 0.3 is
+    // rewritten in a DOM of its own first, and everything else is no valid feed document,
+    // which the usual way reports.
+    const Varnel::impl::XmlElement root = tree->documentElement();
+    if (root.isNull() || knownNamespace(root.namespaceURI()) != atom1Namespace())
+        return {};
+    const Varnel::impl::XmlElement feed = root.ownerDocument().namedItem(u"feed").toElement();
+    if (feed.isNull() || feed.attribute(u"version") == QLatin1String("0.3")
+        || knownNamespace(feed.namespaceURI()) != atom1Namespace())
+        return {};
+    const impl::TreeSourcePtr shared =
+        Varnel::impl::shareTree(source, tree, &Varnel::impl::readThroughDomWith<Parser, AtomMapper>);
+    const auto document = std::make_shared<const impl::TreeFeedDocument>(feed, shared, source.url());
+    return FeedPtr(new FeedAtomImplOf<impl::TreeFamily>(document));
 }
 
 } // namespace Atom

@@ -42,6 +42,14 @@ public:
     /** "atom". */
     QString format() const override;
 
+    /**
+     * The feed of @p source read from its element tree, without the DOM, when @p mapper
+     * is the library's Atom mapper and the source is an Atom 1.0 feed document that can be
+     * read so (see DocumentSource::setReadThroughDom()); otherwise a null pointer. Atom
+     * 0.3 documents, rewritten into Atom 1.0 form first, read through the DOM.
+     */
+    QSharedPointer<Feed> readWithoutDom(const DocumentSource &source, const Mapper<Feed> *mapper) const override;
+
 private:
     class ParserPrivate;
     ParserPrivate *d;

@@ -1,6 +1,7 @@
 #include "person.h"
 
 #include "atomtools_p.h"
+#include "rules_p.h"
 #include "constants.h"
 
 #include <QDomElement>
@@ -25,7 +26,7 @@ QString Person::name() const
 
 QString Person::uri() const
 {
-    return completeURI(extractElementTextNS(atom1Namespace(), QStringLiteral("uri")));
+    return impl::personUri(*this);
 }
 
 QString Person::email() const

@@ -113,9 +113,15 @@ private:
                 return parseWith(hinted, formatHint, source, outcome);
         }
 
+        // Every read without the DOM is tried before any accept(), which builds the DOM:
+        // each such read takes only documents its own parser accepts, and the library's
+        // parsers accept documents of different roots, so no parser takes a document
+        // another one before it would have accepted.
         for (AbstractParser *parser : std::as_const(parsers)) {
             if (QSharedPointer<T> feed = readWithoutDom(parser, parser->format(), source, outcome))
                 return feed;
+        }
+        for (AbstractParser *parser : std::as_const(parsers)) {
             if (parser->accept(source))
                 return parseWith(parser, parser->format(), source, outcome);
         }

@@ -20,7 +20,6 @@
 #include <QMultiMap>
 #include <QSharedPointer>
 
-#include <memory>
 
 namespace Varnel {
 namespace RSS2 {
@@ -50,35 +49,6 @@ struct DomFamily
     }
 };
 
-/** The channel's typed values, read from the tree by the DOM's readers when first asked for. */
-class TreeChannelTyped
-{
-public:
-    explicit TreeChannelTyped(const TreeDocument &document) : m_channel(document) {}
-    const Varnel::impl::ChannelTypedValues &values() const;
-
-private:
-    TreeElement m_channel;
-    mutable std::unique_ptr<Varnel::impl::ChannelTypedValues> m_values;
-};
-
-/** An item's typed values, read the same way, its media inheriting the channel's. */
-class TreeItemTyped
-{
-public:
-    TreeItemTyped(const TreeItem &item, const QSharedPointer<const TreeChannelTyped> &channel)
-        : m_item(item)
-        , m_channel(channel)
-    {
-    }
-    const Varnel::impl::ItemTypedValues &values() const;
-
-private:
-    TreeElement m_item;
-    QSharedPointer<const TreeChannelTyped> m_channel;
-    mutable std::unique_ptr<Varnel::impl::ItemTypedValues> m_values;
-};
-
 /** The classes over the element tree. */
 struct TreeFamily
 {
@@ -88,8 +58,8 @@ struct TreeFamily
     using Enclosure = TreeEnclosure;
     using Image = TreeImage;
     using DocumentPtr = std::shared_ptr<const TreeDocument>;
-    using ChannelTyped = TreeChannelTyped;
-    using ItemTyped = TreeItemTyped;
+    using ChannelTyped = Varnel::impl::TreeChannelTyped;
+    using ItemTyped = Varnel::impl::TreeItemTyped;
 
     static SpecificDocumentPtr specificDocument(const DocumentPtr &document);
     static QMultiMap<QString, QDomElement> channelProperties(const Document &document);

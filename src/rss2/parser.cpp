@@ -36,20 +36,6 @@ QString Parser::format() const
     return QStringLiteral("rss2");
 }
 
-namespace {
-
-// The feed the collection gives through the DOM with the library's mapper.
-FeedPtr readThroughDom(const DocumentSource &source)
-{
-    const SpecificDocumentPtr doc = Parser().parse(source);
-    if (!doc || !doc->isValid())
-        return FeedPtr();
-    doc->setDocumentUrl(source.url());
-    return RSS2Mapper().map(doc);
-}
-
-} // namespace
-
 QSharedPointer<Feed> Parser::readWithoutDom(const DocumentSource &source, const Mapper<Feed> *mapper) const
 {
     // Another mapper makes another feed of the document: it gets the DOM it expects.
@@ -66,10 +52,8 @@ QSharedPointer<Feed> Parser::readWithoutDom(const DocumentSource &source, const 
     // No channel is an invalid document, which the usual way reports.
     if (channel.isNull())
         return {};
-    auto shared = std::make_shared<impl::TreeSource>();
-    shared->tree = tree;
-    shared->dom = std::make_shared<const Varnel::impl::LazyDomFeed>(source, &readThroughDom);
-    Varnel::impl::DocumentSourceTree::release(source);
+    const impl::TreeSourcePtr shared =
+        Varnel::impl::shareTree(source, tree, &Varnel::impl::readThroughDomWith<Parser, RSS2Mapper>);
     const auto document = std::make_shared<const impl::TreeDocument>(channel, shared, source.url());
     return FeedPtr(new FeedRSS2ImplOf<impl::TreeFamily>(document));
 }

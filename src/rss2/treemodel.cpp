@@ -4,23 +4,9 @@ namespace Varnel {
 namespace RSS2 {
 namespace impl {
 
-namespace {
-
-template<typename T>
-QList<T> wrapped(const QList<Varnel::impl::XmlElement> &elements, const TreeSourcePtr &source)
-{
-    QList<T> list;
-    list.reserve(elements.size());
-    for (const Varnel::impl::XmlElement &e : elements)
-        list.append(T(e, source));
-    return list;
-}
-
-} // namespace
-
 QList<TreeCategory> TreeDocument::categories() const
 {
-    return wrapped<TreeCategory>(plainChildren(*this, QStringLiteral("category")), source());
+    return Varnel::impl::wrapAllOn<TreeCategory>(plainChildren(*this, QStringLiteral("category")), source());
 }
 
 QList<TreeItem> TreeDocument::items() const
@@ -36,12 +22,12 @@ QList<TreeItem> TreeDocument::items() const
 
 QList<TreeCategory> TreeItem::categories() const
 {
-    return wrapped<TreeCategory>(itemChildren(*this, QStringLiteral("category")), source());
+    return Varnel::impl::wrapAllOn<TreeCategory>(itemChildren(*this, QStringLiteral("category")), source());
 }
 
 QList<TreeEnclosure> TreeItem::enclosures() const
 {
-    return wrapped<TreeEnclosure>(itemChildren(*this, QStringLiteral("enclosure")), source());
+    return Varnel::impl::wrapAllOn<TreeEnclosure>(itemChildren(*this, QStringLiteral("enclosure")), source());
 }
 
 } // namespace impl

@@ -7,9 +7,7 @@
 
 #include "rules_p.h"
 
-#include "../core/lazydom_p.h"
-#include "../core/treewrapper_p.h"
-#include "../core/xmltree_p.h"
+#include "../core/treeelement_p.h"
 
 #include <QList>
 #include <QString>
@@ -22,30 +20,9 @@ namespace impl {
 
 class TreeItem;
 
-/** What every object on one tree shares: the tree itself and the DOM read behind it. */
-struct TreeSource
-{
-    std::shared_ptr<const Varnel::impl::XmlTree> tree;
-    std::shared_ptr<const Varnel::impl::LazyDomFeed> dom;
-};
-
-using TreeSourcePtr = std::shared_ptr<const TreeSource>;
-
-/** An rss element's child of the tree, keeping the tree alive. */
-class TreeElement : public Varnel::impl::TreeWrapper
-{
-public:
-    TreeElement() = default;
-    TreeElement(const Varnel::impl::XmlElement &element, const TreeSourcePtr &source)
-        : TreeWrapper(element)
-        , m_source(source)
-    {
-    }
-    const TreeSourcePtr &source() const { return m_source; }
-
-private:
-    TreeSourcePtr m_source;
-};
+using Varnel::impl::TreeElement;
+using Varnel::impl::TreeSource;
+using Varnel::impl::TreeSourcePtr;
 
 class TreeCategory : public TreeElement
 {

@@ -6,6 +6,7 @@
 #include "feedgen.h"
 #include "readcompare.h"
 
+#include "../../src/atom/feedatomimpl_p.h"
 #include "../../src/rss2/feedrss2impl_p.h"
 
 #include <varnel/core/parsercollectionimpl.h>
@@ -39,9 +40,14 @@ QStringList inputs(const QString &root, bool fixturesOnly)
     return files;
 }
 
+bool atomFromTree(const FeedPtr &feed)
+{
+    return dynamic_cast<const FeedAtomImplOf<Atom::impl::TreeFamily> *>(feed.data()) != nullptr;
+}
+
 bool readFromTree(const FeedPtr &feed)
 {
-    return dynamic_cast<const FeedRSS2ImplOf<RSS2::impl::TreeFamily> *>(feed.data()) != nullptr;
+    return dynamic_cast<const FeedRSS2ImplOf<RSS2::impl::TreeFamily> *>(feed.data()) != nullptr || atomFromTree(feed);
 }
 
 } // namespace
@@ -52,6 +58,7 @@ class TestStreamRead : public QObject
 
 private:
     int m_streamed = 0;
+    int m_atomStreamed = 0;
 
     void compareFile(const QString &path)
     {
@@ -62,8 +69,11 @@ private:
             const QString difference = VarnelTest::compareReads(bytes, Url, mode);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
-        if (readFromTree(VarnelTest::readBytes(bytes, Url, false).feed))
+        const FeedPtr feed = VarnelTest::readBytes(bytes, Url, false).feed;
+        if (readFromTree(feed))
             ++m_streamed;
+        if (atomFromTree(feed))
+            ++m_atomStreamed;
     }
 
 private slots:
@@ -107,14 +117,24 @@ private slots:
     // The comparison means something only if the default read does take the tree.
     void someReadFromTheTree()
     {
-        qInfo("%d inputs read from the tree", m_streamed);
+        qInfo("%d inputs read from the tree, %d of them Atom", m_streamed, m_atomStreamed);
         QVERIFY2(m_streamed >= 20, qPrintable(QString::number(m_streamed)));
+        QVERIFY2(m_atomStreamed >= 10, qPrintable(QString::number(m_atomStreamed)));
     }
 
     // A source told to read through the DOM is, and the other way round.
+    void switchHolds_data()
+    {
+        QTest::addColumn<QByteArray>("rss");
+        QTest::newRow("rss2") << QByteArray(
+            "<rss version=\"2.0\"><channel><title>T</title><item><title>I</title></item></channel></rss>");
+        QTest::newRow("atom") << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>T</title>"
+                                            "<entry><title>I</title><x:y xmlns:x=\"urn:x\">v</x:y></entry></feed>");
+    }
+
     void switchHolds()
     {
-        const QByteArray rss("<rss version=\"2.0\"><channel><title>T</title><item><title>I</title></item></channel></rss>");
+        QFETCH(QByteArray, rss);
         QVERIFY(readFromTree(VarnelTest::readBytes(rss, Url, false).feed));
         const FeedPtr dom = VarnelTest::readBytes(rss, Url, true).feed;
         QVERIFY(dom);
@@ -123,6 +143,27 @@ private slots:
         const FeedPtr tree = VarnelTest::readBytes(rss, Url, false).feed;
         QCOMPARE(tree->items().value(0)->specificItem().isNull(), false);
         QCOMPARE(tree->specificDocument()->isValid(), true);
+        QCOMPARE(tree->items().value(0)->additionalProperties().size(), dom->items().value(0)->additionalProperties().size());
+    }
+
+    // Atom 0.3 is rewritten in a DOM first, and a stand-alone entry is no feed document:
+    // both keep the read through the DOM.
+    void atomKeptOnTheDom_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("0.3") << QByteArray("<feed version=\"0.3\" xmlns=\"http://purl.org/atom/ns#\"><title>T</title>"
+                                           "<entry><title>I</title></entry></feed>");
+        QTest::newRow("0.3 in the 1.0 namespace")
+            << QByteArray("<feed version=\"0.3\" xmlns=\"http://www.w3.org/2005/Atom\"><tagline>T</tagline></feed>");
+        QTest::newRow("entry") << QByteArray("<entry xmlns=\"http://www.w3.org/2005/Atom\"><title>I</title></entry>");
+    }
+
+    void atomKeptOnTheDom()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!readFromTree(VarnelTest::readBytes(bytes, Url, false).feed));
+        const QString difference = VarnelTest::compareReads(bytes, Url);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A mapper of the application's own gets the DOM-backed document it is written for.
