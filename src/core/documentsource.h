@@ -102,7 +102,7 @@ public:
     /**
      * Makes parse() read this source (and every copy that shares it) through the DOM,
      * as the format classes see it, when @p throughDom is true. By default a feed whose
-     * format the library reads straight from the XML tokens (RSS 0.9x/2.0 so far) is read
+     * format the library reads straight from the XML tokens (RSS 0.9x/2.0 and Atom 1.0 so far) is read
      * that way: the same feed, field for field, at a fraction of the time and memory; its
      * specificDocument(), specific items and additionalProperties() then read the DOM
      * from the same bytes on first use. Documents that need repairs, have a document type

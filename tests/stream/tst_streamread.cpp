@@ -77,6 +77,11 @@ private:
     }
 
 private slots:
+    void cleanupTestCase()
+    {
+        qInfo("in all, %d inputs read from the tree, %d of them Atom", m_streamed, m_atomStreamed);
+    }
+
     void fixtures_data()
     {
         QTest::addColumn<QString>("path");
