@@ -3,13 +3,14 @@
 
 // Internal: not exported, not installed.
 
+#include "../core/autotestexport_p.h"
 #include "../core/feed.h"
 #include "../core/mapper.h"
 
 namespace Varnel {
 
 /** Presents an Atom FeedDocument as an abstract Feed (FeedAtomImpl). */
-class AtomMapper : public Mapper<Feed>
+class VARNEL_AUTOTEST_EXPORT AtomMapper : public Mapper<Feed>
 {
 public:
     /** A new FeedAtomImpl on @p doc, which must be an Atom::FeedDocument; never null. */

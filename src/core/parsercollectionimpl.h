@@ -113,15 +113,25 @@ private:
                 return parseWith(hinted, formatHint, source, outcome);
         }
 
-        // Every read without the DOM is tried before any accept(), which builds the DOM:
-        // each such read takes only documents its own parser accepts, and the library's
-        // parsers accept documents of different roots, so no parser takes a document
-        // another one before it would have accepted.
-        for (AbstractParser *parser : std::as_const(parsers)) {
+        // The reads without the DOM of the leading parsers of the library's formats are
+        // tried before any accept(), which builds the DOM: each such read takes only
+        // documents its own parser accepts, and those parsers accept documents of
+        // different roots, so none of them takes a document another one before it would
+        // have accepted. From the first parser of another format on, each parser's read
+        // comes right before its own accept(), as a parser of the application's own may
+        // accept anything.
+        qsizetype first = 0;
+        for (; first < parsers.size() && isLibraryFormat(parsers.at(first)->format()); ++first) {
+            AbstractParser *parser = parsers.at(first);
             if (QSharedPointer<T> feed = readWithoutDom(parser, parser->format(), source, outcome))
                 return feed;
         }
-        for (AbstractParser *parser : std::as_const(parsers)) {
+        for (qsizetype i = 0; i < parsers.size(); ++i) {
+            AbstractParser *parser = parsers.at(i);
+            if (i >= first) {
+                if (QSharedPointer<T> feed = readWithoutDom(parser, parser->format(), source, outcome))
+                    return feed;
+            }
             if (parser->accept(source))
                 return parseWith(parser, parser->format(), source, outcome);
         }
@@ -149,6 +159,12 @@ private:
                                  + QStringLiteral(" (root element <%1>)").arg(dom.documentElement().tagName()));
         }
         return QSharedPointer<T>();
+    }
+
+    static bool isLibraryFormat(const QString &format)
+    {
+        return format == QLatin1String("rss2") || format == QLatin1String("atom") || format == QLatin1String("rdf")
+            || format == QLatin1String("jsonfeed");
     }
 
     // A document cut off inside an item is closed by the repair, and the item's partial

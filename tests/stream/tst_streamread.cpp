@@ -10,7 +10,10 @@
 #include "../../src/rss2/feedrss2impl_p.h"
 
 #include <varnel/core/parsercollectionimpl.h>
+#include <varnel/atom/parser.h>
 #include <varnel/rss2/parser.h>
+
+#include "../../src/atom/atommapper_p.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -193,6 +196,29 @@ private slots:
         QVERIFY(!own.parse(DocumentSource(rss, Url), QString(), &outcome));
         QCOMPARE(mapper->documents, 1);
         QCOMPARE(outcome.error(), InvalidDocument);
+    }
+
+    // A parser of the application's own registered before the library's Atom parser keeps
+    // every document it accepts: the read without the DOM does not go before it.
+    void ownParserFirstKeepsItsDocuments()
+    {
+        class TakeAll : public AbstractParser
+        {
+        public:
+            bool accept(const DocumentSource &) const override { return true; }
+            SpecificDocumentPtr parse(const DocumentSource &source) const override { return Atom::Parser().parse(source); }
+            QString format() const override { return QStringLiteral("mine"); }
+        };
+        const QByteArray atom("<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>T</title></feed>");
+        ParserCollectionImpl<Feed> own;
+        QVERIFY(own.registerParser(new TakeAll, new AtomMapper));
+        QVERIFY(own.registerParser(new Atom::Parser, new AtomMapper));
+        ParseOutcome outcome;
+        const FeedPtr feed = own.parse(DocumentSource(atom, Url), QString(), &outcome);
+        QVERIFY(feed);
+        QCOMPARE(outcome.format(), QStringLiteral("mine"));
+        QVERIFY(!readFromTree(feed));
+        QCOMPARE(feed->title(), QStringLiteral("T"));
     }
 
     void corpus_data()
