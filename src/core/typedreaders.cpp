@@ -71,23 +71,12 @@ TypedNamespace typedNamespaceOf(const QString &uri)
 {
     if (uri.isEmpty())
         return TypedNamespace::Other;
-    const TypedNamespaceNames &n = names();
-    // The usual spellings first: their lengths differ, so one comparison tells, and they
-    // need no table. This runs for every child of every item.
-    if (uri.size() == n.itunes.size() && uri == n.itunes)
-        return TypedNamespace::Itunes;
-    if (uri.size() == n.media.size() && uri == n.media)
-        return TypedNamespace::Media;
-    if (uri.size() == n.podcast.size() && uri == n.podcast)
-        return TypedNamespace::Podcast;
-    const QString known = knownNamespace(uri);
-    if (known == n.itunes)
-        return TypedNamespace::Itunes;
-    if (known == n.media)
-        return TypedNamespace::Media;
-    if (known == n.podcast)
-        return TypedNamespace::Podcast;
-    return TypedNamespace::Other;
+    // The usual spellings first: they need no table, and this runs for every child of
+    // every item.
+    const TypedNamespace usual = typedNamespaceOfKnown(uri);
+    if (usual != TypedNamespace::Other)
+        return usual;
+    return typedNamespaceOfKnown(knownNamespace(uri));
 }
 
 namespace {
